@@ -1,0 +1,40 @@
+#include "calculate_divider.h"
+
+#include "design_divider.h"
+#include "messages.h"
+#include "single_unknown.h"
+
+namespace dravelin {
+
+std::string CalculateDivider(int n, double u1, double u2, double r1, double r2, double rges,
+                             int maxPartsR1, int maxPartsR2) {
+    // The dialog passes -1 while its series list has no selection; no table
+    // can be built for that or any other size outside the seven.
+    if (!IsSeriesSize(n)) {
+        return messages::kNoSeries;
+    }
+    SeriesSize = n;
+    const SeriesTable table = BuildSeriesTable(n);
+    const DividerRequest request{u1, u2, r1, r2, rges, maxPartsR1, maxPartsR2};
+    return SolveDivider(table, request);
+}
+
+std::string SolveDivider(const SeriesTable& table, DividerRequest request) {
+    if (!IsGiven(request.u1) && !IsGiven(request.u2)) {
+        return messages::kNoVoltage;
+    }
+    const int given = int{IsGiven(request.u1)} + int{IsGiven(request.u2)} +
+                      int{IsGiven(request.r1)} + int{IsGiven(request.r2)};
+    if (given == 4) {
+        return messages::kNoUnknown;
+    }
+    if (given == 3) {
+        return SolveSingleUnknown(table, request);
+    }
+    if (!IsGiven(request.rges)) {
+        return messages::kNoTotalResistance;
+    }
+    return DesignDivider(table, request);
+}
+
+} // namespace dravelin

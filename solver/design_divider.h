@@ -1,0 +1,17 @@
+#pragma once
+
+#include "divider_request.h"
+#include "series_table.h"
+
+#include <string>
+
+namespace dravelin {
+
+// Designs the divider from U1, U2 and Rges: splits Rges in the ratio of the
+// voltages, realises R1, aims R2 at the ratio with the R1 achieved and
+// realises it, each as one standard value or (where allowed) a pair. Reports
+// the parts, the total and the voltage deviations, or a message when R1 or R2
+// cannot be realised within the tolerance of the series.
+std::string DesignDivider(const SeriesTable& table, DividerRequest request);
+
+} // namespace dravelin

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace dravelin {
+
+// The report's one way of showing a number: divided by a power of 1000,
+// rounded to three significant digits, printed with one decimal (an exact tie
+// rounds half away from zero), one blank and the prefix letter of that power
+// ("m", "k", "M", "G"; further out "µ" in Windows-1252, "n", "p", "f", "T",
+// "P", "E"). The caller appends the unit. Zero and NaN give "0" with no
+// blank; infinities give "inf " and "-inf ".
+std::string FormatValue(double value);
+
+// `value` in fixed-point notation with one decimal and exact ties rounded
+// half away from zero, independent of the C locale: 2.25 gives "2.3".
+std::string FormatOneDecimal(double value);
+
+} // namespace dravelin

@@ -1,0 +1,90 @@
+#include "single_unknown.h"
+
+#include "format_value.h"
+#include "messages.h"
+#include "nearest_standard_value.h"
+#include "report_text.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace dravelin {
+
+namespace {
+
+bool IsPositiveFinite(double x) { return x > 0.0 && std::isfinite(x); }
+
+// Snaps the given resistor, computes the exact unknown one from it and snaps
+// that too. Returns the relative deviation of the snapped unknown from its
+// exact value, or nothing when either resistor cannot be a positive finite
+// resistance (equal voltages, U2 beyond U1, a non-positive given resistor).
+std::optional<double> SolveR1(const SeriesTable& table, DividerRequest& r) {
+    if (!IsPositiveFinite(r.r2)) {
+        return std::nullopt;
+    }
+    r.r2 = NearestStandardValue(table, r.r2);
+    const double exact = r.r2 * (r.u1 / r.u2 - 1.0);
+    if (!IsPositiveFinite(exact)) {
+        return std::nullopt;
+    }
+    r.r1 = NearestStandardValue(table, exact);
+    return (r.r1 - exact) / exact;
+}
+
+std::optional<double> SolveR2(const SeriesTable& table, DividerRequest& r) {
+    if (!IsPositiveFinite(r.r1)) {
+        return std::nullopt;
+    }
+    r.r1 = NearestStandardValue(table, r.r1);
+    const double exact = (r.u2 * r.r1) / (r.u1 - r.u2);
+    if (!IsPositiveFinite(exact)) {
+        return std::nullopt;
+    }
+    r.r2 = NearestStandardValue(table, exact);
+    return (r.r2 - exact) / exact;
+}
+
+std::string Report(const DividerRequest& r, std::optional<double> deviation) {
+    std::string text = "L\xF6sung\r\n";
+    text += "U1 = " + FormatValue(r.u1) + "V\r\n";
+    text += "U2 = " + FormatValue(r.u2) + "V\r\n";
+    text += "R1 = " + FormatValue(r.r1) + "Ohm\r\n";
+    text += "R2 = " + FormatValue(r.r2) + "Ohm\r\n";
+    text += "Resistance = " + FormatValue(r.r1 + r.r2) + "Ohm\r\n";
+    if (deviation) {
+        text += "Abweichung: " + FormatDeviation(*deviation) + "\r\n";
+    }
+    return text;
+}
+
+} // namespace
+
+std::string SolveSingleUnknown(const SeriesTable& table, DividerRequest request) {
+    DividerRequest& r = request;
+    if (!IsGiven(r.r1)) {
+        const auto deviation = SolveR1(table, r);
+        return deviation ? Report(r, deviation) : messages::kNoSolutionR1;
+    }
+    if (!IsGiven(r.r2)) {
+        const auto deviation = SolveR2(table, r);
+        return deviation ? Report(r, deviation) : messages::kNoSolutionR2;
+    }
+    const double sum = r.r1 + r.r2;
+    if (!IsGiven(r.u1)) {
+        if (sum == 0.0) {
+            return messages::kNoSolutionU1;
+        }
+        const double ratio = r.r2 / sum;
+        r.u1 = r.u2 / ratio;
+        return std::isfinite(r.u1) ? Report(r, std::nullopt) : messages::kNoSolutionU1;
+    }
+    if (sum == 0.0) {
+        return messages::kNoSolutionU2;
+    }
+    const double ratio = r.r2 / sum;
+    r.u2 = ratio * r.u1;
+    return std::isfinite(r.u2) ? Report(r, std::nullopt) : messages::kNoSolutionU2;
+}
+
+} // namespace dravelin

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "divider_request.h"
+#include "series_table.h"
+
+#include <string>
+
+namespace dravelin {
+
+// Computes the one value of U1, U2, R1, R2 that is not given. A computed
+// resistor and the given resistor it is computed from are snapped to the
+// series, and the report states the computed resistor's relative deviation.
+// Degenerate requests (a resistor that cannot be positive, no finite voltage)
+// give the message for the unknown instead of a report.
+std::string SolveSingleUnknown(const SeriesTable& table, DividerRequest request);
+
+} // namespace dravelin

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian 12 machine, builds everything under AddressSanitizer
+# and UndefinedBehaviorSanitizer and runs every test, then runs the fuzzers
+# for a short, bounded time.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+source scripts/packages.sh
+scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}" "${UI_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+
+jobs=$(nproc)
+cmake --preset asan
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs"
+
+cmake --preset fuzz
+cmake --build --preset fuzz -j "$jobs"
+scripts/run-fuzzers.sh build/fuzz
