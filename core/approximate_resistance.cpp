@@ -13,7 +13,9 @@ namespace {
 constexpr double kExactHitOhm = 1e-6;
 constexpr double kPartsPerMillion = 1e-6;
 
-bool IsPositiveFinite(double x) { return x > 0.0 && std::isfinite(x); }
+bool IsPositiveFinite(double x) {
+    return x > 0.0 && std::isfinite(x);
+}
 
 bool ApproximateBySingle(const SeriesTable& table, double& target, double& firstValue) {
     const double wanted = target;
@@ -117,8 +119,8 @@ double AcceptanceTolerance() {
     return 0.4 / (SeriesSize / 3);
 }
 
-bool ApproximateResistance(const SeriesTable& table, double& target, int& parts,
-                           double& firstValue, double& secondValue, int& isSeries) {
+bool ApproximateResistance(const SeriesTable& table, double& target, int& parts, double& firstValue,
+                           double& secondValue, int& isSeries) {
     if (!IsPositiveFinite(target) || table.size() < 2) {
         return false;
     }

@@ -15,8 +15,8 @@ namespace dravelin {
 // of the series (0.4 / (SeriesSize / 3), relative to the wanted resistance).
 // A target that is not a positive finite number gives false at once and leaves
 // every out-value untouched.
-bool ApproximateResistance(const SeriesTable& table, double& target, int& parts,
-                           double& firstValue, double& secondValue, int& isSeries);
+bool ApproximateResistance(const SeriesTable& table, double& target, int& parts, double& firstValue,
+                           double& secondValue, int& isSeries);
 
 // The relative acceptance tolerance of ApproximateResistance for the current
 // SeriesSize; 0 (nothing accepted) while SeriesSize is not a series size.

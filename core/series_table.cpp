@@ -25,7 +25,9 @@ bool IsSeriesSize(int n) {
     }
 }
 
-int SeriesDigits(int n) { return n > 24 ? 3 : 2; }
+int SeriesDigits(int n) {
+    return n > 24 ? 3 : 2;
+}
 
 namespace {
 

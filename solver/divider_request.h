@@ -15,6 +15,8 @@ struct DividerRequest {
     int maxPartsR2 = 1;
 };
 
-inline bool IsGiven(double value) { return value != 0.0; }
+inline bool IsGiven(double value) {
+    return value != 0.0;
+}
 
 } // namespace dravelin

@@ -13,7 +13,9 @@ namespace dravelin {
 
 namespace {
 
-bool IsPositiveFinite(double x) { return x > 0.0 && std::isfinite(x); }
+bool IsPositiveFinite(double x) {
+    return x > 0.0 && std::isfinite(x);
+}
 
 // Snaps the given resistor, computes the exact unknown one from it and snaps
 // that too. Returns the relative deviation of the snapped unknown from its

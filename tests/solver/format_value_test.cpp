@@ -1,0 +1,78 @@
+#include "format_value.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+namespace dravelin {
+namespace {
+
+struct FormatCase {
+    double value;
+    const char* text; // Windows-1252
+};
+
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << c.value;
+}
+
+class FormatValueTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatValueTest, ShowsTheValue) {
+    EXPECT_EQ(FormatValue(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, FormatValueTest,
+    ::testing::Values(FormatCase{0.0, "0"}, FormatCase{-0.0, "0"}, FormatCase{4.7, "4.7 "},
+                      FormatCase{12, "12.0 "}, FormatCase{0.5, "0.5 "}, FormatCase{0.012, "0.0 "},
+                      FormatCase{0.0042, "4.2 m"}, FormatCase{0.0099999, "10.0 m"},
+                      FormatCase{0.00047, "0.5 m"}, FormatCase{0.00002, "0.0 m"},
+                      FormatCase{999.6, "1000.0 "}, FormatCase{1000, "1.0 k"},
+                      FormatCase{0.001, "1.0 m"}, FormatCase{1234, "1.2 k"},
+                      FormatCase{12345, "12.3 k"}, FormatCase{123456, "123.0 k"},
+                      FormatCase{999600, "1000.0 k"}, FormatCase{2200000, "2.2 M"},
+                      FormatCase{4700000000, "4.7 G"}, FormatCase{-0.0033, "-3.3 m"},
+                      FormatCase{-47000, "-47.0 k"}));
+
+// The tie band of the rounding (456.55, 457.55), exact ties of the printed
+// digit going away from zero (8250 has the mantissa 8.25 exactly), and a
+// negative mantissa that prints as zero keeping its sign.
+INSTANTIATE_TEST_SUITE_P(Ties, FormatValueTest,
+                         ::testing::Values(FormatCase{456.55, "456.0 "},
+                                           FormatCase{457.55, "458.0 "}, FormatCase{8250, "8.3 k"},
+                                           FormatCase{-2.25, "-2.3 "}, FormatCase{2.25, "2.3 "},
+                                           FormatCase{0.25, "0.3 "}, FormatCase{-0.25, "-0.3 "},
+                                           FormatCase{9.75, "9.8 "}, FormatCase{99.95, "100.0 "},
+                                           FormatCase{-0.04, "-0.0 "}));
+
+INSTANTIATE_TEST_SUITE_P(
+    FurtherPrefixes, FormatValueTest,
+    ::testing::Values(FormatCase{4.7e-6, "4.7 \xB5"}, FormatCase{2.2e-9, "2.2 n"},
+                      FormatCase{1.5e-12, "1.5 p"}, FormatCase{3.3e-15, "3.3 f"},
+                      FormatCase{1e12, "1.0 T"}, FormatCase{4.7e15, "4.7 P"},
+                      FormatCase{2.2e18, "2.2 E"}, FormatCase{1e-17, "0.0 f"},
+                      FormatCase{std::numeric_limits<double>::infinity(), "inf "},
+                      FormatCase{-std::numeric_limits<double>::infinity(), "-inf "},
+                      FormatCase{std::numeric_limits<double>::quiet_NaN(), "0"}));
+
+TEST(FormatValue, KeepsItsShapeAtTheEndsOfTheDoubleRange) {
+    for (double value :
+         {std::numeric_limits<double>::max(), -1e300, std::numeric_limits<double>::denorm_min()}) {
+        const std::string text = FormatValue(value);
+        ASSERT_GE(text.size(), 4u) << value;
+        EXPECT_EQ(text.substr(text.size() - 2, 1), " ") << text;
+        EXPECT_EQ(text.find('e'), std::string::npos) << "no exponent form: " << text;
+    }
+    EXPECT_EQ(FormatValue(std::numeric_limits<double>::denorm_min()), "0.0 f");
+}
+
+TEST(FormatOneDecimal, RoundsTheExactBinaryValueOutsideTies) {
+    EXPECT_EQ(FormatOneDecimal(1234.5678), "1234.6");
+    EXPECT_EQ(FormatOneDecimal(-0.05), "-0.1"); // -0.05 is just above -0.05 in magnitude
+    EXPECT_EQ(FormatOneDecimal(0.15), "0.1");   // the double is just below 0.15
+}
+
+} // namespace
+} // namespace dravelin
