@@ -13,6 +13,8 @@ cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
 
+# Each fuzzer runs 20 seconds with a fixed seed; any crash, hang or sanitizer
+# report fails the run.
 cmake --preset fuzz
 cmake --build --preset fuzz -j "$jobs"
-scripts/run-fuzzers.sh build/fuzz
+scripts/run-fuzzers.sh build/fuzz 20

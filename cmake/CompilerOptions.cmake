@@ -24,6 +24,12 @@ if(DRAVELIN_SANITIZE)
         -fno-omit-frame-pointer)
     target_link_options(dravelin_sanitize INTERFACE -fsanitize=address,undefined)
 endif()
+# In the fuzz build every library carries libFuzzer's coverage instrumentation
+# so that the fuzzers are guided through the engine too; only the fuzz targets
+# themselves link the fuzzer runtime (-fsanitize=fuzzer, fuzz/CMakeLists.txt).
+if(DRAVELIN_BUILD_FUZZ)
+    target_compile_options(dravelin_sanitize INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 
 add_library(dravelin_common INTERFACE)
 target_link_libraries(dravelin_common INTERFACE dravelin_fp dravelin_sanitize)
