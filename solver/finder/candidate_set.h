@@ -1,0 +1,105 @@
+#pragma once
+
+#include "series_table.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace dravelin::finder {
+
+// The candidate set of the finder, for one series, one wanted ratio q = U2/U1
+// and one window [rmin, rmax] of the total R1 + R2:
+//
+// Parts. The standard values 10^k * table[i] for i = 0 .. N-1 and every decade
+// k from `low` to `high` (CandidateDecades), each computed as the double
+// product std::pow(10.0, k) * table[i], exactly as the nearest-value search
+// forms its results. So E12 1.2 kOhm is 1000 * 1.2000000000000002, not the
+// double nearest to 1200. The closing entry 10.0 is never a part; it is 1.0
+// of the next decade.
+//
+// Legs (the same set for R1 and R2):
+//  - a single part a with a <= rmax;
+//  - with pairs allowed, a series pair a + b of two parts with a <= b and
+//    a + b <= rmax;
+//  - with pairs allowed, a parallel pair 1 / (1 / a + 1 / b) with a <= b and
+//    that value <= rmax.
+// a <= b makes "a in series with b" and "b in series with a" (likewise in
+// parallel) one leg; a == b is allowed. Every comparison with rmax is made on
+// the computed double.
+//
+// Decades. low = floor(log10(min(q, 1 - q) * rmin)) - 2 and
+// high = floor(log10(rmax)) + 2, with the logarithm and the product as
+// doubles. Every divider in the window whose ratio is anywhere near q has a
+// smaller leg of about min(q, 1 - q) * rmin or more; the parts reach two to
+// three decades below that, so a series part can trim even the smaller leg
+// by a percent or less. Upwards the parts run to the end of the second decade
+// above rmax's own, so the largest is some 50 to 1000 times any leg and, in
+// parallel with it, trims it by two percent or less. Still smaller series
+// parts and larger parallel parts would only add trims finer than those the
+// set already holds, and the pair tables grow with the square of the
+// decades. Both bounds follow the window and the ratio: scaling the window by
+// ten shifts the whole set by one decade, and the mirrored ratio 1 - q gives
+// the same set.
+struct DecadeRange {
+    int low;
+    int high;
+};
+
+// More decades than this are refused: the pair tables grow with the square
+// of the decades (E192 pairs over 14 decades are some six million legs).
+inline constexpr int kMaxDecades = 14;
+
+// The decades of the parts for ratio q (0 < q < 1) and the window
+// [rmin, rmax] (0 < rmin <= rmax).
+DecadeRange CandidateDecades(double q, double rmin, double rmax);
+
+enum class LegKind : std::uint8_t { kSingle = 0, kSeries = 1, kParallel = 2 };
+
+// The one formula for each kind of pair; the search, the brute force in the
+// tests and the reports all use these, so they compare identical doubles.
+inline double SeriesValue(double a, double b) {
+    return a + b;
+}
+inline double ParallelValue(double a, double b) {
+    return 1.0 / (1.0 / a + 1.0 / b);
+}
+
+// One leg, compactly: its value and its parts as indices into the ascending
+// list of parts (`second` equals `first` for a single part).
+struct LegCandidate {
+    double value;
+    std::uint16_t first;
+    std::uint16_t second;
+    LegKind kind;
+};
+
+// The order of the leg table: by value, then kind (single, series,
+// parallel), then the smaller part, then the larger one. A total order on
+// distinct legs; the ranking's last key uses it.
+inline bool LegBefore(const LegCandidate& x, const LegCandidate& y) {
+    if (x.value != y.value) {
+        return x.value < y.value;
+    }
+    if (x.kind != y.kind) {
+        return x.kind < y.kind;
+    }
+    if (x.first != y.first) {
+        return x.first < y.first;
+    }
+    return x.second < y.second;
+}
+
+struct CandidateSet {
+    std::vector<double> parts;      // ascending standard values
+    std::vector<LegCandidate> legs; // every leg, in LegBefore order
+};
+
+// The parts of the decades, ascending.
+std::vector<double> StandardParts(const SeriesTable& table, DecadeRange decades);
+
+// Parts and legs as described above. `table` is one of the seven series'
+// tables and the decades span at most kMaxDecades.
+CandidateSet BuildCandidateSet(const SeriesTable& table, DecadeRange decades, double rmax,
+                               bool allowPairs);
+
+} // namespace dravelin::finder

@@ -1,0 +1,135 @@
+#include "candidate_set.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace dravelin::finder {
+namespace {
+
+struct DecadeCase {
+    const char* name;
+    double q;
+    double rmin;
+    double rmax;
+    int low;
+    int high;
+};
+
+std::ostream& operator<<(std::ostream& out, const DecadeCase& c) {
+    return out << c.name;
+}
+
+class CandidateDecadesTest : public ::testing::TestWithParam<DecadeCase> {};
+
+TEST_P(CandidateDecadesTest, ReachTwoDecadesBeyondTheLegs) {
+    const DecadeCase& c = GetParam();
+    const DecadeRange decades = CandidateDecades(c.q, c.rmin, c.rmax);
+    EXPECT_EQ(decades.low, c.low);
+    EXPECT_EQ(decades.high, c.high);
+}
+
+// The smaller share of 9 kOhm is 4.5 k (half), 3.75 k (5/12) or 2.25 k (a
+// quarter, either way round): its decade is 3, the lowest parts lie in
+// decade 1. 11 kOhm lies in decade 4, the highest parts in decade 6.
+INSTANTIATE_TEST_SUITE_P(Windows, CandidateDecadesTest,
+                         ::testing::Values(DecadeCase{"Half", 0.5, 9000, 11000, 1, 6},
+                                           DecadeCase{"FiveTwelfths", 5.0 / 12.0, 9000, 11000, 1,
+                                                      6},
+                                           DecadeCase{"Quarter", 0.25, 9000, 11000, 1, 6},
+                                           DecadeCase{"ThreeQuarters", 0.75, 9000, 11000, 1, 6},
+                                           DecadeCase{"TenfoldWindow", 0.5, 90000, 110000, 2, 7},
+                                           DecadeCase{"SmallRatio", 0.02, 100, 110, -2, 4},
+                                           DecadeCase{"WideWindow", 0.5, 1000, 1e6, 0, 8}),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+TEST(StandardParts, AscendWithoutTheClosingEntry) {
+    for (const int n : {3, 6, 12, 24, 48, 96, 192}) {
+        const SeriesTable table = BuildSeriesTable(n);
+        const std::vector<double> parts = StandardParts(table, {-1, 2});
+        ASSERT_EQ(parts.size(), static_cast<std::size_t>(4 * n)) << "E" << n;
+        EXPECT_EQ(parts.front(), 0.1) << "E" << n;
+        // 10^k * 10.0 would repeat 10^(k+1) * 1.0; strict ascent rules it out.
+        EXPECT_TRUE(std::adjacent_find(parts.begin(), parts.end(), std::greater_equal<>()) ==
+                    parts.end())
+            << "E" << n;
+        EXPECT_LT(parts.back(), 1000.0) << "E" << n;
+    }
+}
+
+TEST(StandardParts, AreTheTableEntriesTimesAPowerOfTen) {
+    // E12 entry 1 is the double 1.2000000000000002; the part of decade 3 is
+    // that double times 1000, as the nearest-value search forms it.
+    const SeriesTable table = BuildSeriesTable(12);
+    const std::vector<double> parts = StandardParts(table, {3, 3});
+    EXPECT_EQ(parts[1], 1000.0 * table[1]);
+    EXPECT_NE(parts[1], 1200.0);
+}
+
+struct LegText {
+    LegKind kind;
+    double smaller;
+    double larger;
+};
+
+// E3 over the decades 0 and 1 is 1, 2.2, 4.7, 10, 22, 47; legs up to 30 Ohm.
+TEST(BuildCandidateSet, HoldsEachSingleAndPairOnceUpToTheWindowTop) {
+    const CandidateSet set = BuildCandidateSet(BuildSeriesTable(3), {0, 1}, 30.0, true);
+    ASSERT_EQ(set.parts.size(), 6u);
+
+    std::vector<LegText> expected;
+    for (const double v : {1.0, 2.2, 4.7, 10.0, 22.0}) {
+        expected.push_back({LegKind::kSingle, v, v});
+    }
+    // Series: every a <= b with a + b <= 30; 10 + 22 and 22 + 22 are too large.
+    const std::vector<std::pair<double, double>> series = {
+        {1, 1},    {1, 2.2},  {1, 4.7},   {1, 10},   {1, 22},   {2.2, 2.2}, {2.2, 4.7},
+        {2.2, 10}, {2.2, 22}, {4.7, 4.7}, {4.7, 10}, {4.7, 22}, {10, 10}};
+    for (const auto& [a, b] : series) {
+        expected.push_back({LegKind::kSeries, a, b});
+    }
+    // Parallel: all 21 pairs a <= b; the largest, 47 || 47, is 23.5.
+    for (std::size_t i = 0; i < set.parts.size(); ++i) {
+        for (std::size_t j = i; j < set.parts.size(); ++j) {
+            expected.push_back({LegKind::kParallel, set.parts[i], set.parts[j]});
+        }
+    }
+    ASSERT_EQ(set.legs.size(), expected.size());
+    for (const LegText& e : expected) {
+        const auto found = std::count_if(set.legs.begin(), set.legs.end(), [&](const auto& leg) {
+            return leg.kind == e.kind && set.parts[leg.first] == e.smaller &&
+                   set.parts[leg.second] == e.larger;
+        });
+        EXPECT_EQ(found, 1) << static_cast<int>(e.kind) << " " << e.smaller << " " << e.larger;
+    }
+}
+
+TEST(BuildCandidateSet, LegsAreSortedAndWithinTheWindowTop) {
+    const double rmax = 11000;
+    const CandidateSet set = BuildCandidateSet(BuildSeriesTable(24), {1, 6}, rmax, true);
+    ASSERT_FALSE(set.legs.empty());
+    for (std::size_t i = 0; i < set.legs.size(); ++i) {
+        const LegCandidate& leg = set.legs[i];
+        EXPECT_LE(leg.value, rmax);
+        EXPECT_LE(leg.first, leg.second);
+        if (i > 0) {
+            EXPECT_TRUE(LegBefore(set.legs[i - 1], leg)) << i;
+        }
+    }
+}
+
+TEST(BuildCandidateSet, WithoutPairsHoldsTheSinglesOnly) {
+    const CandidateSet set = BuildCandidateSet(BuildSeriesTable(12), {1, 6}, 11000, false);
+    // Decades 1 to 3 whole, and 10 k of decade 4.
+    ASSERT_EQ(set.legs.size(), 37u);
+    EXPECT_TRUE(std::all_of(set.legs.begin(), set.legs.end(),
+                            [](const auto& leg) { return leg.kind == LegKind::kSingle; }));
+    EXPECT_EQ(set.legs.back().value, 10000.0);
+}
+
+} // namespace
+} // namespace dravelin::finder
