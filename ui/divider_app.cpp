@@ -1,0 +1,27 @@
+#include "divider_app.h"
+
+#include "divider_dlg.h"
+#include "dravelin_resources.h"
+#include "resources.h"
+
+CDividerApp::CDividerApp() {
+    AfxSetResourceHandle(DravelinResources());
+}
+
+CDividerApp::~CDividerApp() = default;
+
+BOOL CDividerApp::InitInstance() {
+    CDividerDlg dlg;
+    m_pMainWnd = &dlg;
+    dlg.DoModal();
+    // No message loop follows: the program ends with the dialog.
+    return FALSE;
+}
+
+BOOL CDividerApp::OnCommand(UINT command) {
+    if (command == ID_HELP) {
+        OnHelp();
+        return TRUE;
+    }
+    return CWinApp::OnCommand(command);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "cdialog.h"
+
+// The about box: the program's name and version and three credit lines.
+class CInfoDlg : public CDialog {
+public:
+    CInfoDlg();
+    ~CInfoDlg() override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+};

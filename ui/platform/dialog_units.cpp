@@ -1,0 +1,41 @@
+#include "dialog_units.h"
+
+#include <QFontMetrics>
+
+namespace {
+
+// du · base / divisor, rounded half away from zero as the platform does.
+int Scale(int du, int base, int divisor) {
+    const long long product = static_cast<long long>(du) * base;
+    const long long half = divisor / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / divisor
+                                         : -((-product + half) / divisor));
+}
+
+} // namespace
+
+DialogBaseUnits DialogBaseUnits::ForFont(const QFont& font) {
+    const QFontMetrics metrics(font);
+    const int letters = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return {(letters + 26) / 52, metrics.height()};
+}
+
+int DialogBaseUnits::ToPixelsX(int du) const {
+    return Scale(du, x, 4);
+}
+
+int DialogBaseUnits::ToPixelsY(int du) const {
+    return Scale(du, y, 8);
+}
+
+QRect DialogBaseUnits::ToPixels(const ControlTemplate& control) const {
+    return {ToPixelsX(control.x), ToPixelsY(control.y), ToPixelsX(control.cx),
+            ToPixelsY(control.cy)};
+}
+
+QFont DialogFont(int pointSize) {
+    QFont font(QStringLiteral("Sans Serif"), pointSize);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}

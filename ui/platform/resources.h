@@ -1,0 +1,45 @@
+#pragma once
+
+#include "dialog_template.h"
+#include "win_types.h"
+
+#include <span>
+
+// The resources of the program: what a Windows program carries in its
+// resource section. The program hands its table to the platform once, before
+// anything is shown; the platform looks dialogs, strings, icons, bitmaps and
+// help pages up there.
+
+struct StringResource {
+    UINT id;
+    const char* text; // Windows-1252
+};
+
+struct ImageResource {
+    int id;
+    const char* path;  // a Qt resource path to an SVG drawing
+    int width, height; // the image's own size in pixels (for icons the large size)
+};
+
+struct HelpPage {
+    DWORD context;
+    const char* file; // relative to the program's help folder
+};
+
+struct ResourceTable {
+    const char* programName; // the original program file name without extension
+    const char* helpFolder;  // of the help pages, relative to the program's folder
+    std::span<const DialogTemplate* const> dialogs;
+    std::span<const StringResource> strings;
+    std::span<const ImageResource> icons;
+    std::span<const ImageResource> bitmaps;
+    std::span<const HelpPage> helpPages;
+};
+
+void AfxSetResourceHandle(const ResourceTable& resources);
+// The table handed over, or an empty one before that.
+const ResourceTable& AfxGetResources();
+
+const DialogTemplate* FindDialogTemplate(int id);
+QIcon LoadIconResource(int id);
+QPixmap LoadBitmapResource(int id);

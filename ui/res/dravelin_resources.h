@@ -1,0 +1,6 @@
+#pragma once
+
+struct ResourceTable;
+
+// The program's dialogs, strings, icon, picture and help pages.
+const ResourceTable& DravelinResources();
