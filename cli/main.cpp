@@ -1,0 +1,18 @@
+#include "command_line.h"
+#include "commands.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    using namespace dravelin::cli;
+    CLI::App app;
+    ConfigureRootCommand(app);
+    CommandAction action;
+    RegisterCalcCommand(app, action);
+    RegisterSeriesCommand(app, action);
+    RegisterNearestCommand(app, action);
+    RegisterApproxCommand(app, action);
+    return RunCommandLine(app, argc, argv, action, std::cout, std::cerr);
+}

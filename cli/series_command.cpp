@@ -1,0 +1,54 @@
+#include "commands.h"
+
+#include "exit_status.h"
+#include "number_format.h"
+#include "series_option.h"
+#include "series_table.h"
+
+#include <cstddef>
+#include <memory>
+
+namespace dravelin::cli {
+
+namespace {
+
+struct SeriesArguments {
+    int series = 0;
+    bool raw = false;
+};
+
+int RunSeries(const SeriesArguments& arguments, std::ostream& out) {
+    const SeriesTable table = BuildSeriesTable(arguments.series);
+    if (arguments.raw) {
+        for (const double entry : table) {
+            out << FormatExact(entry) << '\n';
+        }
+        return kExitSuccess;
+    }
+    // The values of the decade, without the closing 10, with the series'
+    // significant digits (1.0 ... 8.2; 1.00 ... 9.76).
+    const int decimals = SeriesDigits(arguments.series) - 1;
+    for (std::size_t i = 0; i + 1 < table.size(); ++i) {
+        out << FormatFixed(table[i], decimals) << '\n';
+    }
+    return kExitSuccess;
+}
+
+} // namespace
+
+void RegisterSeriesCommand(CLI::App& app, CommandAction& action) {
+    auto arguments = std::make_shared<SeriesArguments>();
+    CLI::App* command =
+        app.add_subcommand("series", "Print the values of a standard series in the decade 1 to 10");
+    AddSeriesOption(*command, "S", arguments->series,
+                    "Standard series: 3, 6, 12, 24, 48, 96 or 192, also written E12")
+        ->required();
+    command->add_flag("--raw", arguments->raw,
+                      "Print the N + 1 table entries (with the closing 10) as exact doubles "
+                      "(\"%.17g\")");
+    command->callback([arguments, &action] {
+        action = [arguments](std::ostream& out) { return RunSeries(*arguments, out); };
+    });
+}
+
+} // namespace dravelin::cli

@@ -1,0 +1,67 @@
+#include "value_arguments.h"
+
+#include "value_options.h"
+#include "value_parser.h"
+
+#include <memory>
+#include <sstream>
+
+namespace dravelin::cli {
+
+namespace {
+
+// Shows the value list, which is no declared positional, in the usage line
+// and among the positionals of the help.
+class ValueArgumentsFormatter : public CLI::Formatter {
+public:
+    ValueArgumentsFormatter(std::string name, std::string description)
+        : name_(std::move(name)), description_(std::move(description)) {}
+
+    std::string make_usage(const CLI::App* app, std::string name) const override {
+        std::string usage = CLI::Formatter::make_usage(app, std::move(name));
+        const auto lineEnd = usage.rfind('\n');
+        usage.insert(lineEnd == std::string::npos ? usage.size() : lineEnd, " " + name_ + "...");
+        return usage;
+    }
+
+    std::string make_positionals(const CLI::App* app) const override {
+        std::ostringstream out;
+        const std::string declared = CLI::Formatter::make_positionals(app);
+        out << (declared.empty() ? "\n" + get_label("Positionals") + ":\n" : declared);
+        CLI::detail::format_help(out, name_ + " VALUE ... REQUIRED", description_,
+                                 get_column_width());
+        return out.str();
+    }
+
+private:
+    std::string name_;
+    std::string description_;
+};
+
+} // namespace
+
+void DeclareValueArguments(CLI::App& command, const std::string& name,
+                           const std::string& description) {
+    command.allow_extras();
+    command.formatter(std::make_shared<ValueArgumentsFormatter>(name, description));
+}
+
+std::vector<ValueArgument> ReadValueArguments(const CLI::App& command, const std::string& name) {
+    std::vector<ValueArgument> values;
+    for (const std::string& text : command.remaining()) {
+        if (text.size() > 2 && text.compare(0, 2, "--") == 0) {
+            throw CLI::ExtrasError(command.get_name(), {text});
+        }
+        double value = 0.0;
+        if (!ParseValue(text, value)) {
+            throw CLI::ValidationError(name, InvalidValueMessage(text));
+        }
+        values.push_back({text, value});
+    }
+    if (values.empty()) {
+        throw CLI::RequiredError(name);
+    }
+    return values;
+}
+
+} // namespace dravelin::cli

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include <string>
+#include <vector>
+
+namespace dravelin::cli {
+
+// One value given as a positional argument: the text as typed (for messages)
+// and its value.
+struct ValueArgument {
+    std::string text;
+    double value = 0.0;
+};
+
+// Positional values such as "nearest 12 820 -1 -R47". CLI11 takes "-1" for a
+// positional but "-.5" or "-R47" for an unknown short option, and keeps the
+// two kinds apart, losing their order. So a command with a list of values
+// declares no positional for them: it allows extra arguments, which CLI11
+// keeps in the order given, and reads the values from those.
+//
+// DeclareValueArguments sets `command` up for this and shows the list as
+// `name`... in its usage and help.
+void DeclareValueArguments(CLI::App& command, const std::string& name,
+                           const std::string& description);
+
+// The values left over on `command` after parsing, in order. Throws the CLI11
+// error for an unknown option ("--x"), for a text that is not a value (naming
+// `name` and the text) and for an empty list.
+std::vector<ValueArgument> ReadValueArguments(const CLI::App& command, const std::string& name);
+
+} // namespace dravelin::cli

@@ -1,0 +1,23 @@
+#include "value_options.h"
+
+#include "value_parser.h"
+
+namespace dravelin::cli {
+
+std::string InvalidValueMessage(const std::string& text) {
+    return "invalid value '" + text +
+           "' (expected a decimal number with an optional prefix p n u m k M G, "
+           "or a resistor code such as 4k7, 2R2 or R47)";
+}
+
+CLI::Option* AddValueOption(CLI::App& command, const std::string& name, double& value,
+                            const std::string& description) {
+    auto store = [name, &value](const std::string& text) {
+        if (!ParseValue(text, value)) {
+            throw CLI::ValidationError(name, InvalidValueMessage(text));
+        }
+    };
+    return command.add_option_function<std::string>(name, store, description)->type_name("VALUE");
+}
+
+} // namespace dravelin::cli

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include <string>
+
+namespace dravelin::cli {
+
+// The error text for a value that ParseValue refuses.
+std::string InvalidValueMessage(const std::string& text);
+
+// Adds the option `name` ("--u1") taking one value in the forms of ParseValue
+// into `value`, which keeps its initial value when the option is omitted.
+// Whatever follows the option is its value, so negative numbers work as
+// "--u2 -5" as well as "--u2=-5". A refused text is an error naming the
+// option and the text.
+CLI::Option* AddValueOption(CLI::App& command, const std::string& name, double& value,
+                            const std::string& description);
+
+} // namespace dravelin::cli
