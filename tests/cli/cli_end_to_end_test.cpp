@@ -1,0 +1,211 @@
+// Runs the built dravelin-cli and checks what it writes and its exit status.
+#include "dravelin_version.h"
+#include "run_program.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace dravelin::cli {
+namespace {
+
+using testing::ProgramRun;
+using testing::RunProgram;
+
+ProgramRun RunCli(const std::vector<std::string>& arguments) {
+    return RunProgram(DRAVELIN_CLI_PATH, arguments);
+}
+
+// The divider example: R2 unknown in E12, snapped from 7142.857 ohm to 6.8 kOhm.
+const std::vector<std::string> kR2Unknown = {"calc", "--series", "E12",  "--u1", "12",
+                                             "--u2", "5",        "--r1", "10000"};
+
+// ---------------------------------------------------------------------------
+// Runs that succeed or end in a message: exact stdout, nothing on stderr.
+
+struct OutputCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string out;
+    int status;
+};
+
+class CliOutput : public ::testing::TestWithParam<OutputCase> {};
+
+TEST_P(CliOutput, WritesExactlyThisToStdout) {
+    const OutputCase& c = GetParam();
+    const ProgramRun run = RunCli(c.arguments);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err, "");
+}
+
+std::vector<std::string> With(std::vector<std::string> arguments,
+                              const std::vector<std::string>& more) {
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, CliOutput,
+    ::testing::Values(
+        OutputCase{"ReportAsUtf8WithLf", kR2Unknown,
+                   "L\xC3\xB6sung\nU1 = 12.0 V\nU2 = 5.0 V\nR1 = 10.0 kOhm\nR2 = 6.8 kOhm\n"
+                   "Resistance = 16.8 kOhm\nAbweichung: -4.8 %\n",
+                   0},
+        OutputCase{"ReportRawIsWindows1252WithCrLf", With(kR2Unknown, {"--raw"}),
+                   "L\xF6sung\r\nU1 = 12.0 V\r\nU2 = 5.0 V\r\nR1 = 10.0 kOhm\r\nR2 = 6.8 kOhm\r\n"
+                   "Resistance = 16.8 kOhm\r\nAbweichung: -4.8 %\r\n",
+                   0},
+        OutputCase{"SeriesWrittenAsNumberAndLowerCase",
+                   {"calc", "--series", "e12", "--u1", "12", "--u2", "5", "--r1", "10k"},
+                   "L\xC3\xB6sung\nU1 = 12.0 V\nU2 = 5.0 V\nR1 = 10.0 kOhm\nR2 = 6.8 kOhm\n"
+                   "Resistance = 16.8 kOhm\nAbweichung: -4.8 %\n",
+                   0},
+        OutputCase{"NegativeValuesAfterOptions",
+                   {"calc", "--series", "12", "--u1", "-12", "--u2", "-5", "--r1", "1e4"},
+                   "L\xC3\xB6sung\nU1 = -12.0 V\nU2 = -5.0 V\nR1 = 10.0 kOhm\nR2 = 6.8 kOhm\n"
+                   "Resistance = 16.8 kOhm\nAbweichung: -4.8 %\n",
+                   0},
+        OutputCase{"NegativeValuesWithEquals",
+                   {"calc", "--series=12", "--u1=-12", "--u2=-5", "--r1=10k"},
+                   "L\xC3\xB6sung\nU1 = -12.0 V\nU2 = -5.0 V\nR1 = 10.0 kOhm\nR2 = 6.8 kOhm\n"
+                   "Resistance = 16.8 kOhm\nAbweichung: -4.8 %\n",
+                   0},
+        OutputCase{"DesignWithPairs",
+                   {"calc", "--series", "12", "--u1", "12", "--u2", "5", "--rges", "10k",
+                    "--pair-r1", "--pair-r2"},
+                   "L\xC3\xB6sung:\nR1 = 220.0 Ohm in Reihe zu 5.6 kOhm\n"
+                   "R2 = 270.0 Ohm in Reihe zu 3.9 kOhm\nWiderstand = 10.0 kOhm\n\n\n"
+                   "Abweichung f\xC3\xBCr U1 = 12.0 V:\nU2 = 5.0 V\n0.2 %\n\n"
+                   "Abweichung f\xC3\xBCr U2 = 5.0 V:\nU1 = 12.0 V\n-0.2 %\n",
+                   0},
+        OutputCase{"MessageGetsANewlineAndStatus1",
+                   {"calc", "--u1", "12", "--u2", "5", "--r1", "1k", "--r2", "1k"},
+                   "Keine Unbekannten (U1, U2, R1, R2)\n",
+                   1},
+        OutputCase{
+            "MessageRawIsLeftAsItIs",
+            {"calc", "--series", "E12", "--u1", "12", "--u2", "5", "--rges", "4200", "--raw"},
+            "Es konnte keine L\xF6sung f\xFCr R1 gefunden werden!",
+            1},
+        OutputCase{"NoValueGivenIsAMessage",
+                   {"calc"},
+                   "Mindestens eine Dravelin mu\xC3\x9F angegeben werden!\n",
+                   1},
+        OutputCase{"SeriesRawHasTheClosingEntry",
+                   {"series", "12", "--raw"},
+                   "1\n1.2000000000000002\n1.5\n1.8\n2.2000000000000002\n2.7000000000000002\n"
+                   "3.2999999999999998\n3.8999999999999999\n4.7000000000000002\n"
+                   "5.6000000000000005\n6.8000000000000007\n8.2000000000000011\n10\n",
+                   0},
+        OutputCase{"SeriesReadable", {"series", "E6"}, "1.0\n1.5\n2.2\n3.3\n4.7\n6.8\n", 0},
+        OutputCase{"NearestRaw", {"nearest", "24", "820", "--raw"}, "820.00000000000011\n", 0},
+        OutputCase{"NearestReadable",
+                   {"nearest", "E24", "4650", "4k7", "9.6"},
+                   "4.65k -> 4.7k (1.1 %)\n4.7k -> 4.7k (< 1ppm)\n9.6 -> 10 (4.2 %)\n",
+                   0},
+        // The pair's values are the table entries times a power of ten, as
+        // doubles: 1.2000000000000002 * 1000.
+        OutputCase{"ApproxPairRaw",
+                   {"approx", "12", "1234", "--pair", "--raw"},
+                   "1 2 1200.0000000000002 33 1 1233.0000000000002\n",
+                   0},
+        OutputCase{"ApproxNonPositiveRaw",
+                   {"approx", "12", "-100", "0", "-R47", "2450", "--raw"},
+                   "0 - - - - -\n0 - - - - -\n0 - - - - -\n0 1 2200 - - 2200\n",
+                   0},
+        OutputCase{"ApproxReadable",
+                   {"approx", "E12", "--pair", "2450", "2000"},
+                   "2.45k -> 2.7k || 27k in parallel, achieved 2.45455k, deviation 0.2 %, "
+                   "within the E12 tolerance of 10 %\n"
+                   "2k -> 1k + 1k in series, achieved 2k, deviation < 1ppm, within the E12 "
+                   "tolerance of 10 %\n",
+                   0},
+        OutputCase{"ApproxReadableOutsideTolerance",
+                   {"approx", "12", "2450", "-5"},
+                   "2.45k -> 2.2k, achieved 2.2k, deviation -10.2 %, outside the E12 tolerance "
+                   "of 10 %\n-5 -> no approximation: not a positive value\n",
+                   0},
+        OutputCase{
+            "Version", {"--version"}, std::string("dravelin-cli ") + DRAVELIN_VERSION + "\n", 0}),
+    [](const ::testing::TestParamInfo<OutputCase>& row) { return std::string(row.param.name); });
+
+// E192 is long; its shape and its rule-made entries are checked here instead.
+TEST(CliSeries, ReadableE192HasThreeDigitsAndNoClosingValue) {
+    const ProgramRun run = RunCli({"series", "192"});
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.substr(0, 15), "1.00\n1.01\n1.02\n");
+    EXPECT_NE(run.out.find("\n9.19\n"), std::string::npos);
+    EXPECT_EQ(run.out.substr(run.out.size() - 5), "9.88\n");
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 192);
+}
+
+// ---------------------------------------------------------------------------
+// Bad arguments: status 2, nothing on stdout, the error and usage on stderr.
+
+struct ErrorCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::vector<std::string> mentioned; // texts stderr must contain
+};
+
+class CliError : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(CliError, ReportsOnStderrWithStatus2) {
+    const ErrorCase& c = GetParam();
+    const ProgramRun run = RunCli(c.arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("Usage: dravelin-cli"), std::string::npos) << run.err;
+    for (const std::string& text : c.mentioned) {
+        EXPECT_NE(run.err.find(text), std::string::npos) << text << " not in: " << run.err;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, CliError,
+    ::testing::Values(
+        ErrorCase{"BadSeries", {"calc", "--series", "E13", "--u1", "1"}, {"--series", "'E13'"}},
+        ErrorCase{"BadSeriesPositional", {"series", "7"}, {"S", "'7'"}},
+        ErrorCase{"BadValue", {"calc", "--u2", "4k7x"}, {"--u2", "'4k7x'"}},
+        ErrorCase{"InfinityRefused", {"calc", "--u1", "inf"}, {"--u1", "'inf'"}},
+        ErrorCase{"OverflowRefused", {"calc", "--rges", "1e999"}, {"--rges", "'1e999'"}},
+        ErrorCase{"MissingValue", {"calc", "--u1"}, {"--u1"}},
+        ErrorCase{"UnknownOption", {"calc", "--u3", "1"}, {"--u3"}},
+        ErrorCase{"UnknownOptionAmongValues", {"approx", "12", "100", "--pairs"}, {"--pairs"}},
+        ErrorCase{"UnknownSubcommand", {"serie", "12"}, {"serie"}},
+        ErrorCase{"NoSubcommand", {}, {"subcommand"}},
+        ErrorCase{"NearestNegative", {"nearest", "12", "-1"}, {"'-1'", "positive"}},
+        ErrorCase{"NearestNegativeCode", {"nearest", "12", "100", "-R47"}, {"'-R47'", "positive"}},
+        ErrorCase{"NearestZero", {"nearest", "12", "0"}, {"'0'", "positive"}},
+        ErrorCase{"NearestBadValue", {"nearest", "12", "1,5"}, {"X", "'1,5'"}},
+        ErrorCase{"NearestWithoutValues", {"nearest", "12", "--raw"}, {"X"}},
+        ErrorCase{"ApproxWithoutSeries", {"approx"}, {"S"}}),
+    [](const ::testing::TestParamInfo<ErrorCase>& row) { return std::string(row.param.name); });
+
+// ---------------------------------------------------------------------------
+
+TEST(CliHelp, GoesToStdoutWithStatus0) {
+    const ProgramRun root = RunCli({"--help"});
+    EXPECT_EQ(root.status, 0);
+    EXPECT_EQ(root.err, "");
+    for (const char* command : {"calc", "series", "nearest", "approx"}) {
+        EXPECT_NE(root.out.find(command), std::string::npos) << command;
+    }
+    const ProgramRun nearest = RunCli({"nearest", "--help"});
+    EXPECT_EQ(nearest.status, 0);
+    EXPECT_NE(nearest.out.find("Usage: dravelin-cli nearest [OPTIONS] S X..."), std::string::npos)
+        << nearest.out;
+}
+
+TEST(CliOutputError, AFailedWriteIsNoSuccess) {
+    const ProgramRun run = RunProgram(DRAVELIN_CLI_PATH, {"series", "192"}, "/dev/full");
+    EXPECT_EQ(run.status, 3);
+    EXPECT_NE(run.err.find("cannot write"), std::string::npos) << run.err;
+}
+
+} // namespace
+} // namespace dravelin::cli

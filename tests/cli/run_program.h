@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace dravelin::cli::testing {
+
+// What a run of a program left behind.
+struct ProgramRun {
+    std::string out;
+    std::string err;
+    int status = -1; // the exit status; -1 if the program did not exit normally
+};
+
+// Runs `program` with `arguments` (without argv[0]), capturing stdout and
+// stderr. With `stdoutPath` set, stdout goes to that file instead.
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const char* stdoutPath = nullptr);
+
+} // namespace dravelin::cli::testing
