@@ -83,7 +83,7 @@ CandidateSet BuildCandidateSet(const SeriesTable& table, DecadeRange decades, do
     ForEachLeg(set, rmax, allowPairs, [&](std::size_t i, std::size_t j, double v, LegKind kind) {
         set.legs.push_back({v, static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(j), kind});
     });
-    std::sort(set.legs.begin(), set.legs.end(), LegBefore);
+    std::sort(set.legs.begin(), set.legs.end(), LegOrder{});
     return set;
 }
 

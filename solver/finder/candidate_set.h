@@ -89,6 +89,11 @@ inline bool LegBefore(const LegCandidate& x, const LegCandidate& y) {
     return x.second < y.second;
 }
 
+// LegBefore as a function object, so the sort inlines it.
+struct LegOrder {
+    bool operator()(const LegCandidate& x, const LegCandidate& y) const { return LegBefore(x, y); }
+};
+
 struct CandidateSet {
     std::vector<double> parts;      // ascending standard values
     std::vector<LegCandidate> legs; // every leg, in LegBefore order

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <tuple>
 
 namespace dravelin::finder {
 
@@ -39,7 +41,18 @@ struct RankKey {
     std::uint32_t r2Leg;
 };
 
-// True when x ranks strictly before (better than) y.
-bool RanksBefore(const RankKey& x, const RankKey& y);
+// True when x ranks strictly before (better than) y. Inline, as the search
+// calls it for every divider that reaches the kept rows.
+inline bool RanksBefore(const RankKey& x, const RankKey& y) {
+    const auto [xEarlier, xLater] = std::minmax(x.r1Leg, x.r2Leg);
+    const auto [yEarlier, yLater] = std::minmax(y.r1Leg, y.r2Leg);
+    return std::tie(x.error, x.parts, x.distance, x.total, xEarlier, xLater, x.r1Leg) <
+           std::tie(y.error, y.parts, y.distance, y.total, yEarlier, yLater, y.r1Leg);
+}
+
+// RanksBefore as a function object, so the heap and sort algorithms inline it.
+struct RankOrder {
+    bool operator()(const RankKey& x, const RankKey& y) const { return RanksBefore(x, y); }
+};
 
 } // namespace dravelin::finder

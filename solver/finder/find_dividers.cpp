@@ -68,14 +68,19 @@ FoundDivider DescribeDivider(const FoundLeg& r1, const FoundLeg& r2, double u1, 
 namespace {
 
 // For a fixed R1 the exact ratio R2 / (R1 + R2) rises with R2, and the
-// computed one lies within about two units in the last place of it (below
-// 1, so within 2.3e-16). Along the R2 table the computed ratio can thus fall
-// back by at most some 4.5e-16. A walk away from the wanted ratio stops at a
-// candidate that misses by more than the worst kept error plus this slack:
-// every candidate further out then misses by strictly more than that error
-// and cannot enter the top rows. The slack is generous; it only costs a step
-// or two.
-constexpr double kRatioSlack = 1e-14;
+// computed one (a rounded sum, then a rounded quotient) lies within about
+// two units in the last place of it, 2.3e-16 times its size. Along the R2
+// table the computed ratio can thus fall back by at most about 4.6e-16 of
+// its size. A walk away from the wanted ratio q stops at a candidate that
+// misses by more than the worst kept error plus a slack of 1e-14 times
+// (q + that error), which covers this and the roundings of the comparison
+// some twenty times over: every candidate further out then misses by
+// strictly more than the worst kept error and cannot enter the top rows.
+// The slack is relative so that small ratios (q of 1e-6) are not walked
+// through thousands of near misses; it only ever costs a step or two.
+double StopMargin(double q, double threshold) {
+    return threshold + (q + threshold) * 1e-14;
+}
 
 // The best `capacity` keys seen, as a heap with the worst on top.
 class TopKeys {
@@ -91,16 +96,16 @@ public:
     void Offer(const RankKey& key) {
         if (heap_.size() < capacity_) {
             heap_.push_back(key);
-            std::push_heap(heap_.begin(), heap_.end(), RanksBefore);
+            std::push_heap(heap_.begin(), heap_.end(), RankOrder{});
         } else if (RanksBefore(key, heap_.front())) {
-            std::pop_heap(heap_.begin(), heap_.end(), RanksBefore);
+            std::pop_heap(heap_.begin(), heap_.end(), RankOrder{});
             heap_.back() = key;
-            std::push_heap(heap_.begin(), heap_.end(), RanksBefore);
+            std::push_heap(heap_.begin(), heap_.end(), RankOrder{});
         }
     }
 
     std::vector<RankKey> Sorted() && {
-        std::sort_heap(heap_.begin(), heap_.end(), RanksBefore);
+        std::sort_heap(heap_.begin(), heap_.end(), RankOrder{});
         return std::move(heap_);
     }
 
@@ -131,7 +136,9 @@ FoundLeg ToFoundLeg(const CandidateSet& set, const LegCandidate& leg) {
 // window form one run [lo, hi) of the table, since the rounded sum grows
 // with R2; as R1 grows both ends only move down. Within the run the search
 // starts where the ratio crosses q and walks outwards in both directions
-// while the miss can still beat the kept rows. No cross product is formed.
+// while the miss can still beat the kept rows. No cross product is formed,
+// and all positions move monotonically through the table, so the whole
+// search is linear in the number of legs (plus the rows walked).
 std::vector<RankKey> SearchTop(const CandidateSet& set, double q, const TotalWindow& window,
                                std::size_t top) {
     const std::vector<LegCandidate>& legs = set.legs;
@@ -139,6 +146,7 @@ std::vector<RankKey> SearchTop(const CandidateSet& set, double q, const TotalWin
     TopKeys best(top);
     std::size_t lo = n;
     std::size_t hi = n;
+    std::size_t cross = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const double r1 = legs[i].value;
         while (hi > 0 && r1 + legs[hi - 1].value > window.rmax) {
@@ -165,31 +173,32 @@ std::vector<RankKey> SearchTop(const CandidateSet& set, double q, const TotalWin
         };
         const auto ratioAt = [&](std::size_t j) { return DividerRatio(r1, legs[j].value); };
 
-        // First position in the run whose ratio is not below q. Rounding may
-        // make the computed ratio wobble by an ulp, so this is a crossing,
-        // not necessarily the only one; the walks below do not rely on it.
-        std::size_t first = lo;
-        std::size_t count = hi - lo;
-        while (count > 0) {
-            const std::size_t half = count / 2;
-            if (ratioAt(first + half) < q) {
-                first += half + 1;
-                count -= half + 1;
-            } else {
-                count = half;
-            }
+        // A position in the run where the ratio crosses q: below it the
+        // ratio is under q, from it on not. The ideal R2 = R1 * q / (1 - q)
+        // grows with R1, so the crossing only moves up while the run's ends
+        // only move down; followed from the last R1, it costs O(1) steps
+        // on the average. Rounding may make the computed ratio wobble by an
+        // ulp, so there may be more than one crossing; the walks below are
+        // exhaustive from any of them.
+        cross = std::clamp(cross, lo, hi);
+        while (cross < hi && ratioAt(cross) < q) {
+            ++cross;
         }
+        while (cross > lo && !(ratioAt(cross - 1) < q)) {
+            --cross;
+        }
+        const std::size_t first = cross;
         for (std::size_t j = first; j > lo;) {
             --j;
             const double ratio = ratioAt(j);
-            if (q - ratio > best.Threshold() + kRatioSlack) {
+            if (q - ratio > StopMargin(q, best.Threshold())) {
                 break;
             }
             consider(j, ratio);
         }
         for (std::size_t j = first; j < hi; ++j) {
             const double ratio = ratioAt(j);
-            if (ratio - q > best.Threshold() + kRatioSlack) {
+            if (ratio - q > StopMargin(q, best.Threshold())) {
                 break;
             }
             consider(j, ratio);

@@ -46,9 +46,10 @@ std::string FormatLeg(const FoundLeg& leg) {
 std::string FormatFinderReport(const FinderRequest& request,
                                const std::vector<FoundDivider>& dividers,
                                std::optional<double> tolerancePercent) {
-    std::string text = "E" + std::to_string(request.seriesSize) + ", U1 = " + Volt(request.u1) +
-                       ", U2 = " + Volt(request.u2) + ", Widerstand " + Ohm(request.window.rmin) +
-                       " bis " + Ohm(request.window.rmax) + kLineEnd;
+    std::string text = "E";
+    text += std::to_string(request.seriesSize) + ", U1 = " + Volt(request.u1) +
+            ", U2 = " + Volt(request.u2) + ", Widerstand " + Ohm(request.window.rmin) + " bis " +
+            Ohm(request.window.rmax) + kLineEnd;
     std::size_t rank = 0;
     for (const FoundDivider& d : dividers) {
         ++rank;
