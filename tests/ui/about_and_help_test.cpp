@@ -1,0 +1,215 @@
+// The application around the main dialog: start-up and end, the system menu
+// with the about box, and the help key.
+
+#include "dialog_driver.h"
+#include "divider_dlg.h"
+#include "win_app.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+QMenu* OpenSystemMenu() {
+    PressKey(Qt::Key_Space, Qt::AltModifier);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QAction* InfoItem(QMenu* menu) {
+    return menu->findChild<QAction*>(QStringLiteral("SystemCommand_16"));
+}
+
+} // namespace
+
+class AboutAndHelpTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_app = std::make_unique<TestApplication>(); }
+    void cleanup() { m_app.reset(); }
+
+    void programEndsWithTheMainDialog();
+    void systemMenuEndsWithTheInfoItem();
+    void rightClickOpensTheSystemMenu();
+    void systemMenuCloseEndsTheDialog();
+    void aboutBoxOpensOverTheMainDialog();
+    void helpKeyOpensThePageOfTheDialog_data();
+    void helpKeyOpensThePageOfTheDialog();
+    void helpThatCannotBeShownSaysSo_data();
+    void helpThatCannotBeShownSaysSo();
+
+private:
+    void InstallHelpPages() const;
+
+    std::unique_ptr<TestApplication> m_app;
+};
+
+void AboutAndHelpTest::InstallHelpPages() const {
+    QVERIFY(QDir().mkpath(m_app->app->m_pszHelpDirectory));
+    for (const char* page : {"dravelinsteiler.html", "info.html"}) {
+        QFile file(m_app->app->m_pszHelpDirectory + QLatin1Char('/') + QLatin1String(page));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+}
+
+void AboutAndHelpTest::programEndsWithTheMainDialog() {
+    CWinApp& app = *m_app->app;
+    bool mainWindowWasTheDialog = false;
+    WhenModalAppears(QStringLiteral("IDD_DIVIDER"), [&](QDialog& window) {
+        mainWindowWasTheDialog =
+            app.m_pMainWnd != nullptr && app.m_pMainWnd->GetSafeHwnd() == &window;
+        QTest::mouseClick(Find<QPushButton>(window, "IDOK"), Qt::LeftButton);
+    });
+    QCOMPARE(app.InitInstance(), FALSE);
+    QVERIFY(mainWindowWasTheDialog);
+    QCOMPARE(app.m_pMainWnd, nullptr);
+    QVERIFY(m_app->ReadProfile().contains("Series=0"));
+}
+
+void AboutAndHelpTest::systemMenuEndsWithTheInfoItem() {
+    CDividerDlg dlg;
+    RunModal(dlg, [](QDialog&) {
+        QMenu* menu = OpenSystemMenu();
+        QVERIFY(menu != nullptr);
+        const QList<QAction*> items = menu->actions();
+        QCOMPARE(items.size(), 3);
+        QCOMPARE(items[0]->text(), QStringLiteral("Schließen"));
+        QCOMPARE(items[0]->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
+        QVERIFY(items[1]->isSeparator());
+        QCOMPARE(items[2]->text(), QStringLiteral("Inf&o über Dravelin..."));
+        QCOMPARE(items[2], InfoItem(menu));
+        menu->close();
+        PressKey(Qt::Key_Escape);
+    });
+}
+
+void AboutAndHelpTest::rightClickOpensTheSystemMenu() {
+    CDividerDlg dlg;
+    RunModal(dlg, [](QDialog& window) {
+        // Right of the series list, above "Berechnen": the bare dialog.
+        const QPoint background(window.width() - 40, Find<QWidget>(window, "IDC_SERIES")->y() + 4);
+        QVERIFY(window.childAt(background) == nullptr);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, background,
+                                window.mapToGlobal(background));
+        QApplication::sendEvent(&window, &click);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        QCOMPARE(menu->objectName(), QStringLiteral("SystemMenu"));
+        menu->close();
+        PressKey(Qt::Key_Escape);
+    });
+}
+
+void AboutAndHelpTest::systemMenuCloseEndsTheDialog() {
+    m_app->WriteProfile("[Setting]\nSeries=4\n");
+    CDividerDlg dlg;
+    const long long result = RunModal(dlg, [](QDialog& window) {
+        // Even with a field that would be refused: closing transfers nothing.
+        Find<QLineEdit>(window, "IDC_U1")->setText(QStringLiteral("x"));
+        QMenu* menu = OpenSystemMenu();
+        QVERIFY(menu != nullptr);
+        menu->actions().first()->trigger();
+    });
+    QCOMPARE(result, 2LL);
+    QVERIFY(m_app->ReadProfile().contains("Series=4"));
+}
+
+void AboutAndHelpTest::aboutBoxOpensOverTheMainDialog() {
+    CDividerDlg dlg;
+    m_app->app->m_pMainWnd = &dlg; // as the start-up makes it
+    RunModal(dlg, [&](QDialog& window) {
+        Find<QLineEdit>(window, "IDC_U1")->setText(QStringLiteral("230"));
+        bool aboutShown = false;
+        WhenModalAppears(QStringLiteral("IDD_INFO"), [&](QDialog& about) {
+            aboutShown = true;
+            QCOMPARE(about.windowTitle(), QStringLiteral("Info über Dravelin"));
+            QCOMPARE(about.parentWidget(), &window);
+            QVERIFY(about.isModal());
+            QCOMPARE(Find<QLabel>(about, "IDC_STATIC_VERSION")->text(),
+                     QStringLiteral("Dravelin Version 1.0"));
+            for (const char* credit :
+                 {"IDC_STATIC_CREDIT1", "IDC_STATIC_CREDIT2", "IDC_STATIC_CREDIT3"}) {
+                QVERIFY(!Find<QLabel>(about, credit)->text().isEmpty());
+            }
+            QVERIFY(!Find<QLabel>(about, "IDC_STATIC_ICON")->pixmap().isNull());
+            QCOMPARE(Find<QPushButton>(about, "IDOK")->text(), QStringLiteral("OK"));
+            // The main dialog is blocked while the box is open.
+            QVERIFY(QApplication::activeModalWidget() == &about);
+            QVERIFY(QTest::qWaitForWindowActive(&about));
+            PressKey(Qt::Key_Escape);
+        });
+        QMenu* menu = OpenSystemMenu();
+        QVERIFY(menu != nullptr);
+        InfoItem(menu)->trigger();
+        QVERIFY(aboutShown);
+        QCOMPARE(QApplication::activeModalWidget(), &window);
+        QCOMPARE(Find<QLineEdit>(window, "IDC_U1")->text(), QStringLiteral("230"));
+        PressKey(Qt::Key_Escape);
+    });
+}
+
+void AboutAndHelpTest::helpKeyOpensThePageOfTheDialog_data() {
+    QTest::addColumn<bool>("inAboutBox");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("main dialog") << false << "dravelinsteiler.html";
+    QTest::newRow("about box") << true << "info.html";
+}
+
+void AboutAndHelpTest::helpKeyOpensThePageOfTheDialog() {
+    QFETCH(bool, inAboutBox);
+    QFETCH(QString, page);
+    InstallHelpPages();
+    CDividerDlg dlg;
+    RunModal(dlg, [&](QDialog&) {
+        if (!inAboutBox) {
+            PressKey(Qt::Key_F1);
+            return PressKey(Qt::Key_Escape);
+        }
+        WhenModalAppears(QStringLiteral("IDD_INFO"), [](QDialog& about) {
+            QVERIFY(QTest::qWaitForWindowActive(&about));
+            PressKey(Qt::Key_F1);
+            PressKey(Qt::Key_Escape);
+        });
+        InfoItem(OpenSystemMenu())->trigger();
+        PressKey(Qt::Key_Escape);
+    });
+    QCOMPARE(m_app->openedHelpPages, QStringList{QDir::cleanPath(m_app->app->m_pszHelpDirectory +
+                                                                 QLatin1Char('/') + page)});
+}
+
+void AboutAndHelpTest::helpThatCannotBeShownSaysSo_data() {
+    QTest::addColumn<bool>("pagesInstalled");
+    QTest::addColumn<bool>("openerSucceeds");
+    QTest::newRow("no help pages") << false << true;
+    QTest::newRow("no browser") << true << false;
+}
+
+void AboutAndHelpTest::helpThatCannotBeShownSaysSo() {
+    QFETCH(bool, pagesInstalled);
+    QFETCH(bool, openerSucceeds);
+    if (pagesInstalled) {
+        InstallHelpPages();
+    }
+    m_app->helpOpenerSucceeds = openerSucceeds;
+    CDividerDlg dlg;
+    RunModal(dlg, [](QDialog&) {
+        const auto box = AnswerNextMessageBox();
+        PressKey(Qt::Key_F1);
+        QVERIFY(box->shown);
+        QCOMPARE(box->text, QStringLiteral("Die Hilfe konnte nicht aufgerufen werden."));
+        QCOMPARE(box->caption, QStringLiteral("Dravelin"));
+        PressKey(Qt::Key_Escape);
+    });
+}
+
+QTEST_MAIN(AboutAndHelpTest)
+#include "about_and_help_test.moc"
