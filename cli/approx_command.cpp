@@ -3,7 +3,6 @@
 #include "approximate_resistance.h"
 #include "exit_status.h"
 #include "number_format.h"
-#include "report_text.h"
 #include "series_option.h"
 #include "series_table.h"
 #include "value_arguments.h"
@@ -73,7 +72,7 @@ std::string ReadableLine(const Approximation& result, const ValueArgument& targe
     }
     const double deviation = (result.achieved - target.value) / target.value;
     return wanted + " -> " + chosen + ", achieved " + FormatReadable(result.achieved) +
-           ", deviation " + ReportToUtf8(FormatDeviation(deviation)) + ", " +
+           ", deviation " + FormatDeviationText(deviation) + ", " +
            (result.accepted ? "within" : "outside") + " the E" + std::to_string(series) +
            " tolerance of " + FormatReadable(AcceptanceTolerance() * 100.0) + " %";
 }

@@ -40,4 +40,7 @@ void RegisterNearestCommand(CLI::App& app, CommandAction& action);
 // approx: each value realised by one standard value or a pair of two.
 void RegisterApproxCommand(CLI::App& app, CommandAction& action);
 
+// find: the best dividers of standard values for a ratio, within a window.
+void RegisterFindCommand(CLI::App& app, CommandAction& action);
+
 } // namespace dravelin::cli

@@ -14,5 +14,6 @@ int main(int argc, char** argv) {
     RegisterSeriesCommand(app, action);
     RegisterNearestCommand(app, action);
     RegisterApproxCommand(app, action);
+    RegisterFindCommand(app, action);
     return RunCommandLine(app, argc, argv, action, std::cout, std::cerr);
 }

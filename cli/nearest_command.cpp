@@ -3,7 +3,6 @@
 #include "exit_status.h"
 #include "nearest_standard_value.h"
 #include "number_format.h"
-#include "report_text.h"
 #include "series_option.h"
 #include "series_table.h"
 #include "value_arguments.h"
@@ -33,7 +32,7 @@ int RunNearest(const NearestArguments& arguments, std::ostream& out) {
         } else {
             const double deviation = (standard - argument.value) / argument.value;
             out << FormatReadable(argument.value) << " -> " << FormatReadable(standard) << " ("
-                << ReportToUtf8(FormatDeviation(deviation)) << ")\n";
+                << FormatDeviationText(deviation) << ")\n";
         }
     }
     return kExitSuccess;

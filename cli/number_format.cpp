@@ -1,5 +1,7 @@
 #include "number_format.h"
 
+#include "report_text.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -59,6 +61,13 @@ std::string FormatReadable(double value) {
     const double scaled = value / std::pow(1000.0, group);
     return ToChars(scaled, std::chars_format::general, kReadableDigits) +
            kPrefixes[static_cast<std::size_t>(group - kLowestGroup)];
+}
+
+std::string FormatDeviationText(double deviation) {
+    if (!std::isfinite(deviation)) {
+        return "undefined";
+    }
+    return ReportToUtf8(FormatDeviation(deviation));
 }
 
 } // namespace dravelin::cli

@@ -18,4 +18,9 @@ std::string FormatFixed(double value, int decimals);
 // ParseValue.
 std::string FormatReadable(double value);
 
+// A relative deviation as the reports show it ("-4.8 %", "< 1ppm"), in UTF-8;
+// "undefined" where it is no finite number (a standard value beyond the
+// double range).
+std::string FormatDeviationText(double deviation);
+
 } // namespace dravelin::cli
