@@ -45,8 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         // resistor code
         AcceptedValue{"4k7", 4700.0}, AcceptedValue{"2R2", 2.2}, AcceptedValue{"R47", 0.47},
         AcceptedValue{"1M5", 1500000.0}, AcceptedValue{"4R", 4.0}, AcceptedValue{"-R47", -0.47},
-        AcceptedValue{"-4k7", -4700.0},
-        AcceptedValue{std::string("2\xC2\xB5") + "2", 2.2e-6},
+        AcceptedValue{"-4k7", -4700.0}, AcceptedValue{std::string("2\xC2\xB5") + "2", 2.2e-6},
         AcceptedValue{"8M2", 8200000.0},
         // the prefix scales the decimal value, not its double: 8.2 * 1e6 as
         // doubles is 8199999.999999999, 3.3 * 1e-6 is 3.2999999999999997e-06
