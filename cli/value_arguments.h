@@ -18,7 +18,9 @@ struct ValueArgument {
 // positional but "-.5" or "-R47" for an unknown short option, and keeps the
 // two kinds apart, losing their order. So a command with a list of values
 // declares no positional for them: it allows extra arguments, which CLI11
-// keeps in the order given, and reads the values from those.
+// keeps in the order given, and reads the values from those. Values therefore
+// need no "--" before them; CLI11 would hand anything after a "--" back to
+// the root command, which refuses it.
 //
 // DeclareValueArguments sets `command` up for this and shows the list as
 // `name`... in its usage and help.
