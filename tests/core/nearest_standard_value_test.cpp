@@ -78,3 +78,19 @@ INSTANTIATE_TEST_SUITE_P(Series, NearestOutsideDomainTest,
 
 } // namespace
 } // namespace dravelin
+
+namespace dravelin {
+namespace {
+
+// Below the normal range the power of ten of the decade is itself subnormal
+// or zero; the answer must still be the standard value near x, not 0.
+TEST(NearestStandardValue, SubnormalValuesKeepTheirDecade) {
+    const SeriesTable table = BuildSeriesTable(12);
+    EXPECT_NEAR(NearestStandardValue(table, 1e-320), 1e-320, 1e-322);
+    EXPECT_NEAR(NearestStandardValue(table, 4.4e-318), 4.7e-318, 1e-320);
+    EXPECT_GT(NearestStandardValue(table, std::numeric_limits<double>::denorm_min()), 0.0);
+    EXPECT_EQ(NearestStandardValue(table, 4.7e-300), 4.7e-300);
+}
+
+} // namespace
+} // namespace dravelin
