@@ -59,7 +59,6 @@ struct FoundLeg {
     LegKind kind = LegKind::kSingle;
     double first = 0.0;
     double second = 0.0;
-    int parts() const { return kind == LegKind::kSingle ? 1 : 2; }
 };
 
 // One divider with its figures, computed in the design report's order:
