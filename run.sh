@@ -1,16 +1,26 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian 12 machine, builds Dravelin and starts it.
+# Sets up a fresh Debian 12 machine, builds Dravelin and starts the desktop
+# program. Without a display it says so and names the ways on.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 source scripts/packages.sh
-scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}"
+scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}" "${UI_PACKAGES[@]}"
 
-cmake --preset release -DDRAVELIN_BUILD_UI=OFF -DDRAVELIN_BUILD_TESTS=OFF -DDRAVELIN_BUILD_BENCH=OFF
-cmake --build --preset release -j "$(nproc)" --target dravelin-cli
+cmake --preset release -DDRAVELIN_BUILD_UI=ON -DDRAVELIN_BUILD_TESTS=OFF -DDRAVELIN_BUILD_BENCH=OFF
+cmake --build --preset release -j "$(nproc)" --target dravelin dravelin-cli
 
+program=build/release/ui/dravelin
 cli=build/release/cli/dravelin-cli
-"$cli" --help
-echo
-echo "Example: $cli calc --series E12 --u1 12 --u2 5 --r1 10k"
-"$cli" calc --series E12 --u1 12 --u2 5 --r1 10k || true
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    cat >&2 <<MESSAGE
+No display: the desktop program $program needs a graphical session.
+Ways on:
+  xvfb-run ./run.sh     runs it in a virtual X server (Debian package xvfb)
+  $cli --help
+                        the command-line calculator, e.g.
+  $cli calc --series E12 --u1 12 --u2 5 --r1 10k
+MESSAGE
+    exit 1
+fi
+exec "$program"
