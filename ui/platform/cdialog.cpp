@@ -10,6 +10,8 @@
 #include <QDialog>
 #include <QShortcut>
 
+#include <algorithm>
+
 // The Qt window of a dialog; it hands the user's close and cancel gestures
 // to the dialog object as commands.
 class DialogWindow : public QDialog {
@@ -73,12 +75,13 @@ INT_PTR CDialog::DoModal() {
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), m_window);
     QObject::connect(help, &QShortcut::activated, m_window, [this] { RouteHelpKey(); });
 
+    // TRUE from OnInitDialog leaves the focus to the platform: the first tab stop.
     if (OnInitDialog() != FALSE) {
-        for (const ControlTemplate& control : dialog->controls) {
-            if ((control.style & kTabStop) != 0) {
-                m_window->findChild<QWidget*>(QString::fromUtf8(control.name))->setFocus();
-                break;
-            }
+        const auto first = std::find_if(
+            dialog->controls.begin(), dialog->controls.end(),
+            [](const ControlTemplate& control) { return (control.style & kTabStop) != 0; });
+        if (first != dialog->controls.end()) {
+            GetDlgItem(first->id)->setFocus();
         }
     }
     const int result = m_window->exec();
