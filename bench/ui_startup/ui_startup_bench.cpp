@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -53,6 +54,26 @@ long ResidentKilobytes(pid_t pid) {
     return 0;
 }
 
+// CPU time (user and system) the process has used so far, in seconds.
+double CpuSeconds(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // The fields after the command name, which is in parentheses.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    unsigned long long user = 0;
+    unsigned long long system = 0;
+    for (int number = 3; number <= 15 && fields >> field; ++number) {
+        if (number == 14) {
+            user = std::stoull(field);
+        } else if (number == 15) {
+            system = std::stoull(field);
+        }
+    }
+    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 pid_t Launch(const std::string& program, const std::string& configHome) {
     const pid_t pid = fork();
     if (pid == 0) {
@@ -92,6 +113,7 @@ void BM_StartUpToDialogShown(benchmark::State& state) {
     const std::string program = ProgramPath();
     long residentKilobytes = 0;
     std::vector<double> seconds;
+    double cpuSeconds = 0.0;
 
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -99,6 +121,7 @@ void BM_StartUpToDialogShown(benchmark::State& state) {
         const bool shown = WaitForWindow(display);
         const auto end = std::chrono::steady_clock::now();
         if (shown) {
+            cpuSeconds += CpuSeconds(pid);
             // Let the first paint happen before the memory is read.
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             residentKilobytes = ResidentKilobytes(pid);
@@ -117,6 +140,9 @@ void BM_StartUpToDialogShown(benchmark::State& state) {
         std::sort(seconds.begin(), seconds.end());
         state.counters["median_ms"] = seconds[seconds.size() / 2] * 1000.0;
         state.counters["max_ms"] = seconds.back() * 1000.0;
+        // The program's own work until the window is up; less sensitive to
+        // other load on the machine than the wall-clock time.
+        state.counters["cpu_ms"] = cpuSeconds / static_cast<double>(seconds.size()) * 1000.0;
     }
     state.counters["rss_MB"] = static_cast<double>(residentKilobytes) / 1024.0;
     std::system(("rm -rf '" + configHome + "'").c_str());
@@ -125,9 +151,6 @@ void BM_StartUpToDialogShown(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_StartUpToDialogShown)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(21);
+BENCHMARK(BM_StartUpToDialogShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
 
 BENCHMARK_MAIN();
