@@ -11,6 +11,7 @@ class CDataExchange;
 class CMenu;
 class DialogWindow;
 class QDialog;
+class QPoint;
 class QWidget;
 
 // A modal dialog built from a dialog template of the program's resources.
@@ -57,7 +58,7 @@ protected:
 
 private:
     friend class DialogWindow;
-    void ShowSystemMenu(const class QPoint& globalPosition);
+    void ShowSystemMenu(const QPoint& globalPosition);
     void RouteHelpKey();
 
     UINT m_templateId;

@@ -29,7 +29,6 @@ enum ControlStyle : std::uint32_t {
     kAlignRight = 1u << 4,
     kSunken = 1u << 5,
     kWantReturn = 1u << 6, // a multi-line edit takes Enter as a line break
-    kSort = 1u << 7,
 };
 
 struct ControlTemplate {
