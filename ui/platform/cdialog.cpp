@@ -25,7 +25,6 @@ public:
 
     // Esc and the close box.
     void reject() override { m_dialog.OnCommand(IDCANCEL); }
-    void accept() override { m_dialog.OnCommand(IDOK); }
 
 protected:
     // A right click on the dialog's background (controls keep their own menus).

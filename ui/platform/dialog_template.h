@@ -25,7 +25,7 @@ enum ControlStyle : std::uint32_t {
     kTabStop = 1u << 0,
     kBorder = 1u << 1,
     kVScroll = 1u << 2,
-    kAutoHScroll = 1u << 3, // scroll horizontally while typing
+    kAutoHScroll = 1u << 3, // scroll horizontally while typing (a Qt line edit always does)
     kAlignRight = 1u << 4,
     kSunken = 1u << 5,
     kWantReturn = 1u << 6, // a multi-line edit takes Enter as a line break
@@ -43,7 +43,7 @@ struct ControlTemplate {
 
 enum DialogStyle : std::uint32_t {
     kSystemMenu = 1u << 0,
-    kAppWindow = 1u << 1, // its own task-bar button
+    kAppWindow = 1u << 1, // its own task-bar button (a Qt window without parent has one)
 };
 
 struct DialogTemplate {
