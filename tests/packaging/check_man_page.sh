@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks that the manual page of dravelin-cli documents what the program
 # itself offers: a section for every subcommand that `dravelin-cli --help`
-# lists, naming every long option of `dravelin-cli SUB --help`, and the
-# program's own options.
+# lists, naming every long option of `dravelin-cli SUB --help`, the
+# program's own options, and examples whose output is what the program prints.
 # Usage: check_man_page.sh MAN_SOURCE DRAVELIN_CLI
 set -uo pipefail
 source "$(dirname "$0")/checks.sh"
@@ -45,8 +45,43 @@ for sub in $subcommands; do
     done
 done
 
+# Every example "$ dravelin-cli ..." shows what the program really prints: the
+# lines after it, up to the next command or the end of the example.
+unescape() {
+    sed -e 's/\\(:u/ü/g; s/\\(:o/ö/g; s/\\(ss/ß/g; s/\\\\/\\/g'
+}
+examples=$(sed -n '/^\.SH EXAMPLES/,/^\.SH /p' <<<"$page" | unescape)
+command_line= expected= example_count=0
+check_example() {
+    [ -n "$command_line" ] || return 0
+    example_count=$((example_count + 1))
+    local actual
+    # The arguments are plain words; the shell only splits them.
+    actual=$(eval "\"\$cli\" ${command_line#dravelin-cli }")
+    [ "$actual" = "$expected" ] ||
+        fail "the example '$command_line' prints:"$'\n'"$actual"$'\n'"not:"$'\n'"$expected"
+}
+while IFS= read -r line; do
+    case $line in
+    '$ dravelin-cli '*)
+        check_example
+        command_line=${line#\$ } expected= first=1
+        ;;
+    .RE | .fi | .PP)
+        check_example
+        command_line=
+        ;;
+    *)
+        if [ -n "$command_line" ]; then
+            if [ -n "${first:-}" ]; then expected=$line first=; else expected+=$'\n'$line; fi
+        fi
+        ;;
+    esac
+done <<<"$examples"
+[ "$example_count" -ge 5 ] || fail "only $example_count examples found in the manual page"
+
 grep -q '^\.SH EXIT STATUS' <<<"$page" || fail "the manual page has no EXIT STATUS section"
 grep -q '^\.SH EXAMPLES' <<<"$page" || fail "the manual page has no EXAMPLES section"
-echo "checked the subcommands:" $subcommands
+echo "checked the subcommands:" $subcommands "and $example_count examples"
 
 finish
