@@ -29,6 +29,8 @@ struct HelpPage {
 struct ResourceTable {
     const char* programName; // the original program file name without extension
     const char* helpFolder;  // of the help pages, relative to the program's folder
+    // The desktop entry's id, so that the desktop ties the window to its menu entry.
+    const char* desktopFileName;
     std::span<const DialogTemplate* const> dialogs;
     std::span<const StringResource> strings;
     std::span<const ImageResource> icons;

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStandardPaths>
@@ -93,6 +94,7 @@ void AfxWinInit(CWinApp& app) {
     app.m_pszAppName = ToWindows1252(name);
     QCoreApplication::setApplicationName(name);
     QCoreApplication::setOrganizationName(QString());
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(AfxGetResources().desktopFileName));
     app.m_pszProfileName = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
                            QLatin1Char('/') + name + QStringLiteral(".INI");
     app.m_pszHelpDirectory = QCoreApplication::applicationDirPath() + QLatin1Char('/') +

@@ -68,7 +68,7 @@ constexpr ControlTemplate kInfoControls[] = {
      8, 0},
     {IDOK, "IDOK", ControlKind::DefButton, "OK", 0, 178, 7, 50, 14, kTabStop},
     {-1, "IDC_STATIC_CREDIT2", ControlKind::Text, "E3 bis E192", 0, 40, 36, 42, 8, 0},
-    {-1, "IDC_STATIC_CREDIT3", ControlKind::Text, "Freie Software", 0, 40, 46, 70, 8, 0},
+    {-1, "IDC_STATIC_CREDIT3", ControlKind::Text, "Rechnet exakt", 0, 40, 46, 70, 8, 0},
 };
 
 constexpr DialogTemplate kInfoDialog = {IDD_INFO, "IDD_INFO",  "Info über Dravelin", 235,
@@ -92,8 +92,14 @@ constexpr HelpPage kHelpPages[] = {
     {HID_BASE_RESOURCE + IDD_INFO, "info.html"},
 };
 
-constexpr ResourceTable kResources = {
-    "Dravelin", "../share/dravelin/help/de", kDialogs, kStrings, kIcons, kBitmaps, kHelpPages};
+constexpr ResourceTable kResources = {"Dravelin",
+                                      "../share/dravelin/help/de",
+                                      "org.dravelin.Dravelin",
+                                      kDialogs,
+                                      kStrings,
+                                      kIcons,
+                                      kBitmaps,
+                                      kHelpPages};
 
 } // namespace
 
