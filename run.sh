@@ -8,8 +8,7 @@ source scripts/packages.sh
 scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}" "${UI_PACKAGES[@]}"
 
 cmake --preset release -DDRAVELIN_BUILD_UI=ON -DDRAVELIN_BUILD_TESTS=OFF -DDRAVELIN_BUILD_BENCH=OFF
-targets=(dravelin)
-[ -f cli/CMakeLists.txt ] && targets+=(dravelin-cli)
+targets=(dravelin dravelin-cli)
 cmake --build --preset release -j "$(nproc)" --target "${targets[@]}"
 
 program=build/release/ui/dravelin
