@@ -37,6 +37,17 @@ page_of() {
     realpath -m "${url#file://}"
 }
 
+# Presses F1 in WINDOW and checks that it made xdg-open's call number N, for PAGE.
+# Usage: expect_f1_opens WINDOW N PAGE WHERE
+expect_f1_opens() {
+    local window=$1 call=$2 page=$3 where=$4
+    xdotool windowfocus --sync "$window"
+    xdotool key F1
+    wait_for_calls "$call"
+    [ "$(page_of "$call")" = "$(realpath -m "$help/$page")" ] ||
+        fail "F1 in $where opened '$(sed -n "${call}p" "$opened")'"
+}
+
 export XDG_CONFIG_HOME=$work XDG_RUNTIME_DIR=$work PATH=$work/bin:$PATH
 "$program" &
 pid=$!
@@ -46,11 +57,7 @@ if [ -z "$main" ]; then
     fail "the main dialog did not appear"
     finish
 fi
-xdotool windowfocus --sync "$main"
-xdotool key F1
-wait_for_calls 1
-[ "$(page_of 1)" = "$(realpath -m "$help/dravelinsteiler.html")" ] ||
-    fail "F1 in the main dialog opened '$(sed -n 1p "$opened")'"
+expect_f1_opens "$main" 1 dravelinsteiler.html "the main dialog"
 
 # The about box, from the last item of the dialog's system menu.
 xdotool key alt+space
@@ -60,11 +67,7 @@ about=$(timeout 20 xdotool search --sync --onlyvisible --name '^Info .*ber Drave
 if [ -z "$about" ]; then
     fail "the about box did not appear"
 else
-    xdotool windowfocus --sync "$about"
-    xdotool key F1
-    wait_for_calls 2
-    [ "$(page_of 2)" = "$(realpath -m "$help/info.html")" ] ||
-        fail "F1 in the about box opened '$(sed -n 2p "$opened")'"
+    expect_f1_opens "$about" 2 info.html "the about box"
     xdotool key Escape
 fi
 xdotool key Escape
