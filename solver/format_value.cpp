@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/format_value.h"
 
+#include "core/compat/double_chars.h"
 #include "core/round_significant.h"
 
 #include <array>
@@ -72,8 +73,8 @@ std::string FormatOneDecimal(double value) {
     // Large enough for the fixed form of any double (309 integer digits).
     std::array<char, 400> buffer{};
     const double magnitude = std::fabs(value);
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                      std::chars_format::fixed, tie ? 2 : 1);
+    const auto result = compat::ToChars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                        std::chars_format::fixed, tie ? 2 : 1);
     std::string digits(buffer.data(), result.ptr);
     if (tie) {
         digits.pop_back(); // the exact trailing 5
@@ -119,8 +120,8 @@ std::string FormatReportValue(double value) {
     }
     // Locale-independent, shortest form of three significant digits.
     std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, 3);
+    const auto result = compat::ToChars(buffer.data(), buffer.data() + buffer.size(), value,
+                                        std::chars_format::general, 3);
     return std::string(buffer.data(), result.ptr) + " ";
 }
 

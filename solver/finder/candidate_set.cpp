@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/finder/candidate_set.h"
 
+#include "core/compat/bit_cast.h"
+
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -87,7 +88,7 @@ constexpr std::size_t kPollEvery = 1 << 16;
 // The bit pattern of a positive double, read as an unsigned integer, orders
 // like the double itself.
 std::uint64_t OrderBits(double value) {
-    return std::bit_cast<std::uint64_t>(value);
+    return compat::BitCast<std::uint64_t>(value);
 }
 
 // The pair legs are sorted as 64-bit integer keys rather than as legs with
@@ -192,7 +193,7 @@ static_assert(sizeof(LegCandidate) == 2 * sizeof(std::uint64_t));
 template <typename Value>
 bool StorePairKeys(const std::vector<double>& parts, double rmax, LegKind kind, Value value,
                    const PairKeys& pairKeys, KeyHalves& halves, std::size_t& k, DigitCounts& counts,
-                   const std::stop_token& stop) {
+                   const compat::stop_token& stop) {
     for (std::size_t i = 0; i < parts.size() && value(i, i) <= rmax; ++i) {
         if (stop.stop_requested()) {
             return false;
@@ -216,7 +217,7 @@ bool StorePairKeys(const std::vector<double>& parts, double rmax, LegKind kind, 
 // first half; gives the half that holds them sorted, or -1 when a stop was
 // requested.
 int RadixSort(KeyHalves& halves, std::size_t count, DigitCounts& counts,
-              const std::stop_token& stop) {
+              const compat::stop_token& stop) {
     int from = 0;
     for (int pass = 0; pass < PairKeys::kPasses; ++pass) {
         std::array<std::size_t, PairKeys::kDigits>& next = counts[static_cast<std::size_t>(pass)];
@@ -241,7 +242,7 @@ int RadixSort(KeyHalves& halves, std::size_t count, DigitCounts& counts,
 
 // The pair legs in LegBefore order, or none when a stop was requested.
 std::vector<LegCandidate> SortedPairLegs(const std::vector<double>& parts, double rmax,
-                                         const std::stop_token& stop) {
+                                         const compat::stop_token& stop) {
     if (parts.empty()) {
         return {};
     }
@@ -341,7 +342,7 @@ std::size_t CountPairLegs(const std::vector<double>& parts, double rmax) {
 }
 
 CandidateSet BuildCandidateSet(std::vector<double> parts, double rmax, bool allowPairs,
-                               const std::stop_token& stop) {
+                               const compat::stop_token& stop) {
     CandidateSet set;
     set.parts = std::move(parts);
     for (std::size_t i = 0; i < set.parts.size() && set.parts[i] <= rmax; ++i) {

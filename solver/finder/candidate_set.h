@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/compat/stop_token.h"
 #include "core/series_table.h"
 #include "solver/realised_resistor.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <stop_token>
 #include <vector>
 
 namespace dravelin::finder {
@@ -132,7 +132,7 @@ std::size_t CountPairLegs(const std::vector<double>& parts, double rmax);
 // and then; once a stop is requested it ends early with no pair legs, and
 // the caller must not search the set.
 CandidateSet BuildCandidateSet(std::vector<double> parts, double rmax, bool allowPairs,
-                               const std::stop_token& stop = {});
+                               const compat::stop_token& stop = {});
 
 // The parts of `table` over `decades` and their legs.
 CandidateSet BuildCandidateSet(const SeriesTable& table, DecadeRange decades, double rmax,

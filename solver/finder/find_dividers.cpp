@@ -198,7 +198,7 @@ FoundDivider DescribeDivider(const FoundLeg& r1, const FoundLeg& r2, double u1, 
     return DescribeDivider(r1, r2, request);
 }
 
-FinderResult FindDividers(const FinderRequest& request, std::stop_token stop) {
+FinderResult FindDividers(const FinderRequest& request, compat::stop_token stop) {
     FinderResult result;
     std::vector<double> parts;
     result.fault = Prepare(request, parts);

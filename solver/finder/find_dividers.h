@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/compat/stop_token.h"
 #include "solver/realised_resistor.h"
 
 #include <cstddef>
 #include <optional>
-#include <stop_token>
 #include <vector>
 
 namespace dravelin::finder {
@@ -131,7 +131,7 @@ struct FinderResult {
 // the section in the window by that order. `stop` lets a caller on another
 // thread abandon a search that a newer request supersedes: the search polls
 // it and returns kCancelled soon after a stop is requested.
-FinderResult FindDividers(const FinderRequest& request, std::stop_token stop = {});
+FinderResult FindDividers(const FinderRequest& request, compat::stop_token stop = {});
 
 // The figures of one divider from its two legs, for the request's voltages,
 // load and tolerance.

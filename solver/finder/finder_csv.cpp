@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/finder/finder_csv.h"
 
+#include "core/compat/double_chars.h"
+
 #include <array>
 #include <charconv>
 #include <cstddef>
@@ -11,8 +13,8 @@ namespace {
 
 std::string Exact(double value) {
     std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, 17);
+    const auto result = compat::ToChars(buffer.data(), buffer.data() + buffer.size(), value,
+                                        std::chars_format::general, 17);
     return std::string(buffer.data(), result.ptr);
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/finder/finder_text.h"
 
+#include "core/compat/double_chars.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -22,7 +24,7 @@ constexpr int kMostPartDigits = 6;
 template <typename... Format> std::string ToChars(double value, Format... format) {
     std::array<char, 400> buffer{};
     const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format...);
+        compat::ToChars(buffer.data(), buffer.data() + buffer.size(), value, format...);
     return std::string(buffer.data(), result.ptr);
 }
 
@@ -100,7 +102,7 @@ std::string Scaled(double value, int digits, bool trim, const char* unit) {
 bool ShowsAllDigits(double value, int digits) {
     const std::string scientific = ToChars(value, std::chars_format::scientific, digits - 1);
     double back = 0.0;
-    std::from_chars(scientific.data(), scientific.data() + scientific.size(), back);
+    compat::FromChars(scientific.data(), scientific.data() + scientific.size(), back);
     return std::fabs(back - value) <= std::fabs(value) * 1e-9;
 }
 

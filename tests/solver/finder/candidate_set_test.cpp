@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/finder/candidate_set.h"
 
+#include "core/compat/stop_token.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <ostream>
-#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -235,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A stop requested before or while the pair legs are formed and sorted ends
 // the build without them; the singles, formed first, are complete.
 TEST(BuildCandidateSet, AStopRequestLeavesNoPairLegs) {
-    std::stop_source source;
+    compat::stop_source source;
     source.request_stop();
     const CandidateSet set = BuildCandidateSet(StandardParts(BuildSeriesTable(192), {1, 6}), 11000,
                                                true, source.get_token());
