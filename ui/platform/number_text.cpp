@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/platform/number_text.h"
 
+#include "core/compat/double_chars.h"
+
 #include <array>
 #include <charconv>
 #include <clocale>
@@ -96,8 +98,8 @@ std::optional<double> ParseDialogNumber(std::string_view text) {
 
 std::string FormatDialogNumber(double value) {
     std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, 15);
+    const auto result = dravelin::compat::ToChars(buffer.data(), buffer.data() + buffer.size(),
+                                                  value, std::chars_format::general, 15);
     std::string text(buffer.data(), result.ptr);
     const std::size_t e = text.find('e');
     if (e != std::string::npos) {
