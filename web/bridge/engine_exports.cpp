@@ -78,6 +78,12 @@ EMSCRIPTEN_KEEPALIVE char* dravelin_find(const char* request) {
     return Give(dravelin::web::AnswerFinderFields(dravelin::web::ParseFinderFieldTexts(request)));
 }
 
+// The finder's readable report for the page's fields (finder_answer.h).
+EMSCRIPTEN_KEEPALIVE char* dravelin_find_report(const char* request) {
+    return Give(
+        dravelin::web::FinderReportForFields(dravelin::web::ParseFinderFieldTexts(request)));
+}
+
 // A file of own values: "ok" and the values one a line, or "error" and the reason.
 EMSCRIPTEN_KEEPALIVE char* dravelin_read_own_values(const char* text) {
     const dravelin::web::ValueListReading reading = dravelin::web::ReadOwnValues(text);

@@ -3,6 +3,7 @@
 
 #include "core/compat/double_chars.h"
 #include "solver/finder/finder_csv.h"
+#include "solver/finder/finder_report.h"
 #include "solver/finder/finder_text.h"
 #include "solver/windows1252.h"
 
@@ -148,6 +149,18 @@ std::string AnswerFinderFields(const FinderFieldTexts& texts) {
         answer += "csv\n" + finder::FormatFinderCsv(request, result);
     }
     return answer;
+}
+
+std::string FinderReportForFields(const FinderFieldTexts& texts) {
+    const FinderFieldReading reading = ReadFinderFields(texts);
+    if (!reading.request) {
+        return {};
+    }
+    const FinderResult result = finder::FindDividers(*reading.request);
+    if (result.status != FinderStatus::kFound) {
+        return {};
+    }
+    return Utf8(finder::FormatFinderReport(*reading.request, result));
 }
 
 } // namespace dravelin::web

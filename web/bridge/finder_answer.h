@@ -18,6 +18,11 @@ namespace dravelin::web {
 //   csv                               followed by the CSV text to the end
 std::string AnswerFinderFields(const FinderFieldTexts& texts);
 
+// The finder's readable report (UTF-8, LF) for the fields, as the command
+// line's `find` prints it; empty when the fields give no request or nothing
+// is found.
+std::string FinderReportForFields(const FinderFieldTexts& texts);
+
 // The field texts from the page's request: one "name<TAB>value" a line.
 FinderFieldTexts ParseFinderFieldTexts(const std::string& request);
 

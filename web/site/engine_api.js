@@ -34,6 +34,8 @@ globalThis.dravelinApi = function (engine) {
     fieldForFinder: (text) => withText(text, (p) => takeText(engine._dravelin_field_for_finder(p))),
     // The finder's answer for the field texts ("name\tvalue" lines).
     find: (request) => withText(request, (p) => takeText(engine._dravelin_find(p))),
+    // The finder's readable report for the same request, as `dravelin-cli find` prints it.
+    findReport: (request) => withText(request, (p) => takeText(engine._dravelin_find_report(p))),
     // A file of own values: "ok\n<value>..." or "error\n<reason>".
     readOwnValues: (text) => withText(text, (p) => takeText(engine._dravelin_read_own_values(p))),
   };
