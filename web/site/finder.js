@@ -139,14 +139,26 @@ export function setUpFinder(wasmModule) {
     }
   }
 
+  // Marks each field without a usable value and says why: in its tooltip, as
+  // the window does, and in a list under the fields for touch screens and
+  // screen readers.
   function markFields(faults) {
+    const list = document.getElementById("find-faults");
+    list.replaceChildren();
     for (const input of inputs) {
       const reason = faults.get(input.dataset.field);
       if (reason) {
+        const item = document.createElement("li");
+        item.id = `fault-${input.dataset.field}`;
+        const label = input.labels[0]?.textContent.replace(/[:\s]+$/, "").trim() || input.dataset.field;
+        item.textContent = `${label}: ${reason}`;
+        list.appendChild(item);
         input.setAttribute("aria-invalid", "true");
+        input.setAttribute("aria-describedby", item.id);
         input.title = reason;
       } else {
         input.removeAttribute("aria-invalid");
+        input.removeAttribute("aria-describedby");
         input.removeAttribute("title");
       }
     }
