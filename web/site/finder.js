@@ -121,7 +121,9 @@ export function setUpFinder(wasmModule) {
 
   function searchNow() {
     clearTimeout(pause);
-    if (running) {
+    if (!worker) {
+      startWorker();
+    } else if (running) {
       worker.terminate(); // a newer request stops the older one
       startWorker();
     }
@@ -368,8 +370,13 @@ export function setUpFinder(wasmModule) {
   new ResizeObserver(() => model && redrawChart()).observe(svg);
 
   let readOwnValues = null;
-  startWorker();
   drawChart(svg, null, -1, () => {});
+  // The worker starts once the calculator is ready, not competing with it.
+  setTimeout(() => {
+    if (!worker) {
+      startWorker();
+    }
+  }, 0);
 
   return {
     // The calculator's values, as the dialog hands them to the window.

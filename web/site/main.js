@@ -24,6 +24,8 @@ async function start() {
     finder.prefill(values);
     document.getElementById("find-u1").focus({ preventScroll: true });
   });
+  // For the console and the benchmark (bench/web): the engine as the page uses it.
+  globalThis.dravelin = { api };
   document.documentElement.dataset.ready = "true";
   performance.mark("dravelin-ready");
 }
