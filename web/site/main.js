@@ -37,6 +37,13 @@ start().catch((error) => {
   throw error;
 });
 
+document.addEventListener("keydown", (event) => {
+  if (event.key === "F1") {
+    event.preventDefault();
+    document.getElementById("hilfe").scrollIntoView();
+  }
+});
+
 if ("serviceWorker" in navigator && window.isSecureContext) {
   navigator.serviceWorker.register("service_worker.js").catch(() => {});
 }
