@@ -28,6 +28,10 @@ async function start() {
   globalThis.dravelin = { api };
   document.documentElement.dataset.ready = "true";
   performance.mark("dravelin-ready");
+  // Keeping the files for offline use waits until the page is ready.
+  if ("serviceWorker" in navigator && window.isSecureContext) {
+    navigator.serviceWorker.register("service_worker.js").catch(() => {});
+  }
 }
 
 start().catch((error) => {
@@ -43,7 +47,3 @@ document.addEventListener("keydown", (event) => {
     document.getElementById("hilfe").scrollIntoView();
   }
 });
-
-if ("serviceWorker" in navigator && window.isSecureContext) {
-  navigator.serviceWorker.register("service_worker.js").catch(() => {});
-}
