@@ -144,6 +144,20 @@ async function run(url, server) {
   const r2 = await page.$eval("#calc-r2", (input) => [input.value, document.activeElement === input]);
   check(r2[0] === "0" && r2[1], "the refused field has its old value back and the focus", JSON.stringify(r2));
 
+  // "Alternativen suchen" hands U1, U2, Rges, the series and the pair boxes to the finder.
+  await page.select("#calc-series", "48");
+  await setField(page, "#calc-u1", "1.2e1");
+  await setField(page, "#calc-u2", " 5 ");
+  await setField(page, "#calc-rges", "0.0000001");
+  await page.click("#calc-find");
+  const handed = await page.evaluate(() => ["u1", "u2", "rges", "series"]
+    .map((name) => document.getElementById(`find-${name}`).value)
+    .concat(String(document.getElementById("find-pairs").checked)));
+  check(JSON.stringify(handed) === JSON.stringify(["12", "5", "0.0000001", "48", "false"]),
+    "\"Alternativen suchen\" hands the fields to the finder", JSON.stringify(handed));
+  check(await page.$eval("#calc-u1", (input) => input.value) === "1.2e1",
+    "handing over leaves the calculator's fields as typed");
+
   // Tab goes through the fields in order.
   await page.focus("#calc-u1");
   await page.keyboard.press("Tab");
