@@ -220,6 +220,22 @@ async function run(url, server) {
   check(why.startsWith("U2 muss echt zwischen 0 und U1 liegen"), "a bad finder field is marked with its reason", why);
   await finderUpdate(page, async () => setField(page, "#find-u2", "1.8"));
 
+  // The screenshots show a design and a search with the tolerance chart.
+  await page.select("#calc-series", "12");
+  for (const [name, value] of [["u1", "12"], ["u2", "5"], ["r1", "0"], ["r2", "0"], ["rges", "10000"]]) {
+    await setField(page, `#calc-${name}`, value);
+  }
+  if (!(await page.$eval("#calc-pair-r1", (box) => box.checked))) {
+    await page.click("#calc-pair-r1");
+  }
+  await page.keyboard.press("Enter");
+  await finderUpdate(page, async () => {
+    await page.select("#find-series", "24");
+    for (const [name, value] of [["u1", "12"], ["u2", "3.3"], ["rges", "10k"], ["window", "10"],
+      ["tolerance", "1"], ["rows", "3"], ["max-deviation", "1"]]) {
+      await setField(page, `#find-${name}`, value);
+    }
+  });
   fs.mkdirSync(shots, { recursive: true });
   for (const width of [1280, 375]) {
     await page.setViewport({ width, height: width === 375 ? 812 : 900 });
