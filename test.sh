@@ -15,8 +15,9 @@ cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
 
-# The browser version, compared with the command line just built.
-scripts/test-web.sh build/asan/cli/dravelin-cli
+# The browser version: its engine under node and its page in Chromium, both
+# compared with the native command line.
+scripts/test-web.sh
 
 # Each fuzzer runs 20 seconds with a fixed seed; any crash, hang or sanitizer
 # report fails the run.
