@@ -3,6 +3,7 @@
 
 #include "cli/number_format.h"
 #include "core/approximate_resistance.h"
+#include "core/positive_finite.h"
 #include "solver/messages.h"
 
 #include <cmath>
@@ -14,10 +15,6 @@ namespace {
 
 bool Is(const CalculationResult& result, const char* message) {
     return result.text == message;
-}
-
-bool IsPositiveFinite(double x) {
-    return x > 0.0 && std::isfinite(x);
 }
 
 // Why no divider exists for the two voltages at all; empty when one could.

@@ -2,6 +2,7 @@
 #include "core/approximate_resistance.h"
 
 #include "core/nearest_standard_value.h"
+#include "core/positive_finite.h"
 
 #include <cmath>
 #include <cstddef>
@@ -13,10 +14,6 @@ namespace {
 
 constexpr double kExactHitOhm = 1e-6;
 constexpr double kPartsPerMillion = 1e-6;
-
-bool IsPositiveFinite(double x) {
-    return x > 0.0 && std::isfinite(x);
-}
 
 bool ApproximateBySingle(const SeriesTable& table, double& target, double& firstValue) {
     const double wanted = target;
