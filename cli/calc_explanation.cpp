@@ -38,7 +38,7 @@ std::string OutsideTolerance(int series, const char* resistor, const std::string
                              int maxParts, const char* pairFlag) {
     std::string text = std::string("no standard value") + (maxParts == 2 ? " or pair" : "") +
                        " of E" + std::to_string(series) + " comes within the tolerance of " +
-                       FormatPercent(AcceptanceTolerance() * 100.0) + " of the " + resistor +
+                       FormatPercent(AcceptanceTolerance(series) * 100.0) + " of the " + resistor +
                        " the design needs" + needed;
     if (maxParts != 2) {
         text += std::string("; ") + pairFlag + " allows a pair of two";
