@@ -108,11 +108,4 @@ std::string FormatReportDeviation(double deviation) {
     return FormatReportValue(RoundSignificant(deviation * 100.0, 3)) + "%";
 }
 
-std::string FormatDeviation(double deviation) {
-    if (std::fabs(deviation) < kOnePartPerMillion) {
-        return "< 1ppm";
-    }
-    return FormatValue(RoundSignificant(deviation * 100.0, 3)) + "%";
-}
-
 } // namespace dravelin
