@@ -11,6 +11,7 @@
 #include "solver/finder/find_dividers.h"
 #include "solver/finder/finder_csv.h"
 #include "solver/finder/finder_report.h"
+#include "solver/number_chars.h"
 #include "solver/value_parser.h"
 #include "solver/windows1252.h"
 
@@ -201,11 +202,8 @@ std::string NothingFound(const FindArguments& a) {
     text += a.values.empty() ? "E" + std::to_string(a.series) + " values" : "the given values";
     text += " has its total R1 + R2 within " + WindowText(a.request.window);
     if (a.maxError) {
-        std::array<char, 32> percent{};
-        const auto end = std::to_chars(percent.data(), percent.data() + percent.size(),
-                                       *a.maxError * 100.0, std::chars_format::general, 6)
-                             .ptr;
-        text += " and its U2 within " + std::string(percent.data(), end) + " % of U2";
+        text += " and its U2 within " +
+                DoubleToChars(*a.maxError * 100.0, std::chars_format::general, 6) + " % of U2";
     }
     return text + ".\n";
 }

@@ -9,8 +9,6 @@
 
 namespace dravelin {
 
-int SeriesSize = 0;
-
 bool IsSeriesSize(int n) {
     switch (n) {
     case 3:

@@ -2,10 +2,10 @@
 #include "ui/divider_dlg.h"
 
 #include "solver/calculate_divider.h"
+#include "solver/dialog_number.h"
 #include "ui/finder/finder_window.h"
 #include "ui/info_dlg.h"
 #include "ui/platform/data_exchange.h"
-#include "ui/platform/number_text.h"
 #include "ui/platform/resources.h"
 #include "ui/platform/system_menu.h"
 #include "ui/platform/text_codec.h"

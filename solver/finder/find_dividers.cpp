@@ -2,6 +2,7 @@
 #include "solver/finder/find_dividers.h"
 
 #include "core/iec_series_table.h"
+#include "core/positive_finite.h"
 #include "core/series_table.h"
 #include "solver/finder/candidate_set.h"
 #include "solver/finder/divider_rank.h"
@@ -25,10 +26,6 @@ TotalWindow WindowBetween(double rmin, double rmax) {
 }
 
 namespace {
-
-bool IsPositiveFinite(double x) {
-    return std::isfinite(x) && x > 0.0;
-}
 
 bool VoltagesFit(double u1, double u2) {
     if (!std::isfinite(u1) || !std::isfinite(u2) || u1 == 0.0 || u2 == 0.0 ||

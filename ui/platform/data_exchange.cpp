@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/platform/data_exchange.h"
 
+#include "solver/dialog_number.h"
 #include "ui/platform/cdialog.h"
 #include "ui/platform/combo_box.h"
 #include "ui/platform/message_box.h"
-#include "ui/platform/number_text.h"
 #include "ui/platform/resources.h"
 #include "ui/platform/text_codec.h"
 

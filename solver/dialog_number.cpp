@@ -1,20 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/platform/number_text.h"
+#include "solver/dialog_number.h"
 
-#include <array>
+#include "solver/number_chars.h"
+
+#include <algorithm>
 #include <charconv>
-#include <clocale>
 #include <cmath>
-#include <cstdlib>
-#include <locale.h>
+#include <limits>
+#include <system_error>
+
+namespace dravelin {
 
 namespace {
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
+
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
+}
+
+bool IsExponentLetter(char c) {
+    return c == 'e' || c == 'E' || c == 'd' || c == 'D';
 }
 
 // Length of the longest beginning of text that is a decimal number: sign,
@@ -40,8 +48,7 @@ std::size_t NumberLength(std::string_view text) {
         return 0;
     }
     const std::size_t mantissaEnd = at;
-    if (at < text.size() &&
-        (text[at] == 'e' || text[at] == 'E' || text[at] == 'd' || text[at] == 'D')) {
+    if (at < text.size() && IsExponentLetter(text[at])) {
         ++at;
         if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
             ++at;
@@ -53,17 +60,24 @@ std::size_t NumberLength(std::string_view text) {
     return at;
 }
 
-// Converts a number already checked by NumberLength, independent of the
-// process locale (Qt sets it from the environment, which may want a comma).
+// Converts a number already checked by NumberLength, correctly rounded like
+// strtod in the C locale: beyond the double range infinity, below it zero.
 double Convert(std::string_view number) {
     std::string text(number);
-    for (char& c : text) {
-        if (c == 'd' || c == 'D') {
-            c = 'e';
-        }
+    std::replace_if(text.begin(), text.end(), IsExponentLetter, 'e');
+    const bool negative = text.front() == '-';
+    std::string_view unsignedText(text);
+    if (text.front() == '+' || negative) {
+        unsignedText.remove_prefix(1); // from_chars reads no '+'
     }
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
-    return strtod_l(text.c_str(), nullptr, cLocale);
+    double magnitude = 0.0;
+    if (DoubleFromChars(unsignedText, magnitude).ec == std::errc::result_out_of_range) {
+        // Of at most 31 characters the digits alone lie between 1e-31 and
+        // 1e31, so only the exponent's sign tells an overflow from an underflow.
+        const bool underflow = text.find("e-") != std::string::npos;
+        magnitude = underflow ? 0.0 : std::numeric_limits<double>::infinity();
+    }
+    return negative ? -magnitude : magnitude;
 }
 
 } // namespace
@@ -95,10 +109,7 @@ std::optional<double> ParseDialogNumber(std::string_view text) {
 }
 
 std::string FormatDialogNumber(double value) {
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, 15);
-    std::string text(buffer.data(), result.ptr);
+    std::string text = DoubleToChars(value, std::chars_format::general, 15);
     const std::size_t e = text.find('e');
     if (e != std::string::npos) {
         // to_chars writes at least two exponent digits after the sign.
@@ -110,3 +121,5 @@ std::string FormatDialogNumber(double value) {
     }
     return text;
 }
+
+} // namespace dravelin
