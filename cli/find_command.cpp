@@ -118,7 +118,7 @@ CLI::Option* AddListOption(CLI::App& command, const std::string& name, std::vect
     auto parse = [name, &values](const std::string& text) {
         std::string error;
         values.clear();
-        if (!ReadValueList(text, values, error)) {
+        if (!ReadListArgument(text, values, error)) {
             throw CLI::ValidationError(name, error);
         }
     };

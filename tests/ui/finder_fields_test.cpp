@@ -180,7 +180,11 @@ void FinderFieldsTest::readsValueLists_data() {
                                       << QList<double>{1000.0, 2200.0, 4700.0} << "";
     QTest::newRow("commas, semicolons, comments") << "# my drawer\n100, 220;470 # last\n"
                                                   << QList<double>{100.0, 220.0, 470.0} << "";
+    QTest::newRow("any blank") << QStringLiteral("1k\t2k2\r\n47\u00A010\u3000")
+                               << QList<double>{1000.0, 2200.0, 47.0, 10.0} << "";
     QTest::newRow("bad word names its line") << "1k\n1k abc" << QList<double>{} << "Zeile 2";
+    QTest::newRow("bad word as written") << QStringLiteral("1k\n\n2\u00B5x") << QList<double>{}
+                                         << QStringLiteral("Zeile 3: \"2\u00B5x\" ist kein");
     QTest::newRow("negative") << "-5" << QList<double>{} << "positiver";
     QTest::newRow("nothing") << "# only a comment\n" << QList<double>{} << "keine Werte";
 }

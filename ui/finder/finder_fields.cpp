@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/finder/finder_fields.h"
 
+#include "solver/value_list.h"
 #include "solver/value_parser.h"
-
-#include <QRegularExpression>
-#include <QStringList>
 
 #include <cmath>
 
@@ -169,25 +167,22 @@ FinderFieldReading ReadFinderFields(const FinderFieldTexts& texts) {
 }
 
 ValueListReading ReadValueList(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    const dravelin::ValueListReading list =
+        dravelin::ReadValueList(std::string_view(bytes.constData(), bytes.size()));
     ValueListReading reading;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    static const QRegularExpression separators(QStringLiteral("[\\s,;]+"));
-    for (qsizetype line = 0; line < lines.size(); ++line) {
-        const QString content = lines[line].section(QLatin1Char('#'), 0, 0);
-        for (const QString& word : content.split(separators, Qt::SkipEmptyParts)) {
-            const std::optional<double> value = ParseFieldValue(word);
-            if (!value || !(*value > 0.0)) {
-                reading.values.clear();
-                reading.error = QStringLiteral("Zeile %1: \"%2\" ist kein positiver Widerstand.")
-                                    .arg(line + 1)
-                                    .arg(word);
-                return reading;
-            }
-            reading.values.push_back(*value);
-        }
-    }
-    if (reading.values.empty()) {
+    switch (list.fault) {
+    case dravelin::ValueListFault::kNone:
+        reading.values = list.values;
+        break;
+    case dravelin::ValueListFault::kBadValue:
+        reading.error = QStringLiteral("Zeile %1: \"%2\" ist kein positiver Widerstand.")
+                            .arg(list.line)
+                            .arg(QString::fromUtf8(list.word));
+        break;
+    case dravelin::ValueListFault::kNoValues:
         reading.error = QStringLiteral("Die Datei enthält keine Werte.");
+        break;
     }
     return reading;
 }

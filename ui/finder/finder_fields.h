@@ -51,9 +51,9 @@ FinderFieldReading ReadFinderFields(const FinderFieldTexts& texts);
 // blanks around it ignored; nullopt for anything else.
 std::optional<double> ParseFieldValue(const QString& text);
 
-// A list of part values, one or more a line, separated by blanks, commas or
-// semicolons; '#' starts a comment. The values in ohms, or the German reason
-// why the list cannot be used.
+// A list of part values as solver/value_list.h reads it (one or more a line,
+// separated by blanks, commas or semicolons; '#' starts a comment). The
+// values in ohms, or the German reason why the list cannot be used.
 struct ValueListReading {
     std::vector<double> values;
     QString error;
