@@ -22,7 +22,7 @@ using cli::testing::ProgramRun;
 
 ProgramRun RunFind(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), "find");
-    return cli::testing::RunProgram(DRAVELIN_CLI_PATH, arguments);
+    return cli::testing::RunCli(arguments);
 }
 
 TEST(FindCommand, ListsTheBestDividersWithEveryDigitAndFigure) {
