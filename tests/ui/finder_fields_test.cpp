@@ -92,7 +92,11 @@ void FinderFieldsTest::marksTheFieldThatHoldsNoUsableValue_data() {
     QTest::newRow("Rges zero") << "rges"
                                << "0" << FinderField::kRges << "größer als 0";
     QTest::newRow("Rges huge") << "rges"
-                               << "1e15" << FinderField::kRges << "1 TOhm";
+                               << "1e15" << FinderField::kRges
+                               << "zwischen 1 mOhm und 1 TOhm liegen.";
+    QTest::newRow("Rges tiny") << "rges"
+                               << "1e-4" << FinderField::kRges
+                               << "zwischen 1 mOhm und 1 TOhm liegen.";
     QTest::newRow("window 100 %") << "window"
                                   << "100" << FinderField::kWindow << "unter 100";
     QTest::newRow("tolerance negative") << "tolerance"

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/finder/finder_fields.h"
 
+#include "solver/finder/finder_text.h"
 #include "solver/value_list.h"
 #include "solver/value_parser.h"
+#include "solver/windows1252.h"
 
 #include <cmath>
 
@@ -55,6 +57,12 @@ struct Reader {
     }
 };
 
+// A resistance as the finder's report writes it ("1 mOhm").
+QString Ohms(double ohms) {
+    return QString::fromStdString(
+        dravelin::ReportToUtf8(dravelin::finder::FormatGiven(ohms, "Ohm")));
+}
+
 // The field a finder refusal belongs to, with its reason.
 std::pair<FinderField, QString> FaultField(RequestFault fault) {
     switch (fault) {
@@ -71,8 +79,10 @@ std::pair<FinderField, QString> FaultField(RequestFault fault) {
     case RequestFault::kEmptyWindow:
         return {FinderField::kRges, QStringLiteral("Rges muss größer als 0 sein.")};
     case RequestFault::kWindowOutOfRange:
-        return {FinderField::kRges,
-                QStringLiteral("Das Fenster um Rges muss zwischen 1 mOhm und 1 TOhm liegen.")};
+        return {
+            FinderField::kRges,
+            QStringLiteral("Das Fenster um Rges muss zwischen %1 und %2 liegen.")
+                .arg(Ohms(dravelin::finder::kLowestTotal), Ohms(dravelin::finder::kHighestTotal))};
     case RequestFault::kTooManyDecades:
         return {FinderField::kWindow,
                 QStringLiteral("Verhältnis und Fenster verlangen Teile über zu viele Dekaden; "
@@ -87,12 +97,12 @@ std::pair<FinderField, QString> FaultField(RequestFault fault) {
                 QStringLiteral("Die Abweichung muss 0 % oder mehr sein.")};
     case RequestFault::kBadTolerance:
         return {FinderField::kTolerance, QStringLiteral("Erlaubt sind 0 bis unter 100 %.")};
-    case RequestFault::kNone:
-        break;
-    default:
+    case RequestFault::kTooMuchWork:
         return {FinderField::kWindow,
                 QStringLiteral("Diese Suche wäre zu aufwendig; bitte das Fenster verkleinern "
                                "oder Paare abwählen.")};
+    case RequestFault::kNone:
+        break;
     }
     return {FinderField::kWindow, QString()};
 }
