@@ -146,6 +146,8 @@ std::string WindowText(const finder::TotalWindow& window) {
         throw CLI::ValidationError(windowOption, "the window of total resistance " + range +
                                                      " is empty: it needs 0 < Rmin <= Rmax");
     case RequestFault::kWindowOutOfRange:
+        // The range as scripts have always read it, tied to the finder's.
+        static_assert(finder::kLowestTotal == 0.001 && finder::kHighestTotal == 1e12);
         throw CLI::ValidationError(windowOption, "the window of total resistance " + range +
                                                      " must lie within [0.001, 1e12] ohm");
     case RequestFault::kTooManyDecades:
