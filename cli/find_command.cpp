@@ -32,19 +32,18 @@ using finder::FinderStatus;
 using finder::FoundDivider;
 using finder::RequestFault;
 
-constexpr int kDefaultSeries = 24;
-
+// What the command line reads, starting from the finder's defaults.
 struct FindArguments {
-    int series = kDefaultSeries;
+    int series = kDefaultSeriesSize;
     finder::PartTable table = finder::PartTable::kIec;
     double u1 = 0.0;
     double u2 = 0.0;
     double rges = 0.0;
-    double window = 10.0;
+    double window = finder::kDefaultWindowPercent;
     double rmin = 0.0;
     double rmax = 0.0;
     bool pairs = false;
-    int top = 5;
+    int top = finder::kDefaultTop;
     std::optional<double> tolerance; // percent
     std::optional<double> maxError;  // fraction
     std::optional<double> load;      // ohms
@@ -238,7 +237,8 @@ void AddPartOptions(CLI::App& command, FindArguments& arguments) {
     CLI::Option* series =
         AddSeriesOption(command, "--series", arguments.series,
                         "Standard series: 3, 6, 12, 24, 48, 96 or 192, also written E12 "
-                        "(default E24)");
+                        "(default " +
+                            kDefaultSeriesName + ")");
     CLI::Option* table = AddTableOption(command, arguments.table);
     CLI::Option* values = AddListOption(
         command, "--values", arguments.values,
@@ -270,8 +270,9 @@ void AddWindowOptions(CLI::App& command, FindArguments& arguments, GivenOptions&
                                 "Wanted total resistance R1 + R2 in ohms");
     CLI::Option* window = AddPercentOption(
         command, "--window", "P", [&arguments](double p) { arguments.window = p; },
-        "Window around --rges in percent, as 10 or 10% (default 10): totals from "
-        "Rges * (1 - P/100) to Rges * (1 + P/100)");
+        "Window around --rges in percent, as 10 or 10% (default " +
+            FormatReadable(finder::kDefaultWindowPercent) +
+            "): totals from Rges * (1 - P/100) to Rges * (1 + P/100)");
     given.rmin =
         AddValueOption(command, "--rmin", arguments.rmin, "Smallest total R1 + R2 in ohms");
     CLI::Option* rmax =
@@ -288,7 +289,10 @@ void AddSearchOptions(CLI::App& command, FindArguments& arguments, GivenOptions&
     command.add_flag("--pairs", arguments.pairs,
                      "Allow each resistor to be a series or parallel pair of parts; the list then "
                      "has a section each for 2, 3 and 4 parts");
-    command.add_option("--top", arguments.top, "Number of dividers per section (default 5)")
+    command
+        .add_option("--top", arguments.top,
+                    "Number of dividers per section (default " +
+                        std::to_string(finder::kDefaultTop) + ")")
         ->type_name("K")
         ->check(CLI::Range(1, finder::kMaxTop));
     AddMaxErrorOption(command, arguments.maxError);
