@@ -34,6 +34,7 @@ private slots:
     void marksTheFieldThatHoldsNoUsableValue();
     void makesTheRequestFromTheFields();
     void emptyOptionalFieldsMeanNone();
+    void untouchedFieldsAskForTheFindersDefaults();
     void readsValueLists_data();
     void readsValueLists();
 };
@@ -174,6 +175,18 @@ void FinderFieldsTest::emptyOptionalFieldsMeanNone() {
     QVERIFY(!reading.request->tolerance.has_value());
     QVERIFY(!reading.request->load.has_value());
     QVERIFY(!reading.request->maxDeviation.has_value());
+}
+
+void FinderFieldsTest::untouchedFieldsAskForTheFindersDefaults() {
+    const FinderFieldReading reading = ReadFinderFields(GoodTexts());
+    QVERIFY(reading.request.has_value());
+    const dravelin::finder::FinderRequest defaults;
+    const dravelin::finder::TotalWindow window =
+        dravelin::finder::WindowAround(100000.0, dravelin::finder::kDefaultWindowPercent);
+    QCOMPARE(reading.request->seriesSize, defaults.seriesSize);
+    QCOMPARE(reading.request->top, defaults.top);
+    QCOMPARE(reading.request->window.rmin, window.rmin);
+    QCOMPARE(reading.request->window.rmax, window.rmax);
 }
 
 void FinderFieldsTest::readsValueLists_data() {

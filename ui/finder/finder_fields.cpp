@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/finder/finder_fields.h"
 
+#include "solver/finder/find_dividers.h"
 #include "solver/finder/finder_text.h"
 #include "solver/value_list.h"
 #include "solver/value_parser.h"
