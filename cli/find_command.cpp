@@ -7,7 +7,6 @@
 #include "cli/table_option.h"
 #include "cli/value_list.h"
 #include "cli/value_options.h"
-#include "solver/finder/candidate_set.h"
 #include "solver/finder/find_dividers.h"
 #include "solver/finder/finder_csv.h"
 #include "solver/finder/finder_report.h"
