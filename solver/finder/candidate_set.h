@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/series_table.h"
-#include "solver/realised_resistor.h"
+#include "solver/finder/finder_request.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -53,16 +53,9 @@ struct DecadeRange {
     int high;
 };
 
-// More decades than this are refused: the pair tables grow with the square
-// of the decades (E192 pairs over 14 decades are some six million legs).
-inline constexpr int kMaxDecades = 14;
-
 // The decades of the parts for ratio q (0 < q < 1) and the window
 // [rmin, rmax] (0 < rmin <= rmax).
 DecadeRange CandidateDecades(double q, double rmin, double rmax);
-
-// The kinds of leg are the kinds of realised resistor.
-using LegKind = Combination;
 
 // The one formula for each kind of pair; the search, the brute force in the
 // tests and the reports all use these, so they compare identical doubles.
@@ -81,6 +74,11 @@ struct LegCandidate {
     std::uint16_t second;
     LegKind kind;
 };
+
+// The number of parts of a leg, by the rule of every realised resistor.
+inline int PartCount(const LegCandidate& leg) {
+    return dravelin::PartCount(RealisedResistor{leg.value, leg.kind});
+}
 
 // The order of the leg table: by value, then kind (single, series,
 // parallel), then the smaller part, then the larger one. A total order on

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/finder/find_dividers.h"
 
-#include "core/iec_series_table.h"
 #include "core/positive_finite.h"
 #include "core/series_table.h"
 #include "solver/finder/candidate_set.h"
@@ -16,15 +15,6 @@
 
 namespace dravelin::finder {
 
-TotalWindow WindowAround(double rges, double percent) {
-    const double share = percent / 100.0;
-    return {rges * (1.0 - share), rges * (1.0 + share), rges};
-}
-
-TotalWindow WindowBetween(double rmin, double rmax) {
-    return {rmin, rmax, std::sqrt(rmin * rmax)};
-}
-
 namespace {
 
 bool VoltagesFit(double u1, double u2) {
@@ -34,11 +24,6 @@ bool VoltagesFit(double u1, double u2) {
     }
     const double q = u2 / u1;
     return q > 0.0 && q < 1.0; // the quotient may round to 0 or 1
-}
-
-SeriesTable PartTableOf(const FinderRequest& request) {
-    return request.table == PartTable::kIec ? BuildIecSeriesTable(request.seriesSize)
-                                            : BuildSeriesTable(request.seriesSize);
 }
 
 // Faults that need no parts; kNone when these checks pass.
@@ -95,7 +80,7 @@ std::vector<double> PartsOf(const FinderRequest& request) {
         parts = OwnParts(request.ownValues);
     } else {
         const TotalWindow& w = request.window;
-        parts = StandardParts(PartTableOf(request),
+        parts = StandardParts(BuildPartTable(request.table, request.seriesSize),
                               CandidateDecades(request.u2 / request.u1, w.rmin, w.rmax));
     }
     return WithoutExcluded(std::move(parts), request.excluded);

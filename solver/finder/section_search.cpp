@@ -331,8 +331,6 @@ private:
         }
     }
 
-    static int PartCount(const LegCandidate& leg) { return leg.kind == LegKind::kSingle ? 1 : 2; }
-
     std::span<const LegPairing> pairings_;
     const SectionQuery& query_;
     double width_;

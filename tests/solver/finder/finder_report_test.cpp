@@ -3,6 +3,7 @@
 
 #include "core/iec_series_table.h"
 #include "solver/finder/candidate_set.h"
+#include "solver/finder/find_dividers.h"
 #include "solver/finder/finder_csv.h"
 #include "solver/finder/finder_text.h"
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/finder/worst_case.h"
 
+#include "solver/finder/candidate_set.h"
+#include "solver/finder/find_dividers.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
