@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <tuple>
 
@@ -152,6 +153,26 @@ std::vector<FinderSection> BruteForceSections(const FinderRequest& request) {
         sections.push_back(std::move(section));
     }
     return sections;
+}
+
+std::vector<LegCandidate> PairLegsByFormula(const std::vector<double>& parts, double rmax) {
+    std::vector<LegCandidate> legs;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        for (std::size_t j = i; j < parts.size(); ++j) {
+            const auto first = static_cast<std::uint16_t>(i);
+            const auto second = static_cast<std::uint16_t>(j);
+            const double series = SeriesValue(parts[i], parts[j]);
+            const double parallel = ParallelValue(parts[i], parts[j]);
+            if (series <= rmax) {
+                legs.push_back({series, first, second, LegKind::kSeries});
+            }
+            if (parallel <= rmax) {
+                legs.push_back({parallel, first, second, LegKind::kParallel});
+            }
+        }
+    }
+    std::sort(legs.begin(), legs.end(), finder::LegOrder{});
+    return legs;
 }
 
 } // namespace dravelin::finder::testing

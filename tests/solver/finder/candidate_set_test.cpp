@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/finder/candidate_set.h"
 
+#include "brute_force.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -182,32 +184,12 @@ std::vector<double> TwoTightClusters() {
     return OwnParts(parts);
 }
 
-std::vector<LegCandidate> PairsByFormula(const std::vector<double>& parts, double rmax) {
-    std::vector<LegCandidate> legs;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        for (std::size_t j = i; j < parts.size(); ++j) {
-            const auto first = static_cast<std::uint16_t>(i);
-            const auto second = static_cast<std::uint16_t>(j);
-            const double series = SeriesValue(parts[i], parts[j]);
-            const double parallel = ParallelValue(parts[i], parts[j]);
-            if (series <= rmax) {
-                legs.push_back({series, first, second, LegKind::kSeries});
-            }
-            if (parallel <= rmax) {
-                legs.push_back({parallel, first, second, LegKind::kParallel});
-            }
-        }
-    }
-    std::sort(legs.begin(), legs.end(), LegOrder{});
-    return legs;
-}
-
 class PairTableTest : public ::testing::TestWithParam<PairTableCase> {};
 
 TEST_P(PairTableTest, HoldsThePairsOfTheFormulasInLegOrder) {
     const PairTableCase& c = GetParam();
     const CandidateSet set = BuildCandidateSet(c.parts, c.rmax, true);
-    const std::vector<LegCandidate> expected = PairsByFormula(set.parts, c.rmax);
+    const std::vector<LegCandidate> expected = testing::PairLegsByFormula(set.parts, c.rmax);
     ASSERT_EQ(set.pairs.size(), expected.size());
     EXPECT_EQ(CountPairLegs(set.parts, c.rmax), expected.size());
     for (std::size_t k = 0; k < expected.size(); ++k) {
