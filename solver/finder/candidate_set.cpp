@@ -89,10 +89,10 @@ constexpr std::size_t kLegsPerStopCheck = 1 << 16;
 // The radix sort keeps two keys per leg in the leg table's own memory.
 static_assert(sizeof(LegCandidate) == 2 * sizeof(std::uint64_t));
 
-// A leg table of `count` legs of undefined content, or none when a stop was
-// requested. Fresh memory costs a page fault per page (some 0.3 s for the
-// largest table accepted), so it is touched in steps with a look at the
-// stop token between them.
+// A leg table of `count` legs to be overwritten, or none when a stop was
+// requested. The page faults of fresh memory take a noticeable time for the
+// largest tables, so it is touched in steps with a look at the stop token
+// between them.
 std::optional<std::vector<LegCandidate>> AllocateLegs(std::size_t count,
                                                       const std::stop_token& stop) {
     std::vector<LegCandidate> legs;
@@ -253,18 +253,6 @@ CandidateSet BuildCandidateSet(std::vector<double> parts, double rmax, bool allo
     }
     set.pairs = SortedPairLegs(set.parts, rmax, stop);
     return set;
-}
-
-CandidateSet BuildCandidateSet(const SeriesTable& table, DecadeRange decades, double rmax,
-                               bool allowPairs) {
-    return BuildCandidateSet(StandardParts(table, decades), rmax, allowPairs);
-}
-
-std::vector<LegCandidate> AllLegs(const CandidateSet& set) {
-    std::vector<LegCandidate> legs(set.singles.size() + set.pairs.size());
-    std::merge(set.singles.begin(), set.singles.end(), set.pairs.begin(), set.pairs.end(),
-               legs.begin(), LegOrder{});
-    return legs;
 }
 
 } // namespace dravelin::finder

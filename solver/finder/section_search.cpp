@@ -12,9 +12,10 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-// How often the loops look at the stop token: rarely enough to cost
-// nothing, often enough to end well within a millisecond.
-constexpr std::size_t kPollEvery = 1024;
+// Steps of a pass (R1 legs, candidates merged) between two looks at the
+// stop token: rarely enough to cost nothing, often enough to end well
+// within a millisecond.
+constexpr std::size_t kStepsPerStopCheck = 1024;
 
 // The stream list is first pruned at this size.
 constexpr std::size_t kFirstPrune = 4096;
@@ -239,7 +240,7 @@ private:
         std::size_t hi = n;
         std::size_t cross = 0;
         for (std::size_t i = begin; i < end; ++i) {
-            if ((i - begin) % kPollEvery == 0 && stop.stop_requested()) {
+            if ((i - begin) % kStepsPerStopCheck == 0 && stop.stop_requested()) {
                 return false;
             }
             const double r1 = r1Legs[i].value;
@@ -304,7 +305,7 @@ private:
         std::make_heap(streams_.begin(), streams_.end(), LaterStream{});
         std::size_t popped = 0;
         while (!streams_.empty()) {
-            if (++popped % kPollEvery == 0 && stop.stop_requested()) {
+            if (++popped % kStepsPerStopCheck == 0 && stop.stop_requested()) {
                 return false;
             }
             std::pop_heap(streams_.begin(), streams_.end(), LaterStream{});
