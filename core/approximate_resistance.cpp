@@ -2,6 +2,7 @@
 #include "core/approximate_resistance.h"
 
 #include "core/nearest_standard_value.h"
+#include "core/power_of_ten.h"
 
 #include <cmath>
 #include <cstddef>
@@ -38,7 +39,7 @@ bool ApproximateByPair(const SeriesTable& table, double& target, int& parts, dou
     // once the difference grows it only grows; of two equally near values the
     // lower one stays.
     double best = std::numeric_limits<double>::max();
-    const double decadeScale = std::pow(10.0, decade);
+    const double decadeScale = PowerOfTen(decade);
     for (std::size_t i = 0; i < valueCount; ++i) {
         const double candidate = decadeScale * table[i];
         const double difference = std::fabs(wanted - candidate);
@@ -63,7 +64,7 @@ bool ApproximateByPair(const SeriesTable& table, double& target, int& parts, dou
     const int firstDecade = decade > 0 ? decade - 1 : decade;
     bool done = false;
     for (int j = firstDecade; j <= decade + 1 && !done; ++j) {
-        const double scale = std::pow(10.0, j);
+        const double scale = PowerOfTen(j);
         for (std::size_t k = 0; k < valueCount; ++k) {
             const double first = scale * table[k];
             double second = 0.0;

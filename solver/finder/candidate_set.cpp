@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/finder/candidate_set.h"
 
+#include "core/power_of_ten.h"
 #include "solver/finder/key_radix_sort.h"
 #include "solver/finder/pair_keys.h"
 
@@ -28,7 +29,7 @@ std::vector<double> StandardParts(const SeriesTable& table, DecadeRange decades)
     const std::size_t perDecade = table.size() - 1; // without the closing 10.0
     parts.reserve(perDecade * static_cast<std::size_t>(decades.high - decades.low + 1));
     for (int k = decades.low; k <= decades.high; ++k) {
-        const double scale = std::pow(10.0, k);
+        const double scale = PowerOfTen(k);
         for (std::size_t i = 0; i < perDecade; ++i) {
             parts.push_back(scale * table[i]);
         }

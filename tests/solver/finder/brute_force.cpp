@@ -2,6 +2,7 @@
 #include "brute_force.h"
 
 #include "core/iec_series_table.h"
+#include "core/power_of_ten.h"
 #include "core/series_table.h"
 #include "solver/finder/candidate_set.h"
 #include "solver/finder/divider_rank.h"
@@ -66,7 +67,7 @@ std::vector<double> Parts(const FinderRequest& request, double q) {
         const DecadeRange decades = CandidateDecades(q, request.window.rmin, request.window.rmax);
         for (int k = decades.low; k <= decades.high; ++k) {
             for (int i = 0; i < request.seriesSize; ++i) {
-                parts.push_back(std::pow(10.0, k) * table[static_cast<std::size_t>(i)]);
+                parts.push_back(PowerOfTen(k) * table[static_cast<std::size_t>(i)]);
             }
         }
     }
