@@ -3,6 +3,7 @@
 
 #include "core/nearest_standard_value.h"
 #include "core/positive_finite.h"
+#include "core/power_of_ten.h"
 
 #include <cmath>
 #include <cstddef>
@@ -44,7 +45,7 @@ ResistorApproximation ApproximateBySingle(const SeriesTable& table, double wante
 Choice NearestInDecade(const SeriesTable& table, double wanted, int decade) {
     // The table's last entry is the closing value, which is never a candidate.
     const std::size_t valueCount = table.size() - 1;
-    const double decadeScale = std::pow(10.0, decade);
+    const double decadeScale = PowerOfTen(decade);
     Choice best;
     for (std::size_t i = 0; i < valueCount; ++i) {
         const double candidate = decadeScale * table[i];
@@ -86,7 +87,7 @@ void ImproveByPairs(const SeriesTable& table, double wanted, int decade, Choice&
     const std::size_t valueCount = table.size() - 1;
     const int firstDecade = decade > 0 ? decade - 1 : decade;
     for (int j = firstDecade; j <= decade + 1; ++j) {
-        const double scale = std::pow(10.0, j);
+        const double scale = PowerOfTen(j);
         for (std::size_t k = 0; k < valueCount; ++k) {
             const std::optional<RealisedResistor> pair = PairWith(table, wanted, scale * table[k]);
             if (!pair) {

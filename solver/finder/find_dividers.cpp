@@ -86,10 +86,9 @@ std::vector<double> PartsOf(const FinderRequest& request) {
     return WithoutExcluded(std::move(parts), request.excluded);
 }
 
-// Building and searching the legs takes some 0.2 microseconds per leg on
-// a small machine and 16 bytes each; beyond this many legs a request could
-// take more than about a second and a half (and a hundred megabytes), so
-// it is refused up front instead.
+// More pair legs than this are refused up front: at some 0.2 microseconds
+// and 16 bytes a leg they would take over a second and some hundred
+// megabytes.
 constexpr std::size_t kMaxLegs = 6'000'000;
 
 // Checks the request and, when it can be searched, gives its parts.
@@ -99,8 +98,8 @@ RequestFault Prepare(const FinderRequest& request, std::vector<double>& parts) {
         return fault;
     }
     parts = PartsOf(request);
-    if (parts.size() > 65536) {
-        return RequestFault::kTooMuchWork; // the legs index parts with 16 bits
+    if (parts.size() > kMaxParts) {
+        return RequestFault::kTooMuchWork;
     }
     if (request.allowPairs && CountPairLegs(parts, request.window.rmax) > kMaxLegs) {
         return RequestFault::kTooMuchWork;
@@ -171,13 +170,6 @@ FoundDivider DescribeDivider(const FoundLeg& r1, const FoundLeg& r2, const Finde
         d.u2Range = WorstCaseU2(d, u1, *request.tolerance, load);
     }
     return d;
-}
-
-FoundDivider DescribeDivider(const FoundLeg& r1, const FoundLeg& r2, double u1, double u2) {
-    FinderRequest request;
-    request.u1 = u1;
-    request.u2 = u2;
-    return DescribeDivider(r1, r2, request);
 }
 
 FinderResult FindDividers(const FinderRequest& request, std::stop_token stop) {

@@ -12,7 +12,7 @@ RequestFault CheckRequest(const FinderRequest& request);
 
 // Searches; checks the request once itself. Each section holds the `top`
 // best dividers with that many parts under the ranking: the ratio error on
-// a grid of 1e-12 * q (RatioBucket), then the distance of the total from
+// a grid of kRatioGrid * q (RatioBucket), then the distance of the total from
 // the window's reference, then the smaller total, then the two legs in leg
 // table order. Exact: each section is the same as sorting every divider of
 // the section in the window by that order. `stop` lets a caller on another
@@ -23,8 +23,5 @@ FinderResult FindDividers(const FinderRequest& request, std::stop_token stop = {
 // The figures of one divider from its two legs, for the request's voltages,
 // load and tolerance.
 FoundDivider DescribeDivider(const FoundLeg& r1, const FoundLeg& r2, const FinderRequest& request);
-
-// The same for U1 and U2 alone: no load, no tolerance.
-FoundDivider DescribeDivider(const FoundLeg& r1, const FoundLeg& r2, double u1, double u2);
 
 } // namespace dravelin::finder
