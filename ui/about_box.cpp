@@ -28,22 +28,23 @@ AboutBox::AboutBox(const HelpPages& help, QWidget* owner) : QDialog(owner, kDial
     const DialogBaseUnits units = UseDialogFont(*this, 235, 71);
 
     // Positions and sizes in dialog units.
-    MakePicture(*this, "iconPicture", ProgramIcon().pixmap(QSize(32, 32)), false,
+    MakePicture(*this, QStringLiteral("iconPicture"), ProgramIcon().pixmap(QSize(32, 32)), false,
                 units.ToPixels(11, 17, 21, 20).topLeft());
-    MakeLabel(*this, "versionLabel", QString::fromUtf8(kVersionLine), Qt::AlignLeft,
+    MakeLabel(*this, QStringLiteral("versionLabel"), QString::fromUtf8(kVersionLine), Qt::AlignLeft,
               units.ToPixels(40, 10, 119, 8));
-    MakeLabel(*this, "creditLabel1", QStringLiteral("Spannungsteiler mit Normwerten"),
-              Qt::AlignLeft, units.ToPixels(40, 25, 119, 8));
+    MakeLabel(*this, QStringLiteral("creditLabel1"),
+              QStringLiteral("Spannungsteiler mit Normwerten"), Qt::AlignLeft,
+              units.ToPixels(40, 25, 119, 8));
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setGeometry(units.ToPixels(178, 7, 50, 14));
     ok->setAutoDefault(true);
     ok->setDefault(true);
     ok->setFocusPolicy(Qt::StrongFocus);
-    MakeLabel(*this, "creditLabel2", QStringLiteral("E3 bis E192"), Qt::AlignLeft,
+    MakeLabel(*this, QStringLiteral("creditLabel2"), QStringLiteral("E3 bis E192"), Qt::AlignLeft,
               units.ToPixels(40, 36, 42, 8));
-    MakeLabel(*this, "creditLabel3", QStringLiteral("GPL-3.0-or-later"), Qt::AlignLeft,
-              units.ToPixels(40, 46, 70, 8));
+    MakeLabel(*this, QStringLiteral("creditLabel3"), QStringLiteral("GPL-3.0-or-later"),
+              Qt::AlignLeft, units.ToPixels(40, 46, 70, 8));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     new WindowMenu(*this);

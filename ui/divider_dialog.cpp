@@ -123,18 +123,18 @@ DividerDialog::DividerDialog(Profile profile, HelpPages help, QWidget* parent)
 DividerDialog::~DividerDialog() = default;
 
 void DividerDialog::AddCircuitAndValues(const DialogBaseUnits& units) {
-    MakePicture(*this, "circuitPicture", CircuitPicture(), true,
+    MakePicture(*this, QStringLiteral("circuitPicture"), CircuitPicture(), true,
                 units.ToPixels(7, 7, 117, 89).topLeft());
     std::array<QLineEdit*, kValueRows.size()> fields{};
     for (std::size_t i = 0; i < kValueRows.size(); ++i) {
         const ValueRow& row = kValueRows[i];
         const QString name = QString::fromUtf8(row.name);
-        MakeLabel(*this, qPrintable(name + QStringLiteral("Label")), QString::fromUtf8(row.label),
+        MakeLabel(*this, name + QStringLiteral("Label"), QString::fromUtf8(row.label),
                   Qt::AlignRight, units.ToPixels(135, row.labelY, 37, 8));
         fields[i] = MakeNumberField(*this, name + QStringLiteral("Field"),
                                     units.ToPixels(180, row.fieldY, 40, 14));
-        MakeLabel(*this, qPrintable(name + QStringLiteral("Unit")), QString::fromUtf8(row.unit),
-                  Qt::AlignLeft, units.ToPixels(224, row.unitY, row.unitWidth, 8));
+        MakeLabel(*this, name + QStringLiteral("Unit"), QString::fromUtf8(row.unit), Qt::AlignLeft,
+                  units.ToPixels(224, row.unitY, row.unitWidth, 8));
     }
     m_u1 = fields[0];
     m_u2 = fields[1];
@@ -152,10 +152,11 @@ void DividerDialog::AddHintAndOptions(const DialogBaseUnits& units) {
         "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
     group->setFocusPolicy(Qt::NoFocus);
     group->setGeometry(units.ToPixels(7, 100, 232, 40));
-    MakeLabel(*this, "hintLabel", QString::fromUtf8(kHint), Qt::AlignLeft,
+    MakeLabel(*this, QStringLiteral("hintLabel"), QString::fromUtf8(kHint), Qt::AlignLeft,
               units.ToPixels(14, 108, 219, 25));
-    MakeLabel(*this, "seriesLabel", QStringLiteral("zu benutzende Widerstandsreihe:"),
-              Qt::AlignLeft, units.ToPixels(7, 175, 119, 8));
+    MakeLabel(*this, QStringLiteral("seriesLabel"),
+              QStringLiteral("zu benutzende Widerstandsreihe:"), Qt::AlignLeft,
+              units.ToPixels(7, 175, 119, 8));
     m_seriesList = new QComboBox(this);
     m_seriesList->setObjectName(QStringLiteral("seriesList"));
     m_seriesList->setMaxVisibleItems(30);

@@ -12,10 +12,10 @@ DialogBaseUnits UseDialogFont(QDialog& dialog, int cx, int cy) {
     return units;
 }
 
-QLabel* MakeLabel(QDialog& dialog, const char* name, const QString& text, Qt::Alignment horizontal,
-                  const QRect& area) {
+QLabel* MakeLabel(QDialog& dialog, const QString& name, const QString& text,
+                  Qt::Alignment horizontal, const QRect& area) {
     auto* label = new QLabel(text, &dialog);
-    label->setObjectName(QString::fromUtf8(name));
+    label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(horizontal | Qt::AlignTop);
     label->setWordWrap(true);
@@ -24,10 +24,10 @@ QLabel* MakeLabel(QDialog& dialog, const char* name, const QString& text, Qt::Al
     return label;
 }
 
-QLabel* MakePicture(QDialog& dialog, const char* name, const QPixmap& image, bool sunken,
+QLabel* MakePicture(QDialog& dialog, const QString& name, const QPixmap& image, bool sunken,
                     const QPoint& at) {
     auto* label = new QLabel(&dialog);
-    label->setObjectName(QString::fromUtf8(name));
+    label->setObjectName(name);
     label->setPixmap(image);
     if (sunken) {
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -24,9 +24,9 @@ DialogBaseUnits UseDialogFont(QDialog& dialog, int cx, int cy);
 
 // A static text shown as written (an ampersand is no access key), aligned at
 // the top and wrapped.
-QLabel* MakeLabel(QDialog& dialog, const char* name, const QString& text, Qt::Alignment horizontal,
-                  const QRect& area);
+QLabel* MakeLabel(QDialog& dialog, const QString& name, const QString& text,
+                  Qt::Alignment horizontal, const QRect& area);
 
 // An image at its own pixel size, with a sunken one-pixel edge if asked.
-QLabel* MakePicture(QDialog& dialog, const char* name, const QPixmap& image, bool sunken,
+QLabel* MakePicture(QDialog& dialog, const QString& name, const QPixmap& image, bool sunken,
                     const QPoint& at);
