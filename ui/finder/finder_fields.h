@@ -2,6 +2,7 @@
 #pragma once
 
 #include "solver/finder/finder_request.h"
+#include "solver/number_chars.h"
 
 #include <QString>
 
@@ -28,7 +29,8 @@ struct FinderFieldTexts {
     QString u1;
     QString u2;
     QString rges;
-    QString window = QString::number(dravelin::finder::kDefaultWindowPercent);
+    QString window = QString::fromStdString(dravelin::DoubleToChars(
+        dravelin::finder::kDefaultWindowPercent, std::chars_format::general));
     QString tolerance = QStringLiteral("1");
     QString load;         // empty: no load
     QString maxDeviation; // empty: no limit
