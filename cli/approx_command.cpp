@@ -106,7 +106,7 @@ std::string ReadableLine(const Approximation& result, const ValueArgument& targe
 }
 
 int RunApprox(const ApproxArguments& arguments, std::ostream& out, std::ostream& err) {
-    const SeriesTable table = BuildTable(arguments.table, arguments.series);
+    const SeriesTable table = finder::BuildPartTable(arguments.table, arguments.series);
     const double tolerance = AcceptanceTolerance(arguments.series);
     std::vector<Approximation> results;
     bool everyTargetAnswered = true;

@@ -14,9 +14,4 @@ namespace dravelin::cli {
 // of finder::PartTableName).
 CLI::Option* AddTableOption(CLI::App& command, finder::PartTable& table);
 
-// The table of series `n` from the chosen source: finder::BuildPartTable.
-inline SeriesTable BuildTable(finder::PartTable table, int n) {
-    return finder::BuildPartTable(table, n);
-}
-
 } // namespace dravelin::cli

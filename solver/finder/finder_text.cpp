@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/finder/finder_text.h"
 
+#include "solver/finder/divider_rank.h"
 #include "solver/number_chars.h"
 
 #include <algorithm>
@@ -113,9 +114,9 @@ std::string FormatFinderDeviation(double deviation) {
     if (!std::isfinite(deviation)) {
         return kUndefinedWord;
     }
-    // Below the ranking's grid (1e-12) a deviation is the rounding noise of
+    // Below the ranking's grid a deviation is the rounding noise of
     // an exact divider.
-    if (std::fabs(deviation) < 1e-12) {
+    if (std::fabs(deviation) < kRatioGrid) {
         return "0 ppm";
     }
     const char* sign = deviation > 0.0 ? "+" : "-";
