@@ -3,7 +3,7 @@
 // what the file at the profile path may be instead of a profile: each case
 // with the smallest file that shows it.
 
-#include "ui/platform/profile.h"
+#include "ui/profile/profile.h"
 
 #include <QDir>
 #include <QDirIterator>
