@@ -603,10 +603,15 @@ void ProfileTest::twoWritersLeaveAValidFile() {
     const QByteArray rest("; note\n[Other]\nKeep=1\n");
     WriteFile(rest + "[Setting]\nSeries=1\n");
     std::atomic<bool> done = false;
-    const auto writer = [this](int value) {
+    // Neither takes the other's temporary file for a leftover: every save
+    // succeeds.
+    std::atomic<int> failedWrites = 0;
+    const auto writer = [this, &failedWrites](int value) {
         const Profile profile(m_path);
         for (int i = 0; i < 200; ++i) {
-            profile.WriteInt("Setting", "Series", value);
+            if (!profile.WriteInt("Setting", "Series", value)) {
+                ++failedWrites;
+            }
         }
     };
     std::thread first(writer, 4);
@@ -626,6 +631,7 @@ void ProfileTest::twoWritersLeaveAValidFile() {
     done = true;
     reader.join();
     QCOMPARE(badReads.load(), 0);
+    QCOMPARE(failedWrites.load(), 0);
     const QByteArray last = ReadFile();
     QVERIFY2(last == rest + "[Setting]\nSeries=4\n" || last == rest + "[Setting]\nSeries=5\n",
              last.constData());
