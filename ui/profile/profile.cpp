@@ -10,8 +10,11 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,6 +64,20 @@ bool IsWritable(const QByteArray& path) {
            ::access(path.constData(), W_OK) == 0;
 }
 
+// The folder itself or the nearest of its parents that exists; nothing when
+// that is no folder or cannot be examined.
+std::optional<QByteArray> NearestExistingFolder(QByteArray folder) {
+    struct stat info {};
+    while (::stat(folder.constData(), &info) != 0) {
+        const qsizetype slash = folder.lastIndexOf('/');
+        if (errno != ENOENT || slash < 0) {
+            return std::nullopt;
+        }
+        folder.truncate(slash > 0 ? slash : 1);
+    }
+    return S_ISDIR(info.st_mode) ? std::optional<QByteArray>(folder) : std::nullopt;
+}
+
 const char* KindOf(mode_t mode) {
     if (S_ISDIR(mode)) {
         return "a folder";
@@ -93,11 +110,68 @@ bool WriteAll(int fd, const QByteArray& bytes) {
     return true;
 }
 
+// A save writes its temporary file in far less time than this; one that has
+// not changed for longer is left over from a save that was killed.
+constexpr std::time_t kLeftoverAge = 10;
+
+// ".<name>.XXXXXX", the name mkostemp gives a temporary file of `name`.
+bool IsTemporaryName(const QByteArray& entry, const QByteArray& name) {
+    const qsizetype prefix = name.size() + 2;
+    if (entry.size() != prefix + 6 || !entry.startsWith('.') || entry.mid(1, name.size()) != name ||
+        entry.at(prefix - 1) != '.') {
+        return false;
+    }
+    for (qsizetype i = prefix; i < entry.size(); ++i) {
+        const char c = entry.at(i);
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Removes the temporary files of `name` in `folder` that a killed save left.
+// A save running at the same time holds a lock on its file while it writes
+// it, and has changed it moments ago; such a file is spared. Only this user's
+// regular files are removed.
+void RemoveLeftovers(const QByteArray& folder, const QByteArray& name) {
+    DIR* dir = ::opendir(folder.constData());
+    if (dir == nullptr) {
+        return;
+    }
+    const int dirFd = ::dirfd(dir);
+    const std::time_t now = std::time(nullptr);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!IsTemporaryName(QByteArray(entry->d_name), name)) {
+            continue;
+        }
+        struct stat info {};
+        if (::fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() ||
+            now - info.st_mtim.tv_sec < kLeftoverAge) {
+            continue;
+        }
+        const int fd =
+            ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            continue;
+        }
+        struct stat opened {};
+        if (::fstat(fd, &opened) == 0 && opened.st_ino == info.st_ino &&
+            opened.st_dev == info.st_dev && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            ::unlinkat(dirFd, entry->d_name, 0);
+        }
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
 // Writes the bytes to a new file in the target's folder and renames it over
 // the target, so that readers see either the old or the new file.
 bool ReplaceAtomically(const QByteArray& target, const QByteArray& bytes, mode_t mode,
                        const struct stat* owner, QString* whyNot) {
     const QFileInfo info(QFile::decodeName(target));
+    RemoveLeftovers(QFile::encodeName(info.absolutePath()), QFile::encodeName(info.fileName()));
     QByteArray temporary =
         QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName()) + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
@@ -106,6 +180,9 @@ bool ReplaceAtomically(const QByteArray& target, const QByteArray& bytes, mode_t
                       .arg(QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
+    // Held until the file is renamed and closed: tells another save's
+    // RemoveLeftovers that this file is being written.
+    static_cast<void>(::flock(fd, LOCK_EX | LOCK_NB));
     bool written = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0;
     if (written && owner != nullptr && ::geteuid() == 0) {
         // Root keeps the owner of a file it rewrites; failing that is harmless.
@@ -122,32 +199,52 @@ bool ReplaceAtomically(const QByteArray& target, const QByteArray& bytes, mode_t
     return true;
 }
 
-// Keeps the file under the backup name without touching an existing backup.
+// A regular file (no link) at `backup` with exactly the bytes of `path`: what
+// a save that failed after making its backup leaves behind.
+bool HoldsTheSameBytes(const QByteArray& backup, const QByteArray& path) {
+    struct stat info {};
+    if (::lstat(backup.constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return false;
+    }
+    const std::optional<QByteArray> kept = ReadRegularFile(backup);
+    const std::optional<QByteArray> bytes = ReadRegularFile(path);
+    return kept && bytes && *kept == *bytes;
+}
+
+// Keeps the file under the backup name without touching an existing backup;
+// one that already holds the same bytes counts as made.
 bool KeepBackup(const QByteArray& path, QString* whyNot) {
     const QByteArray backup = path + ".bak";
+    const auto refuse = [&](const QString& why) {
+        *whyNot = QStringLiteral("it is not a profile, and ") + why;
+        return false;
+    };
+    const auto existing = [&] {
+        return HoldsTheSameBytes(backup, path)
+                   ? true
+                   : refuse(QStringLiteral("its backup %1 already exists with other bytes")
+                                .arg(QFile::decodeName(backup)));
+    };
     if (::link(path.constData(), backup.constData()) == 0) {
         return true;
     }
     if (errno == EEXIST) {
-        *whyNot = QStringLiteral("it is not a profile, and its backup %1 already exists")
-                      .arg(QFile::decodeName(backup));
-        return false;
+        return existing();
     }
     // Some file systems have no hard links: copy, refusing an existing name.
     const std::optional<QByteArray> bytes = ReadRegularFile(path);
+    if (!bytes) {
+        return refuse(QStringLiteral("no backup could be made of it"));
+    }
     const int fd = ::open(backup.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (!bytes || fd < 0) {
-        *whyNot = QStringLiteral("it is not a profile, and no backup could be made of it");
-        if (fd >= 0) {
-            ::close(fd);
-        }
-        return false;
+    if (fd < 0) {
+        return errno == EEXIST ? existing()
+                               : refuse(QStringLiteral("no backup could be made of it"));
     }
     const bool copied = WriteAll(fd, *bytes) && ::fsync(fd) == 0;
     if (::close(fd) != 0 || !copied) {
         ::unlink(backup.constData());
-        *whyNot = QStringLiteral("it is not a profile, and no backup could be made of it");
-        return false;
+        return refuse(QStringLiteral("no backup could be made of it"));
     }
     return true;
 }
@@ -189,7 +286,16 @@ bool Profile::WriteInt(const QString& section, const QString& entry, int value,
             return refuse(QStringLiteral("it cannot be examined (%1)")
                               .arg(QString::fromLocal8Bit(std::strerror(errno))));
         }
-        if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath())) {
+        const QString folder = QFileInfo(m_filePath).absolutePath();
+        const std::optional<QByteArray> existing = NearestExistingFolder(QFile::encodeName(folder));
+        if (!existing) {
+            return refuse(QStringLiteral("its folder cannot be made"));
+        }
+        if (!IsWritable(*existing)) {
+            return refuse(QStringLiteral("its folder cannot be made in the read-only folder %1")
+                              .arg(QFile::decodeName(*existing)));
+        }
+        if (!QDir().mkpath(folder)) {
             return refuse(QStringLiteral("its folder cannot be made"));
         }
     } else if (S_ISLNK(atPath.st_mode)) {

@@ -18,9 +18,14 @@
 // - a link is followed only to a regular file that reads as a profile; that
 //   file is then replaced in its own folder and the link stays a link;
 // - a regular file at the path that does not read as a profile is kept as
-//   "<name>.bak" first (an existing backup is never overwritten);
+//   "<name>.bak" first (an existing backup is never overwritten; one that
+//   holds exactly the file's bytes, as a failed save leaves it, counts as
+//   made);
 // - a folder, FIFO or device at the path, a link to anything but a profile,
-//   a dangling link, and a read-only file or folder are left alone.
+//   a dangling link, and a read-only file or folder are left alone; missing
+//   folders are made only inside a folder that is not read-only.
+// Temporary files that a killed save left beside the file are removed by
+// the next save; one that another save is writing at that moment is not.
 class Profile {
 public:
     explicit Profile(QString filePath);
