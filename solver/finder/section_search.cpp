@@ -12,9 +12,10 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-// How often the loops look at the stop token: rarely enough to cost
-// nothing, often enough to end well within a millisecond.
-constexpr std::size_t kPollEvery = 1024;
+// Steps of a pass (R1 legs, candidates merged) between two looks at the
+// stop token: rarely enough to cost nothing, often enough to end well
+// within a millisecond.
+constexpr std::size_t kStepsPerStopCheck = 1024;
 
 // The stream list is first pruned at this size.
 constexpr std::size_t kFirstPrune = 4096;
@@ -126,14 +127,14 @@ public:
         UpdateLimit();
     }
 
+    // The rows, best first: streams from every pairing, then their merge.
     std::optional<std::vector<RankKey>> Run(const compat::stop_token& stop) {
         for (std::size_t p = 0; p < pairings_.size(); ++p) {
             if (!CollectStreams(static_cast<std::uint8_t>(p), stop)) {
                 return std::nullopt;
             }
         }
-        const double limit = stopAt_;
-        std::erase_if(streams_, [limit](const Stream& s) { return s.error > limit; });
+        DropStreamsBeyondLimit();
         if (!MergeStreams(stop)) {
             return std::nullopt;
         }
@@ -173,6 +174,13 @@ private:
         stopAt_ = StopMargin(query_.q, limit);
     }
 
+    // Streams whose next candidate misses by more than the limit cannot
+    // enter the rows.
+    void DropStreamsBeyondLimit() {
+        const double limit = stopAt_;
+        std::erase_if(streams_, [limit](const Stream& s) { return s.error > limit; });
+    }
+
     // `ratio` is that of R1 leg i with R2 leg j, as RatioAt gives it.
     void AddStream(std::uint8_t p, std::size_t i, std::size_t j, std::size_t end, bool up,
                    double ratio) {
@@ -180,8 +188,7 @@ private:
         if (WithinMaxDeviation(ratio) && heads_.Offer(error)) {
             UpdateLimit();
         }
-        const double limit = stopAt_;
-        if (error > limit) {
+        if (error > stopAt_) {
             return;
         }
         streams_.push_back({error, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j),
@@ -190,7 +197,7 @@ private:
         // it has passed keeps the list near the rows wanted plus the ties,
         // at a cost linear in the streams kept.
         if (streams_.size() >= pruneAt_) {
-            std::erase_if(streams_, [limit](const Stream& s) { return s.error > limit; });
+            DropStreamsBeyondLimit();
             pruneAt_ = std::max(kFirstPrune, 2 * streams_.size());
         }
     }
@@ -233,7 +240,7 @@ private:
         std::size_t hi = n;
         std::size_t cross = 0;
         for (std::size_t i = begin; i < end; ++i) {
-            if ((i - begin) % kPollEvery == 0 && stop.stop_requested()) {
+            if ((i - begin) % kStepsPerStopCheck == 0 && stop.stop_requested()) {
                 return false;
             }
             const double r1 = r1Legs[i].value;
@@ -246,42 +253,46 @@ private:
             if (hi == 0) {
                 break; // no R2 fits under rmax with this or any larger R1
             }
-            if (lo >= hi) {
-                continue;
-            }
-            // The ideal R2 grows with R1, so the crossing only moves up
-            // while the run's ends only move down; followed from the last
-            // R1, it costs O(1) steps on the average.
-            // The ratios the walks compare are kept for the two streams
-            // (a division each, the larger part of this loop's cost):
-            // `above` is the ratio at `cross` whenever cross < hi at the
-            // end, `below` the one at cross - 1 whenever cross > lo.
-            cross = std::clamp(cross, lo, hi);
-            double above = 0.0;
-            while (cross < hi) {
-                above = RatioAt(pairing, r1, cross);
-                if (!(above < query_.q)) {
-                    break;
-                }
-                ++cross;
-            }
-            double below = 0.0;
-            while (cross > lo) {
-                below = RatioAt(pairing, r1, cross - 1);
-                if (below < query_.q) {
-                    break;
-                }
-                --cross;
-                above = below;
-            }
-            if (cross > lo) {
-                AddStream(p, i, cross - 1, lo, false, below);
-            }
-            if (cross < hi) {
-                AddStream(p, i, cross, hi, true, above);
+            if (lo < hi) {
+                StartStreams(p, i, lo, hi, cross);
             }
         }
         return true;
+    }
+
+    // Starts the streams of R1 leg i from the R2 legs next to where its
+    // ratio crosses q within the run [lo, hi). The ideal R2 grows with R1,
+    // so `cross` is followed on from the last R1 and moves only a step or
+    // two. Each ratio is computed once and handed to its stream: the
+    // divisions are most of the first pass's cost.
+    void StartStreams(std::uint8_t p, std::size_t i, std::size_t lo, std::size_t hi,
+                      std::size_t& cross) {
+        const LegPairing& pairing = pairings_[p];
+        const double r1 = (*pairing.r1Legs)[i].value;
+        cross = std::clamp(cross, lo, hi);
+        double above = 0.0; // the ratio at `cross` whenever cross < hi at the end
+        while (cross < hi) {
+            above = RatioAt(pairing, r1, cross);
+            if (!(above < query_.q)) {
+                break;
+            }
+            ++cross;
+        }
+        double below = 0.0; // the ratio at cross - 1 whenever cross > lo at the end
+        while (cross > lo) {
+            below = RatioAt(pairing, r1, cross - 1);
+            if (below < query_.q) {
+                break;
+            }
+            --cross;
+            above = below;
+        }
+        if (cross > lo) {
+            AddStream(p, i, cross - 1, lo, false, below);
+        }
+        if (cross < hi) {
+            AddStream(p, i, cross, hi, true, above);
+        }
     }
 
     // The second pass: a best-first merge of the streams. Each stream meets
@@ -294,7 +305,7 @@ private:
         std::make_heap(streams_.begin(), streams_.end(), LaterStream{});
         std::size_t popped = 0;
         while (!streams_.empty()) {
-            if (++popped % kPollEvery == 0 && stop.stop_requested()) {
+            if (++popped % kStepsPerStopCheck == 0 && stop.stop_requested()) {
                 return false;
             }
             std::pop_heap(streams_.begin(), streams_.end(), LaterStream{});
@@ -330,8 +341,6 @@ private:
             UpdateLimit();
         }
     }
-
-    static int PartCount(const LegCandidate& leg) { return leg.kind == LegKind::kSingle ? 1 : 2; }
 
     std::span<const LegPairing> pairings_;
     const SectionQuery& query_;

@@ -3,6 +3,7 @@
 // section in order, the CSV of `find --csv`, and the faults of the fields.
 #include "web/bridge/finder_answer.h"
 
+#include "solver/finder/find_dividers.h"
 #include "solver/finder/finder_csv.h"
 #include "solver/finder/finder_text.h"
 #include "solver/windows1252.h"

@@ -95,10 +95,10 @@ TEST(FinderFieldsTest, ReadsTheRequestAsTheWindowDoes) {
 }
 
 TEST(FinderFieldsTest, OwnValuesFromAFile) {
-    const ValueListReading good = ReadOwnValues("# parts\n1k, 4k7;2.2M\r\n\n100 # last\n");
+    const OwnValuesReading good = ReadOwnValues("# parts\n1k, 4k7;2.2M\r\n\n100 # last\n");
     EXPECT_EQ(good.error, "");
     EXPECT_EQ(good.values, (std::vector<double>{1000.0, 4700.0, 2.2e6, 100.0}));
-    const ValueListReading bad = ReadOwnValues("1k\n2k -5\n");
+    const OwnValuesReading bad = ReadOwnValues("1k\n2k -5\n");
     EXPECT_EQ(bad.error, "Zeile 2: \"-5\" ist kein positiver Widerstand.");
     EXPECT_TRUE(bad.values.empty());
     EXPECT_EQ(ReadOwnValues("# nothing\n").error, "Die Datei enthält keine Werte.");

@@ -4,8 +4,8 @@
 // (engine.js) with free().
 #include "core/compat/double_chars.h"
 #include "solver/calculate_divider.h"
+#include "solver/dialog_number.h"
 #include "solver/windows1252.h"
-#include "ui/platform/number_text.h"
 #include "web/bridge/finder_answer.h"
 #include "web/bridge/finder_fields.h"
 #include "web/bridge/plain_decimal.h"
@@ -44,13 +44,13 @@ EMSCRIPTEN_KEEPALIVE char* dravelin_calculate(int series, double u1, double u2, 
 
 // A field of the calculator as the dialog reads it; NaN when refused.
 EMSCRIPTEN_KEEPALIVE double dravelin_read_field(const char* text) {
-    const std::optional<double> value = ParseDialogNumber(text);
+    const std::optional<double> value = dravelin::ParseDialogNumber(text);
     return value ? *value : std::numeric_limits<double>::quiet_NaN();
 }
 
 // A number as the dialog writes it back into its field.
 EMSCRIPTEN_KEEPALIVE char* dravelin_write_field(double value) {
-    return Give(FormatDialogNumber(value));
+    return Give(dravelin::FormatDialogNumber(value));
 }
 
 // A calculator field's value for the finder, as the dialog hands it to the
@@ -58,7 +58,7 @@ EMSCRIPTEN_KEEPALIVE char* dravelin_write_field(double value) {
 // fewest digits that read back, anything else as typed without the blanks
 // around it.
 EMSCRIPTEN_KEEPALIVE char* dravelin_field_for_finder(const char* text) {
-    const std::optional<double> value = ParseDialogNumber(text);
+    const std::optional<double> value = dravelin::ParseDialogNumber(text);
     if (!value) {
         std::string_view typed(text);
         const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
@@ -86,7 +86,7 @@ EMSCRIPTEN_KEEPALIVE char* dravelin_find_report(const char* request) {
 
 // A file of own values: "ok" and the values one a line, or "error" and the reason.
 EMSCRIPTEN_KEEPALIVE char* dravelin_read_own_values(const char* text) {
-    const dravelin::web::ValueListReading reading = dravelin::web::ReadOwnValues(text);
+    const dravelin::web::OwnValuesReading reading = dravelin::web::ReadOwnValues(text);
     if (!reading.error.empty()) {
         return Give("error\n" + reading.error);
     }

@@ -2,6 +2,7 @@
 #include "web/bridge/finder_answer.h"
 
 #include "core/compat/double_chars.h"
+#include "solver/finder/find_dividers.h"
 #include "solver/finder/finder_csv.h"
 #include "solver/finder/finder_report.h"
 #include "solver/finder/finder_text.h"

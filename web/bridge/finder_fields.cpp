@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/bridge/finder_fields.h"
 
+#include "solver/finder/find_dividers.h"
+#include "solver/finder/finder_text.h"
+#include "solver/value_list.h"
 #include "solver/value_parser.h"
+#include "solver/windows1252.h"
 
 #include <cmath>
 #include <limits>
@@ -107,6 +111,11 @@ struct Reader {
     }
 };
 
+// A resistance as the finder's report writes it ("1 mOhm").
+std::string Ohms(double ohms) {
+    return ReportToUtf8(finder::FormatGiven(ohms, "Ohm"));
+}
+
 std::pair<FinderField, std::string> FaultField(RequestFault fault) {
     switch (fault) {
     case RequestFault::kBadSeries:
@@ -120,7 +129,9 @@ std::pair<FinderField, std::string> FaultField(RequestFault fault) {
     case RequestFault::kEmptyWindow:
         return {FinderField::kRges, "Rges muss größer als 0 sein."};
     case RequestFault::kWindowOutOfRange:
-        return {FinderField::kRges, "Das Fenster um Rges muss zwischen 1 mOhm und 1 TOhm liegen."};
+        return {FinderField::kRges, "Das Fenster um Rges muss zwischen " +
+                                        Ohms(finder::kLowestTotal) + " und " +
+                                        Ohms(finder::kHighestTotal) + " liegen."};
     case RequestFault::kTooManyDecades:
         return {FinderField::kWindow, "Verhältnis und Fenster verlangen Teile über zu viele "
                                       "Dekaden; bitte das Fenster verkleinern."};
@@ -133,11 +144,11 @@ std::pair<FinderField, std::string> FaultField(RequestFault fault) {
         return {FinderField::kMaxDeviation, "Die Abweichung muss 0 % oder mehr sein."};
     case RequestFault::kBadTolerance:
         return {FinderField::kTolerance, "Erlaubt sind 0 bis unter 100 %."};
-    case RequestFault::kNone:
-        break;
-    default:
+    case RequestFault::kTooMuchWork:
         return {FinderField::kWindow, "Diese Suche wäre zu aufwendig; bitte das Fenster "
                                       "verkleinern oder Paare abwählen."};
+    case RequestFault::kNone:
+        break;
     }
     return {FinderField::kWindow, std::string()};
 }
@@ -223,43 +234,20 @@ FinderFieldReading ReadFinderFields(const FinderFieldTexts& texts) {
     return reading;
 }
 
-ValueListReading ReadOwnValues(const std::string& text) {
-    ValueListReading reading;
-    std::size_t lineStart = 0;
-    for (int line = 1; lineStart <= text.size(); ++line) {
-        std::size_t lineEnd = text.find('\n', lineStart);
-        if (lineEnd == std::string::npos) {
-            lineEnd = text.size();
-        }
-        std::string_view content(text.data() + lineStart, lineEnd - lineStart);
-        content = content.substr(0, content.find('#'));
-        std::size_t at = 0;
-        while (at < content.size()) {
-            const auto separator = [&](char c) { return IsSpace(c) || c == ',' || c == ';'; };
-            while (at < content.size() && separator(content[at])) {
-                ++at;
-            }
-            const std::size_t start = at;
-            while (at < content.size() && !separator(content[at])) {
-                ++at;
-            }
-            if (start == at) {
-                break;
-            }
-            const std::string word(content.substr(start, at - start));
-            const std::optional<double> value = ParseFieldValue(word);
-            if (!value || !(*value > 0.0)) {
-                reading.values.clear();
-                reading.error = "Zeile " + std::to_string(line) + ": \"" + word +
-                                "\" ist kein positiver Widerstand.";
-                return reading;
-            }
-            reading.values.push_back(*value);
-        }
-        lineStart = lineEnd + 1;
-    }
-    if (reading.values.empty()) {
+OwnValuesReading ReadOwnValues(const std::string& text) {
+    const dravelin::ValueListReading list = ReadValueList(text);
+    OwnValuesReading reading;
+    switch (list.fault) {
+    case ValueListFault::kNone:
+        reading.values = list.values;
+        break;
+    case ValueListFault::kBadValue:
+        reading.error = "Zeile " + std::to_string(list.line) + ": \"" + list.word +
+                        "\" ist kein positiver Widerstand.";
+        break;
+    case ValueListFault::kNoValues:
         reading.error = "Die Datei enthält keine Werte.";
+        break;
     }
     return reading;
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "solver/finder/find_dividers.h"
+#include "solver/finder/finder_request.h"
+#include "solver/number_chars.h"
 
 #include <map>
 #include <optional>
@@ -32,13 +33,13 @@ struct FinderFieldTexts {
     std::string u1;
     std::string u2;
     std::string rges;
-    std::string window = "10";
+    std::string window = DoubleToChars(finder::kDefaultWindowPercent, std::chars_format::general);
     std::string tolerance = "1";
     std::string load;         // empty: no load
     std::string maxDeviation; // empty: no limit
-    std::string rows = "5";
-    int seriesSize = 24;           // 0: the user's own values
-    std::vector<double> ownValues; // used with seriesSize 0
+    std::string rows = std::to_string(finder::kDefaultTop);
+    int seriesSize = finder::kDefaultSeries; // 0: the user's own values
+    std::vector<double> ownValues;           // used with seriesSize 0
     bool allowPairs = false;
 };
 
@@ -49,12 +50,12 @@ struct FinderFieldReading {
 
 FinderFieldReading ReadFinderFields(const FinderFieldTexts& texts);
 
-// A list of part values from a file: one or more a line, separated by blanks,
-// commas or semicolons; '#' starts a comment. The values, or the reason.
-struct ValueListReading {
+// A list of part values from a file as solver/value_list.h reads it. The
+// values, or the window's German reason.
+struct OwnValuesReading {
     std::vector<double> values;
     std::string error; // UTF-8
 };
-ValueListReading ReadOwnValues(const std::string& text);
+OwnValuesReading ReadOwnValues(const std::string& text);
 
 } // namespace dravelin::web
