@@ -4,7 +4,7 @@
 // The subcommands of dravelin-cli.
 //
 // Each subcommand lives in its own file (calc_command.cpp, ...) and has one
-// registration function here, which main.cpp calls in the order the help
+// registration function here, which RegisterAllCommands calls in the order the help
 // lists them. A registration adds the subcommand to the root command, binds
 // its options to its own arguments and, in the subcommand's callback (run by
 // CLI11 once the whole line has been read), checks what CLI11 cannot and sets
@@ -44,7 +44,7 @@
 //     the locale.
 //
 // Adding a subcommand: one new file with its Register function, its
-// declaration below and one call in main.cpp. Shared pieces:
+// declaration below and one call in all_commands.cpp. Shared pieces:
 //   series_option.h    a series as "12", "E12" or "e12" (option or first argument)
 //   value_options.h    --name VALUE options that accept negative numbers
 //   value_arguments.h  positional value lists that accept negative numbers
@@ -77,5 +77,9 @@ void RegisterApproxCommand(CLI::App& app, CommandAction& action);
 
 // find: the best dividers of standard values for a ratio, within a window.
 void RegisterFindCommand(CLI::App& app, CommandAction& action);
+
+// The whole command line: the root command and every subcommand, in the
+// order the help lists them.
+void RegisterAllCommands(CLI::App& app, CommandAction& action);
 
 } // namespace dravelin::cli

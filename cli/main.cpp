@@ -9,12 +9,7 @@
 int main(int argc, char** argv) {
     using namespace dravelin::cli;
     CLI::App app;
-    ConfigureRootCommand(app);
     CommandAction action;
-    RegisterCalcCommand(app, action);
-    RegisterSeriesCommand(app, action);
-    RegisterNearestCommand(app, action);
-    RegisterApproxCommand(app, action);
-    RegisterFindCommand(app, action);
+    RegisterAllCommands(app, action);
     return RunCommandLine(app, argc, argv, action, std::cout, std::cerr);
 }

@@ -24,13 +24,8 @@ struct Outcome {
 // The program's command line, set up as main() sets it up.
 Outcome RunCommand(const std::vector<std::string>& arguments) {
     CLI::App app;
-    ConfigureRootCommand(app);
     CommandAction action;
-    RegisterCalcCommand(app, action);
-    RegisterSeriesCommand(app, action);
-    RegisterNearestCommand(app, action);
-    RegisterApproxCommand(app, action);
-    RegisterFindCommand(app, action);
+    RegisterAllCommands(app, action);
     std::vector<const char*> argv{"dravelin-cli"};
     for (const std::string& argument : arguments) {
         argv.push_back(argument.c_str());
