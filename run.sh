@@ -2,10 +2,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a fresh Debian 12 machine, builds Dravelin and starts the desktop
 # program. Without a display it says so and names the ways on.
+# ./run.sh --web [port] builds the page for the browser instead and serves it
+# on 127.0.0.1 (default port 8080).
 set -euo pipefail
 cd "$(dirname "$0")"
 
 source scripts/packages.sh
+
+if [ "${1:-}" = "--web" ]; then
+    scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
+    site=$(scripts/build-web.sh)
+    exec node web/serve.js "$site" "${2:-8080}"
+fi
 scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}" "${UI_PACKAGES[@]}"
 
 cmake --preset release -DDRAVELIN_BUILD_UI=ON -DDRAVELIN_BUILD_TESTS=OFF -DDRAVELIN_BUILD_BENCH=OFF

@@ -12,5 +12,12 @@ function(dravelin_add_gtest name)
     endif()
     add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gtest_main dravelin_warnings)
-    gtest_discover_tests(${name})
+    if(EMSCRIPTEN)
+        # One CTest test per program, run under node: discovering every test
+        # would start node once per test at build time.
+        dravelin_wasm_test_program(${name})
+        add_test(NAME ${name} COMMAND ${name})
+    else()
+        gtest_discover_tests(${name})
+    endif()
 endfunction()

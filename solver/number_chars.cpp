@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/number_chars.h"
 
+#include "core/compat/double_chars.h"
+
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -22,15 +24,15 @@ std::string DoubleToChars(double value, std::chars_format format, int precision)
     std::array<char, kBufferSize> buffer{};
     char* const first = buffer.data();
     char* const last = buffer.data() + buffer.size();
-    const std::to_chars_result result = precision == kShortest
-                                            ? std::to_chars(first, last, value, format)
-                                            : std::to_chars(first, last, value, format, precision);
+    const std::to_chars_result result =
+        precision == kShortest ? compat::ToChars(first, last, value, format)
+                               : compat::ToChars(first, last, value, format, precision);
     return std::string(first, result.ptr);
 }
 
 std::from_chars_result DoubleFromChars(std::string_view text, double& value) {
-    return std::from_chars(text.data(), text.data() + text.size(), value,
-                           std::chars_format::general);
+    return compat::FromChars(text.data(), text.data() + text.size(), value,
+                             std::chars_format::general);
 }
 
 std::string ExactChars(double value) {

@@ -95,7 +95,7 @@ static_assert(sizeof(LegCandidate) == 2 * sizeof(std::uint64_t));
 // largest tables, so it is touched in steps with a look at the stop token
 // between them.
 std::optional<std::vector<LegCandidate>> AllocateLegs(std::size_t count,
-                                                      const std::stop_token& stop) {
+                                                      const compat::stop_token& stop) {
     std::vector<LegCandidate> legs;
     legs.reserve(count);
     while (legs.size() < count) {
@@ -113,7 +113,7 @@ std::optional<std::vector<LegCandidate>> AllocateLegs(std::size_t count,
 template <typename Value>
 bool StorePairKeys(const std::vector<double>& parts, double rmax, LegKind kind, Value value,
                    const PairKeys& pairKeys, KeyHalves& halves, std::size_t& k, DigitCounts& counts,
-                   const std::stop_token& stop) {
+                   const compat::stop_token& stop) {
     for (std::size_t i = 0; i < parts.size() && value(i, i) <= rmax; ++i) {
         if (stop.stop_requested()) {
             return false;
@@ -139,7 +139,7 @@ bool StorePairKeys(const std::vector<double>& parts, double rmax, LegKind kind, 
 template <typename Series, typename Parallel>
 bool KeysToLegs(std::vector<LegCandidate>& legs, const KeyHalves& halves, int sortedHalf,
                 const PairKeys& pairKeys, Series series, Parallel parallel,
-                const std::stop_token& stop) {
+                const compat::stop_token& stop) {
     const auto toLeg = [&](std::size_t k) {
         const std::uint64_t key = halves.Load(sortedHalf, k);
         const LegKind kind = pairKeys.KindOf(key);
@@ -174,7 +174,7 @@ bool KeysToLegs(std::vector<LegCandidate>& legs, const KeyHalves& halves, int so
 // far; a comparison sort of each such group settles them. False when a
 // stop was requested.
 bool SortWithinGroups(std::vector<LegCandidate>& legs, const PairKeys& pairKeys,
-                      const std::stop_token& stop) {
+                      const compat::stop_token& stop) {
     std::size_t groupStart = 0;
     for (std::size_t k = 1; k <= legs.size(); ++k) {
         if (k % kLegsPerStopCheck == 0 && stop.stop_requested()) {
@@ -197,7 +197,7 @@ bool SortWithinGroups(std::vector<LegCandidate>& legs, const PairKeys& pairKeys,
 // formed in the leg table's memory, radix sorted there, turned into legs,
 // then the legs of one key group sorted by comparison.
 std::vector<LegCandidate> SortedPairLegs(const std::vector<double>& parts, double rmax,
-                                         const std::stop_token& stop) {
+                                         const compat::stop_token& stop) {
     if (parts.empty()) {
         return {};
     }
@@ -242,7 +242,7 @@ std::size_t CountPairLegs(const std::vector<double>& parts, double rmax) {
 }
 
 CandidateSet BuildCandidateSet(std::vector<double> parts, double rmax, bool allowPairs,
-                               const std::stop_token& stop) {
+                               const compat::stop_token& stop) {
     CandidateSet set;
     set.parts = std::move(parts);
     for (std::size_t i = 0; i < set.parts.size() && set.parts[i] <= rmax; ++i) {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/compat/stop_token.h"
 #include "core/series_table.h"
 #include "solver/finder/finder_request.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <stop_token>
 #include <vector>
 
 namespace dravelin::finder {
@@ -117,6 +117,6 @@ inline constexpr std::size_t kMaxParts = std::size_t{1} << 16;
 // looks at `stop` now and then; once a stop is requested it ends early with no pair legs, and the
 // caller must not search the set.
 CandidateSet BuildCandidateSet(std::vector<double> parts, double rmax, bool allowPairs,
-                               const std::stop_token& stop = {});
+                               const compat::stop_token& stop = {});
 
 } // namespace dravelin::finder

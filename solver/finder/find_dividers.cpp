@@ -172,7 +172,7 @@ FoundDivider DescribeDivider(const FoundLeg& r1, const FoundLeg& r2, const Finde
     return d;
 }
 
-FinderResult FindDividers(const FinderRequest& request, std::stop_token stop) {
+FinderResult FindDividers(const FinderRequest& request, compat::stop_token stop) {
     FinderResult result;
     std::vector<double> parts;
     result.fault = Prepare(request, parts);

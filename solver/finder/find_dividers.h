@@ -3,7 +3,7 @@
 
 #include "solver/finder/finder_request.h"
 
-#include <stop_token>
+#include "core/compat/stop_token.h"
 
 namespace dravelin::finder {
 
@@ -18,7 +18,7 @@ RequestFault CheckRequest(const FinderRequest& request);
 // the section in the window by that order. `stop` lets a caller on another
 // thread abandon a search that a newer request supersedes: the search polls
 // it and returns kCancelled soon after a stop is requested.
-FinderResult FindDividers(const FinderRequest& request, std::stop_token stop = {});
+FinderResult FindDividers(const FinderRequest& request, compat::stop_token stop = {});
 
 // The figures of one divider from its two legs, for the request's voltages,
 // load and tolerance.

@@ -15,7 +15,7 @@ constexpr std::size_t kKeysPerStopCheck = 1 << 16;
 } // namespace
 
 int RadixSort(KeyHalves& halves, std::size_t count, DigitCounts& counts,
-              const std::stop_token& stop) {
+              const compat::stop_token& stop) {
     int from = 0;
     for (int pass = 0; pass < kSortPasses; ++pass) {
         std::array<std::size_t, kDigitValues>& next = counts[static_cast<std::size_t>(pass)];

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/compat/stop_token.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <stop_token>
 
 namespace dravelin::finder {
 
@@ -67,6 +68,6 @@ private:
 // ascending; gives the half that holds them sorted, or -1 when a stop was
 // requested. A pass whose digit is the same for every key is skipped.
 int RadixSort(KeyHalves& halves, std::size_t count, DigitCounts& counts,
-              const std::stop_token& stop);
+              const compat::stop_token& stop);
 
 } // namespace dravelin::finder

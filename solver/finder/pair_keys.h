@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/compat/bit_cast.h"
 #include "solver/finder/candidate_set.h"
 #include "solver/finder/key_radix_sort.h"
 
@@ -54,7 +55,7 @@ public:
 private:
     // The bit pattern of a positive double, read as an unsigned integer,
     // orders like the double itself.
-    static std::uint64_t OrderBits(double value) { return std::bit_cast<std::uint64_t>(value); }
+    static std::uint64_t OrderBits(double value) { return compat::BitCast<std::uint64_t>(value); }
 
     std::uint64_t PartMask() const { return (std::uint64_t{1} << partBits_) - 1; }
 

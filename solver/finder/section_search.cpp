@@ -128,7 +128,7 @@ public:
     }
 
     // The rows, best first: streams from every pairing, then their merge.
-    std::optional<std::vector<RankKey>> Run(const std::stop_token& stop) {
+    std::optional<std::vector<RankKey>> Run(const compat::stop_token& stop) {
         for (std::size_t p = 0; p < pairings_.size(); ++p) {
             if (!CollectStreams(static_cast<std::uint8_t>(p), stop)) {
                 return std::nullopt;
@@ -217,7 +217,7 @@ private:
     // ratios lie far off and improve leg by leg, every R1 improved the heads
     // and started streams that were pruned again later. Any order gives the
     // same rows: the limit only ever drops streams that cannot enter them.
-    bool CollectStreams(std::uint8_t p, const std::stop_token& stop) {
+    bool CollectStreams(std::uint8_t p, const compat::stop_token& stop) {
         const std::vector<LegCandidate>& r1Legs = *pairings_[p].r1Legs;
         const double smallestGood = (1.0 - query_.q) * query_.window.rmin;
         const auto start =
@@ -230,7 +230,7 @@ private:
     }
 
     // The first pass over the R1 legs begin .. end - 1.
-    bool Sweep(std::uint8_t p, std::size_t begin, std::size_t end, const std::stop_token& stop) {
+    bool Sweep(std::uint8_t p, std::size_t begin, std::size_t end, const compat::stop_token& stop) {
         const LegPairing& pairing = pairings_[p];
         const std::vector<LegCandidate>& r1Legs = *pairing.r1Legs;
         const std::vector<LegCandidate>& r2Legs = *pairing.r2Legs;
@@ -301,7 +301,7 @@ private:
     // (nearly) increasing error, and the merge ends as soon as that error
     // lies beyond the bucket of the rows kept. The work is bounded by the
     // candidates that win or tie, not by the near misses.
-    bool MergeStreams(const std::stop_token& stop) {
+    bool MergeStreams(const compat::stop_token& stop) {
         std::make_heap(streams_.begin(), streams_.end(), LaterStream{});
         std::size_t popped = 0;
         while (!streams_.empty()) {
@@ -357,7 +357,7 @@ private:
 
 std::optional<std::vector<RankKey>> SearchSection(std::span<const LegPairing> pairings,
                                                   const SectionQuery& query,
-                                                  const std::stop_token& stop) {
+                                                  const compat::stop_token& stop) {
     Search search(pairings, query);
     return search.Run(stop);
 }

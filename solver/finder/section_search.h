@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/compat/stop_token.h"
 #include "solver/finder/candidate_set.h"
 #include "solver/finder/divider_rank.h"
 #include "solver/finder/finder_request.h"
@@ -8,7 +9,6 @@
 #include <cstddef>
 #include <optional>
 #include <span>
-#include <stop_token>
 #include <vector>
 
 namespace dravelin::finder {
@@ -36,6 +36,6 @@ struct SectionQuery {
 // value when `stop` was requested during the search.
 std::optional<std::vector<RankKey>> SearchSection(std::span<const LegPairing> pairings,
                                                   const SectionQuery& query,
-                                                  const std::stop_token& stop);
+                                                  const compat::stop_token& stop);
 
 } // namespace dravelin::finder

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/power_of_ten.h"
 
+#include "core/compat/bit_cast.h"
+
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -15,7 +16,7 @@ namespace dravelin {
 namespace {
 
 std::uint64_t Bits(double x) {
-    return std::bit_cast<std::uint64_t>(x);
+    return compat::BitCast<std::uint64_t>(x);
 }
 
 // The two powers where glibc's pow, and so the table, lies one unit in the

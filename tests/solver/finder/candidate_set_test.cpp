@@ -2,6 +2,7 @@
 #include "solver/finder/candidate_set.h"
 
 #include "brute_force.h"
+#include "core/compat/stop_token.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <ostream>
-#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A stop requested before or while the pair legs are formed and sorted ends
 // the build without them; the singles, formed first, are complete.
 TEST(BuildCandidateSet, AStopRequestLeavesNoPairLegs) {
-    std::stop_source source;
+    compat::stop_source source;
     source.request_stop();
     const CandidateSet set = BuildCandidateSet(StandardParts(BuildSeriesTable(192), {1, 6}), 11000,
                                                true, source.get_token());

@@ -2,6 +2,7 @@
 #include "solver/finder/find_dividers.h"
 
 #include "brute_force.h"
+#include "core/compat/stop_token.h"
 #include "solver/finder/candidate_set.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,6 @@
 #include <cmath>
 #include <cstddef>
 #include <ostream>
-#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -448,7 +448,7 @@ TEST(DescribeDivider, CurrentPowerAndOutputResistance) {
 }
 
 TEST(FindDividers, AStoppedSearchIsCancelled) {
-    std::stop_source source;
+    compat::stop_source source;
     source.request_stop();
     const FinderResult result =
         FindDividers(Request(192, 12, 5, WindowAround(10000, 10), true, 5), source.get_token());

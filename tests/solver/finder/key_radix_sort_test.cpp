@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/finder/key_radix_sort.h"
 
+#include "core/compat/stop_token.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include <optional>
 #include <ostream>
 #include <random>
-#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,7 @@ std::vector<std::uint64_t> TopDigitOnly() {
 // Sorts `keys` with RadixSort in memory laid out as the caller's would be,
 // or gives nothing when it reported a stop.
 std::optional<std::vector<std::uint64_t>> RadixSorted(const std::vector<std::uint64_t>& keys,
-                                                      const std::stop_token& stop = {}) {
+                                                      const compat::stop_token& stop = {}) {
     std::vector<std::uint64_t> memory(2 * keys.size());
     KeyHalves halves(memory.data(), keys.size());
     auto counts = std::make_unique<DigitCounts>();
@@ -98,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST(RadixSort, AStopRequestEndsItWithoutAnAnswer) {
-    std::stop_source source;
+    compat::stop_source source;
     source.request_stop();
     EXPECT_FALSE(RadixSorted(RandomKeys(1000, kKeyMask, 3), source.get_token()).has_value());
 }

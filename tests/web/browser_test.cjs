@@ -1,0 +1,284 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page in headless Chromium against the native dravelin-cli:
+//   node browser_test.cjs <dravelin-cli> <site folder> <screenshot folder>
+// Needs Debian's chromium and puppeteer-core from web/ (npm ci).
+"use strict";
+const { execFileSync } = require("child_process");
+const { createRequire } = require("module");
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+
+const root = path.resolve(__dirname, "../..");
+const puppeteer = createRequire(path.join(root, "web/package.json"))("puppeteer-core");
+const { serve } = require(path.join(root, "web/serve.js"));
+
+const [cli, site, shots] = process.argv.slice(2, 5).map((p) => p && path.resolve(p));
+if (!cli || !site || !shots) {
+  console.error("usage: node browser_test.cjs <dravelin-cli> <site folder> <screenshot folder>");
+  process.exit(2);
+}
+
+let failures = 0;
+function check(condition, what, detail = "") {
+  console.log(`${condition ? "ok  " : "FAIL"} ${what}`);
+  if (!condition) {
+    failures += 1;
+    if (detail) {
+      console.log(detail);
+    }
+  }
+}
+
+function native(args) {
+  try {
+    return execFileSync(cli, args, { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] });
+  } catch (error) {
+    return error.stdout; // a message has its own exit status
+  }
+}
+
+// R1 and R2 of every divider in the list of `dravelin-cli find`.
+function nativeLegs(list) {
+  const legs = [];
+  for (const line of list.split("\n")) {
+    const r1 = /^\d+\. R1 = (.*)$/.exec(line);
+    const r2 = /^\s+R2 = (.*)$/.exec(line);
+    if (r1) {
+      legs.push([r1[1]]);
+    } else if (r2 && legs.length > 0 && legs[legs.length - 1].length === 1) {
+      legs[legs.length - 1].push(r2[1]);
+    }
+  }
+  return legs.map((pair) => pair.join(" | "));
+}
+
+async function pageLegs(page) {
+  return page.$$eval("#find-table tr.row", (rows) =>
+    rows.map((row) => `${row.cells[0].textContent} | ${row.cells[1].textContent}`));
+}
+
+async function setField(page, selector, text) {
+  await page.$eval(selector, (input) => {
+    input.focus();
+    input.select();
+  });
+  await page.keyboard.press("Backspace");
+  if (text !== "") {
+    await page.keyboard.type(text);
+  }
+}
+
+async function finderUpdate(page, change) {
+  const before = await page.$eval("#finder", (form) => Number(form.dataset.updates || 0));
+  const started = Date.now();
+  await change();
+  await page.waitForFunction((n) => Number(document.getElementById("finder").dataset.updates || 0) > n,
+    { timeout: 20000 }, before);
+  return Date.now() - started;
+}
+
+async function run(url, server) {
+  const launch = { executablePath: process.env.CHROMIUM || "/usr/bin/chromium", headless: true, args: [] };
+  if (process.getuid && process.getuid() === 0) {
+    launch.args.push("--no-sandbox");
+  }
+  const browser = await puppeteer.launch(launch);
+  const page = await browser.newPage();
+  const problems = [];
+  page.on("console", (message) => {
+    if (message.type() === "error") {
+      problems.push(`console: ${message.text()}`);
+    }
+  });
+  page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
+  page.on("request", (request) => {
+    if (!request.url().startsWith(url) && !request.url().startsWith("blob:") && !request.url().startsWith("data:")) {
+      problems.push(`request to another host: ${request.url()}`);
+    }
+  });
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "dravelin-download-"));
+  const session = await page.createCDPSession();
+  await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+
+  await page.setViewport({ width: 1280, height: 900 });
+  await page.goto(url);
+  await page.waitForSelector("html[data-ready]", { timeout: 20000 });
+  check(true, "the page loads and the engine starts");
+
+  // Calculator: three requests, the text as `dravelin-cli calc` prints it.
+  const calculations = [
+    { series: "12", fields: { u1: "12", u2: "5", r1: "10000" }, pairs: [] },
+    { series: "96", fields: { u1: "5", u2: "3.3", rges: "4.7e3" }, pairs: ["#calc-pair-r1", "#calc-pair-r2"] },
+    { series: "3", fields: { u1: "0", u2: "0", r1: "0", r2: "0", rges: "0" }, pairs: [] },
+  ];
+  for (const c of calculations) {
+    await page.select("#calc-series", c.series);
+    for (const name of ["u1", "u2", "r1", "r2", "rges"]) {
+      await setField(page, `#calc-${name}`, c.fields[name] || "0");
+    }
+    for (const box of ["#calc-pair-r1", "#calc-pair-r2"]) {
+      const ticked = await page.$eval(box, (b) => b.checked);
+      if (ticked !== c.pairs.includes(box)) {
+        await page.click(box);
+      }
+    }
+    await page.focus("#calc-u1");
+    await page.keyboard.press("Enter");
+    const shown = await page.$eval("#calc-report", (area) => area.value);
+    const args = ["calc", `--series=${c.series}`, ...Object.entries(c.fields).map(([k, v]) => `--${k}=${v}`),
+      ...c.pairs.map((box) => box.replace("#calc-pair-", "--pair-"))];
+    // calc ends its output with a line end where the text has none.
+    const expected = native(args);
+    check(shown + (shown.endsWith("\n") ? "" : "\n") === expected, `calculator: ${args.join(" ")}`, `page:\n${shown}\nnative:\n${expected}`);
+  }
+
+  // A field that is no number is refused and gets its old value back.
+  await setField(page, "#calc-r2", "4,7k");
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("#refusal[open]");
+  const refusal = await page.$eval("#refusal-text", (p) => p.textContent.trim());
+  check(refusal.endsWith("Geben Sie bitte eine Zahl ein."), "a bad field is refused with the dialog's message");
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("#refusal:not([open])");
+  const r2 = await page.$eval("#calc-r2", (input) => [input.value, document.activeElement === input]);
+  check(r2[0] === "0" && r2[1], "the refused field has its old value back and the focus", JSON.stringify(r2));
+
+  // "Alternativen suchen" hands U1, U2, Rges, the series and the pair boxes to the finder.
+  await page.select("#calc-series", "48");
+  await setField(page, "#calc-u1", "1.2e1");
+  await setField(page, "#calc-u2", " 5 ");
+  await setField(page, "#calc-rges", "0.0000001");
+  await page.click("#calc-find");
+  const handed = await page.evaluate(() => ["u1", "u2", "rges", "series"]
+    .map((name) => document.getElementById(`find-${name}`).value)
+    .concat(String(document.getElementById("find-pairs").checked)));
+  check(JSON.stringify(handed) === JSON.stringify(["12", "5", "0.0000001", "48", "false"]),
+    "\"Alternativen suchen\" hands the fields to the finder", JSON.stringify(handed));
+  check(await page.$eval("#calc-u1", (input) => input.value) === "1.2e1",
+    "handing over leaves the calculator's fields as typed");
+
+  // Tab goes through the fields in order.
+  await page.focus("#calc-u1");
+  await page.keyboard.press("Tab");
+  check(await page.evaluate(() => document.activeElement.id) === "calc-u2", "Tab goes from U1 to U2");
+
+  // Finder: two requests with the rows of `dravelin-cli find`, and an update after typing.
+  const searches = [
+    { fields: { u1: "12", u2: "3.3", rges: "10k", window: "10", tolerance: "1", rows: "5" }, series: "24", pairs: false,
+      args: ["--series=24", "--u1=12", "--u2=3.3", "--rges=10k", "--window=10", "--tolerance=1", "--top=5"] },
+    { fields: { u1: "5", u2: "1.8", rges: "47k", window: "5", tolerance: "", rows: "3" }, series: "12", pairs: true,
+      args: ["--series=12", "--u1=5", "--u2=1.8", "--rges=47k", "--window=5", "--top=3", "--pairs"] },
+  ];
+  for (const s of searches) {
+    await finderUpdate(page, async () => {
+      await page.select("#find-series", s.series);
+      const ticked = await page.$eval("#find-pairs", (b) => b.checked);
+      if (ticked !== s.pairs) {
+        await page.click("#find-pairs");
+      }
+      for (const [name, value] of Object.entries(s.fields)) {
+        await setField(page, `#find-${name}`, value);
+      }
+    });
+    const expected = nativeLegs(native(["find", ...s.args]));
+    const shown = await pageLegs(page);
+    check(expected.length > 0 && JSON.stringify(shown) === JSON.stringify(expected),
+      `finder rows: find ${s.args.join(" ")}`, `page: ${JSON.stringify(shown)}\nnative: ${JSON.stringify(expected)}`);
+  }
+  const sections = await page.$$eval("#find-table tbody th", (ths) => ths.map((th) => th.textContent));
+  check(sections.join(",") === "2 Widerstände,3 Widerstände,4 Widerstände", "the finder shows its sections",
+    sections.join(","));
+  const bars = await page.$$eval("#find-chart rect.bar", (rects) => rects.length);
+  check(bars === 9, "the chart has a bar per row", String(bars));
+
+  // Typing updates the rows without a button.
+  await finderUpdate(page, async () => {
+    await page.focus("#find-rges");
+    await page.keyboard.press("End");
+    await page.keyboard.press("Backspace");
+    await page.keyboard.type("0"); // 47k becomes 470
+  });
+  const typed = ["--series=12", "--u1=5", "--u2=1.8", "--rges=470", "--window=5", "--top=3", "--pairs"];
+  check(JSON.stringify(await pageLegs(page)) === JSON.stringify(nativeLegs(native(["find", ...typed]))),
+    "the finder updates after typing");
+
+  // The CSV download is the --csv text.
+  await page.click("#find-csv");
+  const file = path.join(downloads, "alternativen.csv");
+  for (let i = 0; i < 100 && !fs.existsSync(file); ++i) {
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  const csv = fs.existsSync(file) ? fs.readFileSync(file, "utf8") : "(no download)";
+  check(csv === native(["find", ...typed, "--csv"]), "the CSV download equals find --csv");
+
+  // A bad finder field is marked and says why.
+  await finderUpdate(page, async () => setField(page, "#find-u2", "30")).catch(() => {});
+  await page.waitForFunction(() => document.getElementById("find-u2").getAttribute("aria-invalid") === "true",
+    { timeout: 10000 });
+  const why = await page.$eval("#find-u2", (input) => input.title);
+  check(why.startsWith("U2 muss echt zwischen 0 und U1 liegen"), "a bad finder field is marked with its reason", why);
+  await finderUpdate(page, async () => setField(page, "#find-u2", "1.8"));
+
+  // The screenshots show a design and a search with the tolerance chart.
+  await page.select("#calc-series", "12");
+  for (const [name, value] of [["u1", "12"], ["u2", "5"], ["r1", "0"], ["r2", "0"], ["rges", "10000"]]) {
+    await setField(page, `#calc-${name}`, value);
+  }
+  if (!(await page.$eval("#calc-pair-r1", (box) => box.checked))) {
+    await page.click("#calc-pair-r1");
+  }
+  await page.keyboard.press("Enter");
+  await finderUpdate(page, async () => {
+    await page.select("#find-series", "24");
+    for (const [name, value] of [["u1", "12"], ["u2", "3.3"], ["rges", "10k"], ["window", "10"],
+      ["tolerance", "1"], ["rows", "3"], ["max-deviation", "1"]]) {
+      await setField(page, `#find-${name}`, value);
+    }
+  });
+  fs.mkdirSync(shots, { recursive: true });
+  for (const width of [1280, 375]) {
+    await page.setViewport({ width, height: width === 375 ? 812 : 900 });
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
+    check(overflow <= 0, `at ${width} px the page needs no sideways scrolling`, `${overflow} px too wide`);
+    for (const part of ["rechner", "alternativen"]) {
+      const section = await page.$(`#${part}`);
+      await section.screenshot({ path: path.join(shots, `${part}-${width}.png`) });
+    }
+  }
+
+  // Offline: once loaded, the page comes back with the server gone.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await new Promise((resolve) => {
+    server.close(resolve);
+    server.closeAllConnections();
+  });
+  await page.reload();
+  await page.waitForSelector("html[data-ready]", { timeout: 20000 });
+  await page.select("#calc-series", "12");
+  await setField(page, "#calc-u1", "12");
+  await setField(page, "#calc-u2", "5");
+  await setField(page, "#calc-r1", "10000");
+  await setField(page, "#calc-r2", "0");
+  await page.keyboard.press("Enter");
+  const offline = await page.$eval("#calc-report", (area) => area.value);
+  check(offline.startsWith("Lösung"), "the page works offline once loaded", offline);
+
+  check(problems.length === 0, "no console errors and no request to another host", problems.join("\n"));
+  await browser.close();
+  fs.rmSync(downloads, { recursive: true });
+}
+
+serve(site, 0, (server, url) => {
+  run(url, server)
+    .catch((error) => {
+      console.log(`FAIL ${error.stack}`);
+      failures += 1;
+    })
+    .finally(() => {
+      server.close();
+      console.log(failures === 0 ? "all browser checks passed" : `${failures} browser checks failed`);
+      process.exit(failures === 0 ? 0 : 1);
+    });
+});

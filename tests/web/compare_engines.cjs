@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The engine as WebAssembly under node against the native dravelin-cli, byte
+// for byte: a fixed set of calculator requests (calc) and finder requests
+// (find, both the readable list and --csv).
+//   node compare_engines.cjs <dravelin-cli> <site folder> [calculations] [searches]
+"use strict";
+const { spawn } = require("child_process");
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const requests = require("./requests.cjs");
+
+const [cli, site] = process.argv.slice(2, 4);
+const calculations = Number(process.argv[4] || 20000);
+const searches = Number(process.argv[5] || 200);
+if (!cli || !site) {
+  console.error("usage: node compare_engines.cjs <dravelin-cli> <site folder> [calculations] [searches]");
+  process.exit(2);
+}
+
+// Runs the native program once per line of arguments, from one shell per
+// processor, each output ended by a NUL byte; the outputs in request order.
+async function runNative(argumentLines) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "dravelin-compare-"));
+  const shells = Math.max(1, os.cpus().length);
+  const share = Math.ceil(argumentLines.length / shells);
+  const script = 'while read -r -a args; do "$0" "${args[@]}" 2>/dev/null; printf "\\0"; done < "$1"';
+  const parts = [];
+  for (let s = 0; s < shells; ++s) {
+    const lines = argumentLines.slice(s * share, (s + 1) * share);
+    const list = path.join(folder, `arguments${s}`);
+    fs.writeFileSync(list, lines.map((args) => args.join(" ")).join("\n") + "\n");
+    parts.push(new Promise((resolve, reject) => {
+      const chunks = [];
+      const shell = spawn("bash", ["-c", script, path.resolve(cli), list], { stdio: ["ignore", "pipe", "inherit"] });
+      shell.stdout.on("data", (chunk) => chunks.push(chunk));
+      shell.on("error", reject);
+      shell.on("close", () => {
+        const texts = Buffer.concat(chunks).toString("utf8").split("\0");
+        texts.pop();
+        resolve(lines.length === 0 ? [] : texts);
+      });
+    }));
+  }
+  const outputs = (await Promise.all(parts)).flat();
+  fs.rmSync(folder, { recursive: true });
+  return outputs;
+}
+
+function loadEngine() {
+  globalThis.createDravelinEngine = require(path.resolve(site, "dravelin_engine.js"));
+  require(path.resolve(site, "engine_api.js"));
+  // The bytes passed in: 3.1.6's loader would try fetch() on a file path.
+  return createDravelinEngine({ wasmBinary: fs.readFileSync(path.resolve(site, "dravelin_engine.wasm")) })
+    .then(globalThis.dravelinApi);
+}
+
+function report(kind, differences, total) {
+  if (differences.length === 0) {
+    console.log(`${kind}: ${total} requests, identical bytes`);
+    return true;
+  }
+  console.log(`${kind}: ${differences.length} of ${total} requests differ; the first:`);
+  for (const d of differences.slice(0, 3)) {
+    console.log(`  dravelin-cli ${d.args.join(" ")}\n  native: ${JSON.stringify(d.native)}\n  wasm:   ${JSON.stringify(d.wasm)}`);
+  }
+  return false;
+}
+
+loadEngine().then(async (api) => {
+  const calc = requests.calculatorRequests(calculations);
+  const calcArgs = calc.map((r) => ["calc", ...requests.calculatorArguments(r)]);
+  const nativeCalc = await runNative(calcArgs);
+  const calcDifferences = [];
+  calc.forEach((r, i) => {
+    let text = api.calculate(r.series, r.u1, r.u2, r.r1, r.r2, r.rges, r.pairR1, r.pairR2);
+    if (!text.endsWith("\n")) {
+      text += "\n"; // as calc ends its output
+    }
+    if (text !== nativeCalc[i]) {
+      calcDifferences.push({ args: calcArgs[i], native: nativeCalc[i], wasm: text });
+    }
+  });
+
+  const find = requests.finderRequests(searches);
+  const listArgs = find.map((r) => ["find", ...requests.finderArguments(r)]);
+  const nativeLists = await runNative(listArgs);
+  const nativeCsv = await runNative(listArgs.map((args) => [...args, "--csv"]));
+  const findDifferences = [];
+  let found = 0;
+  find.forEach((r, i) => {
+    const text = requests.finderRequestText(r);
+    const answer = api.find(text);
+    const csvAt = answer.indexOf("\ncsv\n");
+    const csv = csvAt >= 0 ? answer.slice(csvAt + 5) : "";
+    const list = api.findReport(text);
+    if (list !== "") {
+      found += 1;
+    }
+    // Without a list, the program's own (English) words say why; the page
+    // has no list either then.
+    const same = list === "" ? !nativeCsv[i].startsWith("parts,") : list === nativeLists[i] && csv === nativeCsv[i];
+    if (!same) {
+      findDifferences.push({ args: listArgs[i], native: nativeLists[i] + nativeCsv[i], wasm: list + csv });
+    }
+  });
+  const calcOk = report("calc", calcDifferences, calc.length);
+  const findOk = report(`find (${found} with a list)`, findDifferences, find.length);
+  process.exit(calcOk && findOk ? 0 : 1);
+});

@@ -1,0 +1,27 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# cmake -P: copies the page's files into SITE (where the engine already is)
+# and writes the service worker from its template with the files to keep
+# offline and a cache name made from their contents.
+file(GLOB sources RELATIVE ${SOURCE} ${SOURCE}/*)
+list(REMOVE_ITEM sources service_worker.js.in)
+foreach(name IN LISTS sources)
+    configure_file(${SOURCE}/${name} ${SITE}/${name} COPYONLY)
+endforeach()
+configure_file(${CIRCUIT} ${SITE}/circuit.svg COPYONLY)
+configure_file(${ICON} ${SITE}/icon.svg COPYONLY)
+
+file(GLOB files RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM files service_worker.js)
+list(SORT files)
+set(hashes "")
+set(list "")
+foreach(name IN LISTS files)
+    file(SHA256 ${SITE}/${name} hash)
+    string(APPEND hashes "${hash}")
+    string(APPEND list "  \"./${name}\",\n")
+endforeach()
+string(SHA256 contents "${hashes}")
+string(SUBSTRING "${contents}" 0 16 contents)
+set(DRAVELIN_CACHE_NAME "dravelin-${VERSION}-${contents}")
+set(DRAVELIN_FILES "${list}")
+configure_file(${SOURCE}/service_worker.js.in ${SITE}/service_worker.js @ONLY)

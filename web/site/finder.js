@@ -1,0 +1,399 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The finder: the fields of the window "Alternativen", searching live after
+// a short pause in typing, in a worker that a newer request replaces; the
+// result in sections, the chart, copying and the CSV download.
+import { chartModel, drawChart } from "./chart.js";
+
+const TYPING_PAUSE_MS = 150;
+const BUSY_AFTER_MS = 500;
+const HEADINGS = ["R1", "R2", "Rges", "U2 bei U1", "Abweichung U2", "U1 für U2", "Strom", "Pmax R1",
+  "Pmax R2", "Ausgangswiderstand", "U2 bei Toleranz"];
+const FIX_FIELDS = "Bitte die rot markierten Felder korrigieren.";
+
+// The answer of the engine (web/bridge/finder_answer.h) as an object.
+export function parseAnswer(text) {
+  const answer = { faults: new Map(), status: null, wanted: 0, maxDeviation: null, sections: [], rows: [], csv: "" };
+  const csvAt = text.indexOf("\ncsv\n");
+  let lines = text;
+  if (text.startsWith("csv\n")) {
+    answer.csv = text.slice(4);
+    lines = "";
+  } else if (csvAt >= 0) {
+    answer.csv = text.slice(csvAt + 5);
+    lines = text.slice(0, csvAt);
+  }
+  for (const line of lines.split("\n")) {
+    const cells = line.split("\t");
+    switch (cells[0]) {
+      case "fault":
+        answer.faults.set(cells[1], cells[2]);
+        break;
+      case "status":
+        answer.status = cells[1];
+        break;
+      case "chart":
+        answer.wanted = Number(cells[1]);
+        answer.maxDeviation = cells[2] === "" ? null : Number(cells[2]);
+        break;
+      case "section":
+        answer.sections.push({ parts: Number(cells[1]), heading: cells[2], rows: [] });
+        break;
+      case "row": {
+        const row = { parts: Number(cells[1]), cells: cells.slice(2, 13), index: answer.rows.length,
+          bar: { low: Number(cells[13]), nominal: Number(cells[14]), high: Number(cells[15]) } };
+        answer.sections[answer.sections.length - 1].rows.push(row);
+        answer.rows.push(row);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return answer;
+}
+
+// The rows as tab-separated text with a heading row, as the window copies them.
+export function tabSeparatedRows(rows) {
+  let text = "Teile\t" + HEADINGS.join("\t") + "\n";
+  for (const row of rows) {
+    text += row.parts + "\t" + row.cells.join("\t") + "\n";
+  }
+  return text;
+}
+
+export function setUpFinder(wasmModule) {
+  const form = document.getElementById("finder");
+  const inputs = [...form.querySelectorAll("[data-field]")];
+  const byName = Object.fromEntries(inputs.map((input) => [input.dataset.field, input]));
+  const series = byName.series;
+  const valuesFile = document.getElementById("find-values-file");
+  const message = document.getElementById("find-message");
+  const busy = document.getElementById("find-busy");
+  const copyButton = document.getElementById("find-copy");
+  const csvButton = document.getElementById("find-csv");
+  const results = document.querySelector(".results");
+  const table = document.getElementById("find-table");
+  const svg = document.getElementById("find-chart");
+
+  let ownValues = [];
+  let lastSeriesIndex = series.selectedIndex;
+  let worker = null;
+  let running = false;
+  let nextId = 0;
+  let pause = 0;
+  let busyTimer = 0;
+  let shown = null; // the answer on screen
+  let model = null;
+  let selected = new Set();
+  let current = -1;
+  let anchor = -1;
+
+  function startWorker() {
+    worker = new Worker("finder_worker.js");
+    worker.postMessage({ module: wasmModule });
+    worker.onmessage = (event) => {
+      if (event.data.id === nextId) {
+        running = false;
+        show(parseAnswer(event.data.answer));
+      }
+    };
+  }
+
+  function requestText() {
+    const lines = [];
+    for (const name of ["u1", "u2", "rges", "window", "tolerance", "load", "maxDeviation", "rows"]) {
+      lines.push(name + "\t" + byName[name].value.replace(/[\t\n]/g, " "));
+    }
+    lines.push("series\t" + series.value);
+    lines.push("pairs\t" + (byName.pairs.checked ? "1" : "0"));
+    if (series.value === "0") {
+      for (const value of ownValues) {
+        lines.push("value\t" + String(value));
+      }
+    }
+    return lines.join("\n");
+  }
+
+  function schedule() {
+    clearTimeout(pause);
+    pause = setTimeout(searchNow, TYPING_PAUSE_MS);
+  }
+
+  function searchNow() {
+    clearTimeout(pause);
+    if (!worker) {
+      startWorker();
+    } else if (running) {
+      worker.terminate(); // a newer request stops the older one
+      startWorker();
+    }
+    nextId += 1;
+    running = true;
+    worker.postMessage({ id: nextId, request: requestText() });
+    if (!busyTimer && busy.hidden) {
+      busyTimer = setTimeout(() => {
+        busyTimer = 0;
+        if (running) {
+          busy.hidden = false;
+          message.textContent = "Suche läuft …";
+        }
+      }, BUSY_AFTER_MS);
+    }
+  }
+
+  // Marks each field without a usable value and says why: in its tooltip, as
+  // the window does, and in a list under the fields for touch screens and
+  // screen readers.
+  function markFields(faults) {
+    const list = document.getElementById("find-faults");
+    list.replaceChildren();
+    for (const input of inputs) {
+      const reason = faults.get(input.dataset.field);
+      if (reason) {
+        const item = document.createElement("li");
+        item.id = `fault-${input.dataset.field}`;
+        const label = input.labels[0]?.textContent.replace(/[:\s]+$/, "").trim() || input.dataset.field;
+        item.textContent = `${label}: ${reason}`;
+        list.appendChild(item);
+        input.setAttribute("aria-invalid", "true");
+        input.setAttribute("aria-describedby", item.id);
+        input.title = reason;
+      } else {
+        input.removeAttribute("aria-invalid");
+        input.removeAttribute("aria-describedby");
+        input.removeAttribute("title");
+      }
+    }
+  }
+
+  function setGreyed(greyed) {
+    results.classList.toggle("greyed", greyed);
+    table.setAttribute("aria-disabled", String(greyed));
+    const found = shown !== null && shown.status === "found";
+    csvButton.disabled = greyed || !found;
+    copyButton.disabled = greyed || !found;
+  }
+
+  function show(answer) {
+    clearTimeout(busyTimer);
+    busyTimer = 0;
+    busy.hidden = true;
+    markFields(answer.faults);
+    if (answer.status === null) {
+      // The last result stays visible, greyed, until the fields are fixed.
+      setGreyed(true);
+      message.textContent = FIX_FIELDS;
+      form.dataset.state = "invalid";
+      return;
+    }
+    shown = answer;
+    selected = new Set();
+    current = -1;
+    anchor = -1;
+    fillTable();
+    model = chartModel(answer.wanted, answer.maxDeviation, answer.rows.map((row) => row.bar));
+    redrawChart();
+    message.textContent = answer.status === "found" ? ""
+      : answer.status === "none"
+        ? "Kein Teiler hat seinen Gesamtwiderstand im Fenster (oder hält die max. Abweichung ein)."
+        : "Diese Anfrage kann nicht gesucht werden.";
+    setGreyed(false);
+    form.dataset.state = answer.status;
+    form.dataset.updates = String(Number(form.dataset.updates || 0) + 1);
+  }
+
+  function fillTable() {
+    for (const body of [...table.tBodies]) {
+      body.remove();
+    }
+    for (const section of shown.sections) {
+      const body = table.createTBody();
+      const heading = body.insertRow();
+      const th = document.createElement("th");
+      th.colSpan = HEADINGS.length;
+      th.scope = "rowgroup";
+      th.textContent = section.heading;
+      heading.appendChild(th);
+      for (const row of section.rows) {
+        const tr = body.insertRow();
+        tr.className = "row";
+        tr.dataset.index = String(row.index);
+        tr.setAttribute("aria-selected", "false");
+        for (const cell of row.cells) {
+          tr.insertCell().textContent = cell;
+        }
+      }
+    }
+  }
+
+  function redrawChart() {
+    drawChart(svg, model, selected.size === 1 ? [...selected][0] : current, (row) => {
+      choose(row, false, false);
+      table.querySelector(`tr[data-index="${row}"]`)?.scrollIntoView({ block: "nearest" });
+    });
+  }
+
+  function updateSelection() {
+    for (const tr of table.querySelectorAll("tr.row")) {
+      const index = Number(tr.dataset.index);
+      tr.setAttribute("aria-selected", String(selected.has(index)));
+      tr.classList.toggle("current", index === current);
+    }
+    redrawChart();
+  }
+
+  function choose(index, toggle, range) {
+    if (range && anchor >= 0) {
+      selected = new Set();
+      for (let i = Math.min(anchor, index); i <= Math.max(anchor, index); ++i) {
+        selected.add(i);
+      }
+    } else if (toggle) {
+      if (selected.has(index)) {
+        selected.delete(index);
+      } else {
+        selected.add(index);
+      }
+      anchor = index;
+    } else {
+      selected = new Set([index]);
+      anchor = index;
+    }
+    current = index;
+    updateSelection();
+  }
+
+  function chosenRows() {
+    if (!shown) {
+      return [];
+    }
+    return selected.size === 0 ? shown.rows : shown.rows.filter((row) => selected.has(row.index));
+  }
+
+  async function copyRows() {
+    if (!shown || shown.status !== "found" || results.classList.contains("greyed")) {
+      return;
+    }
+    const text = tabSeparatedRows(chosenRows());
+    try {
+      await navigator.clipboard.writeText(text);
+    } catch {
+      const area = document.createElement("textarea");
+      area.value = text;
+      document.body.appendChild(area);
+      area.select();
+      document.execCommand("copy");
+      area.remove();
+      table.focus();
+    }
+    message.textContent = chosenRows().length === 1 ? "1 Zeile kopiert." : `${chosenRows().length} Zeilen kopiert.`;
+  }
+
+  function saveCsv() {
+    const blob = new Blob([shown.csv], { type: "text/csv;charset=utf-8" });
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(blob);
+    link.download = "alternativen.csv";
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  }
+
+  table.addEventListener("click", (event) => {
+    const tr = event.target.closest("tr.row");
+    if (tr && !results.classList.contains("greyed")) {
+      choose(Number(tr.dataset.index), event.ctrlKey || event.metaKey, event.shiftKey);
+    }
+  });
+  table.addEventListener("keydown", (event) => {
+    if (!shown || shown.rows.length === 0) {
+      return;
+    }
+    const last = shown.rows.length - 1;
+    if (event.key === "ArrowDown" || event.key === "ArrowUp") {
+      event.preventDefault();
+      const next = current < 0 ? 0 : Math.min(last, Math.max(0, current + (event.key === "ArrowDown" ? 1 : -1)));
+      choose(next, false, event.shiftKey);
+      table.querySelector(`tr[data-index="${next}"]`)?.scrollIntoView({ block: "nearest" });
+    } else if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === "a") {
+      event.preventDefault();
+      selected = new Set(shown.rows.map((row) => row.index));
+      updateSelection();
+    } else if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === "c") {
+      event.preventDefault();
+      copyRows();
+    }
+  });
+  copyButton.addEventListener("click", copyRows);
+  csvButton.addEventListener("click", saveCsv);
+
+  for (const input of inputs) {
+    if (input === series) {
+      continue;
+    }
+    input.addEventListener(input.type === "checkbox" ? "change" : "input", schedule);
+  }
+  series.addEventListener("change", () => {
+    if (series.value !== "0") {
+      lastSeriesIndex = series.selectedIndex;
+      schedule();
+      return;
+    }
+    valuesFile.value = "";
+    valuesFile.click();
+  });
+  valuesFile.addEventListener("change", async () => {
+    const file = valuesFile.files[0];
+    if (!file) {
+      series.selectedIndex = lastSeriesIndex;
+      return;
+    }
+    const reading = (await readOwnValues(await file.text())).split("\n");
+    if (reading[0] !== "ok") {
+      alert(reading[1]);
+      series.selectedIndex = lastSeriesIndex;
+      return;
+    }
+    ownValues = reading.slice(1).map(Number);
+    series.options[series.selectedIndex].textContent = `Eigene Werte (${ownValues.length})…`;
+    lastSeriesIndex = series.selectedIndex;
+    schedule();
+  });
+  valuesFile.addEventListener("cancel", () => {
+    series.selectedIndex = lastSeriesIndex;
+  });
+  form.addEventListener("submit", (event) => {
+    event.preventDefault();
+    searchNow();
+  });
+  new ResizeObserver(() => model && redrawChart()).observe(svg);
+
+  let readOwnValues = null;
+  drawChart(svg, null, -1, () => {});
+  // The worker starts once the calculator is ready, not competing with it.
+  setTimeout(() => {
+    if (!worker) {
+      startWorker();
+    }
+  }, 0);
+
+  return {
+    // The calculator's values, as the dialog hands them to the window.
+    prefill(values) {
+      byName.u1.value = values.u1;
+      byName.u2.value = values.u2;
+      byName.rges.value = values.rges;
+      const option = [...series.options].findIndex((o) => o.value === String(values.series));
+      if (option >= 0) {
+        series.selectedIndex = option;
+        lastSeriesIndex = option;
+      }
+      byName.pairs.checked = values.pairs;
+      searchNow();
+    },
+    useApi(api) {
+      readOwnValues = async (text) => api.readOwnValues(text);
+    },
+  };
+}
