@@ -334,21 +334,80 @@ private:
         return true;
     }
 
-    // Whether a stream's candidates from here on can no longer enter the
-    // rows for their totals alone: with the rows full of the best bucket,
-    // the totals of an upward walk only grow and those of a downward walk
-    // only fall.
-    bool StreamOutOfReach(const Stream& s) const {
-        if (!best_.Full() || best_.Worst().bucket != 0.0) {
+    // Whether, with the rows full, a candidate that misses by `error` (and
+    // every one further out on its walk) can enter them only as a tie with
+    // the worst row's bucket: then its total must lie no further from the
+    // reference than the worst row's.
+    bool OnlyTiesLeft(double error) const {
+        if (!best_.Full()) {
             return false;
+        }
+        const double bucket = best_.Worst().bucket;
+        return bucket == 0.0 ||
+               error > StopMargin(query_.q, BucketErrorLimit(bucket - 1.0, width_));
+    }
+
+    // Moves a stream that can only tie past the R2 runs whose totals lie
+    // too far from the reference, as far as the walk goes towards it; the
+    // rounded sum and its distance move monotonically along a walk, so a
+    // bisection finds the first one close enough. False when no candidate
+    // of the stream can enter the rows: its totals move away from the
+    // reference, or none comes close enough.
+    bool SkipToReach(Stream& s) const {
+        if (!OnlyTiesLeft(s.error)) {
+            return true;
         }
         const PairingRuns& runs = runs_[s.pairing];
         const double r1 = runs.r1->Value(s.r1);
-        const double total = r1 + runs.r2->Value(s.at);
+        if (TotalTooHigh(r1) || TotalTooLow(r1)) {
+            return false;
+        }
         const double reference = query_.window.reference;
         const double worst = best_.Worst().distance;
-        return (s.up ? total - reference > worst : reference - total > worst) || TotalTooHigh(r1) ||
-               TotalTooLow(r1);
+        const auto tooLow = [&](std::size_t j) {
+            return reference - (r1 + runs.r2->Value(j)) > worst;
+        };
+        const auto tooHigh = [&](std::size_t j) {
+            return r1 + runs.r2->Value(j) - reference > worst;
+        };
+        if (s.up) {
+            if (tooHigh(s.at)) {
+                return false; // the totals only grow from here
+            }
+            // The first run from `at` on that is not too low.
+            std::size_t low = s.at;
+            std::size_t high = s.end;
+            while (low < high) {
+                const std::size_t mid = low + (high - low) / 2;
+                if (tooLow(mid)) {
+                    low = mid + 1;
+                } else {
+                    high = mid;
+                }
+            }
+            s.at = static_cast<std::uint32_t>(low);
+            return low < s.end;
+        }
+        if (tooLow(s.at)) {
+            return false; // the totals only fall from here
+        }
+        // The last run from `at` down to `end` that is not too high: one
+        // before the first too high one of end .. at.
+        std::size_t low = s.end;
+        std::size_t high = std::size_t{s.at} + 1;
+        while (low < high) {
+            const std::size_t mid = low + (high - low) / 2;
+            if (tooHigh(mid)) {
+                high = mid;
+            } else {
+                low = mid + 1;
+            }
+        }
+        if (low == s.end) {
+            return false;
+        }
+        s.at = static_cast<std::uint32_t>(low - 1);
+        return true;
     }
 
     // The second pass: a best-first merge of the streams. Each stream meets
@@ -370,7 +429,18 @@ private:
             if (s.error > stopAt_) {
                 break; // every stream's candidates miss by more from here on
             }
-            if (StreamOutOfReach(s)) {
+            const std::uint32_t at = s.at;
+            if (!SkipToReach(s)) {
+                continue;
+            }
+            if (s.at != at) {
+                // Back into the heap with the miss of the run it moved to.
+                const PairingRuns& runs = runs_[s.pairing];
+                s.error = RatioError(RatioAt(*runs.r2, runs.r1->Value(s.r1), s.at), query_.q);
+                if (s.error <= stopAt_) {
+                    streams_.push_back(s);
+                    std::push_heap(streams_.begin(), streams_.end(), LaterStream{});
+                }
                 continue;
             }
             Offer(s.pairing, s.r1, s.at, s.error);

@@ -222,7 +222,10 @@ INSTANTIATE_TEST_SUITE_P(
         // many of them before the totals decide.
         BruteForceCase{"NearTiesWithinTheGrid",
                        WithValues(Request(0, 2, 1, WindowAround(2000.000000000006, 50), true, 10),
-                                  UlpsApart(1000, 12))}),
+                                  UlpsApart(1000, 12))},
+        BruteForceCase{
+            "NearTiesAboveTheReference",
+            WithValues(Request(0, 2, 1, WindowAround(2000, 50), true, 10), UlpsApart(1000, 12))}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST(FindDividers, BestSingleDividerIsTheDesignsAnswerWhereThatIsBest) {
