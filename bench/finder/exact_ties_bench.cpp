@@ -12,6 +12,7 @@
 
 #include <sys/resource.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -101,8 +102,8 @@ void BM_TiesE192WidestPairs(benchmark::State& state) {
 }
 BENCHMARK(BM_TiesE192WidestPairs)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 
-// The same 1 : 1 with a load across R2, which the bound on the totals of the
-// ties cannot use below the reference.
+// The same 1 : 1 with a load across R2: it breaks the exact ties between
+// distinct legs, so the rows do not fill with them and every R1 is searched.
 void BM_TiesE192WidestPairsLoaded(benchmark::State& state) {
     FinderRequest r = ExactRatio(2, dravelin::finder::WindowBetween(100.0, 1e10), true, 1000);
     r.seriesSize = 192;
@@ -110,5 +111,22 @@ void BM_TiesE192WidestPairsLoaded(benchmark::State& state) {
     Run(state, r);
 }
 BENCHMARK(BM_TiesE192WidestPairsLoaded)->Unit(benchmark::kMillisecond);
+
+// Values a few units in the last place apart (1 kOhm, then every third
+// double): every divider of them meets 1 : 1 within the ranking's grid, so
+// only the totals decide, among some six million pair legs.
+void BM_TiesUlpsApart(benchmark::State& state) {
+    FinderRequest r = ExactRatio(2, dravelin::finder::WindowAround(2000.0000000000005, 50.0),
+                                 state.range(1) != 0, 1000);
+    double value = 1000.0;
+    for (long i = 0; i < state.range(0); ++i) {
+        r.ownValues.push_back(value);
+        for (int step = 0; step < 3; ++step) {
+            value = std::nextafter(value, 2.0 * value);
+        }
+    }
+    Run(state, r);
+}
+BENCHMARK(BM_TiesUlpsApart)->Args({5000, 0})->Args({2400, 1})->Unit(benchmark::kMillisecond);
 
 } // namespace
