@@ -216,14 +216,17 @@ private:
         }
         const std::size_t next = up ? j + 1 : j - 1;
         const PairingRuns& runs = runs_[p];
-        const double nextError = RatioError(RatioAt(*runs.r2, runs.r1->Value(i), next), query_.q);
-        const double limit = stopAt_;
-        if (nextError > limit) {
+        Stream walk{RatioError(RatioAt(*runs.r2, runs.r1->Value(i), next), query_.q),
+                    static_cast<std::uint32_t>(i),
+                    static_cast<std::uint32_t>(next),
+                    static_cast<std::uint32_t>(end),
+                    p,
+                    up};
+        if (walk.error > stopAt_ || SkipToReach(walk) == Skip::kEnded || walk.error > stopAt_) {
             return;
         }
-        streams_.push_back({nextError, static_cast<std::uint32_t>(i),
-                            static_cast<std::uint32_t>(next), static_cast<std::uint32_t>(end), p,
-                            up});
+        const double limit = stopAt_;
+        streams_.push_back(walk);
         // The limit tightens as better rows come in; dropping the streams
         // it has passed keeps the list near the rows wanted plus the ties,
         // at a cost linear in the streams kept.
@@ -347,20 +350,23 @@ private:
                error > StopMargin(query_.q, BucketErrorLimit(bucket - 1.0, width_));
     }
 
+    // What SkipToReach did with a stream.
+    enum class Skip { kStays, kMoved, kEnded };
+
     // Moves a stream that can only tie past the R2 runs whose totals lie
-    // too far from the reference, as far as the walk goes towards it; the
-    // rounded sum and its distance move monotonically along a walk, so a
-    // bisection finds the first one close enough. False when no candidate
-    // of the stream can enter the rows: its totals move away from the
-    // reference, or none comes close enough.
-    bool SkipToReach(Stream& s) const {
+    // too far from the reference, as far as the walk goes towards it (and
+    // sets its error to that run's); the rounded sum and its distance move
+    // monotonically along a walk, so a bisection finds the first one close
+    // enough. kEnded when no candidate of the stream can enter the rows:
+    // its totals move away from the reference, or none comes close enough.
+    Skip SkipToReach(Stream& s) const {
         if (!OnlyTiesLeft(s.error)) {
-            return true;
+            return Skip::kStays;
         }
         const PairingRuns& runs = runs_[s.pairing];
         const double r1 = runs.r1->Value(s.r1);
         if (TotalTooHigh(r1) || TotalTooLow(r1)) {
-            return false;
+            return Skip::kEnded;
         }
         const double reference = query_.window.reference;
         const double worst = best_.Worst().distance;
@@ -372,7 +378,7 @@ private:
         };
         if (s.up) {
             if (tooHigh(s.at)) {
-                return false; // the totals only grow from here
+                return Skip::kEnded; // the totals only grow from here
             }
             // The first run from `at` on that is not too low.
             std::size_t low = s.at;
@@ -385,11 +391,10 @@ private:
                     high = mid;
                 }
             }
-            s.at = static_cast<std::uint32_t>(low);
-            return low < s.end;
+            return MoveTo(s, low < s.end ? low : kNoRun);
         }
         if (tooLow(s.at)) {
-            return false; // the totals only fall from here
+            return Skip::kEnded; // the totals only fall from here
         }
         // The last run from `at` down to `end` that is not too high: one
         // before the first too high one of end .. at.
@@ -403,11 +408,23 @@ private:
                 low = mid + 1;
             }
         }
-        if (low == s.end) {
-            return false;
+        return MoveTo(s, low > s.end ? low - 1 : kNoRun);
+    }
+
+    static constexpr std::size_t kNoRun = std::numeric_limits<std::size_t>::max();
+
+    // SkipToReach's outcome for the run `at` (kNoRun for none).
+    Skip MoveTo(Stream& s, std::size_t at) const {
+        if (at == kNoRun) {
+            return Skip::kEnded;
         }
-        s.at = static_cast<std::uint32_t>(low - 1);
-        return true;
+        if (at == s.at) {
+            return Skip::kStays;
+        }
+        const PairingRuns& runs = runs_[s.pairing];
+        s.at = static_cast<std::uint32_t>(at);
+        s.error = RatioError(RatioAt(*runs.r2, runs.r1->Value(s.r1), s.at), query_.q);
+        return Skip::kMoved;
     }
 
     // The second pass: a best-first merge of the streams. Each stream meets
@@ -429,18 +446,13 @@ private:
             if (s.error > stopAt_) {
                 break; // every stream's candidates miss by more from here on
             }
-            const std::uint32_t at = s.at;
-            if (!SkipToReach(s)) {
-                continue;
-            }
-            if (s.at != at) {
+            const Skip skip = SkipToReach(s);
+            if (skip == Skip::kMoved && s.error <= stopAt_) {
                 // Back into the heap with the miss of the run it moved to.
-                const PairingRuns& runs = runs_[s.pairing];
-                s.error = RatioError(RatioAt(*runs.r2, runs.r1->Value(s.r1), s.at), query_.q);
-                if (s.error <= stopAt_) {
-                    streams_.push_back(s);
-                    std::push_heap(streams_.begin(), streams_.end(), LaterStream{});
-                }
+                streams_.push_back(s);
+                std::push_heap(streams_.begin(), streams_.end(), LaterStream{});
+            }
+            if (skip != Skip::kStays) {
                 continue;
             }
             Offer(s.pairing, s.r1, s.at, s.error);
