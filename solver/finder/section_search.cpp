@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/finder/section_search.h"
 
+#include "solver/finder/total_reach.h"
 #include "solver/finder/value_runs.h"
 
 #include <algorithm>
@@ -87,10 +88,6 @@ struct LaterStream {
     bool operator()(const Stream& x, const Stream& y) const { return x.error > y.error; }
 };
 
-// The slack of the bounds of a total in TotalTooHigh and TotalTooLow: far beyond
-// the few roundings of the ratio and the bound itself.
-constexpr double kReachSlack = 1e-14;
-
 class Search {
 public:
     Search(std::span<const LegPairing> pairings, const SectionQuery& query)
@@ -167,37 +164,28 @@ private:
     }
 
     // Once the rows are full of dividers of the best bucket (0), a divider
-    // enters them only in that bucket too and with its total no further
-    // from the reference than the worst row's. Such a divider with R1 = r1
-    // has a ratio within BucketErrorLimit(0) of q; these give the bounds of
-    // its total below, widened by kReachSlack (the load only lowers R2 as
-    // the divider sees it, so R2 itself lies above the bound either way).
-    // True when even the lowest total lies too far above the reference;
-    // it grows with r1.
+    // enters them only in that bucket too (within BucketErrorLimit(0) of
+    // q) and with its total no further from the reference than the worst
+    // row's. True when even the lowest total of R1 = r1 lies too far above
+    // the reference, for this and every larger r1.
     bool TotalTooHigh(double r1) const {
         if (!best_.Full() || best_.Worst().bucket != 0.0) {
             return false;
         }
-        const double low = (query_.q - BucketErrorLimit(0.0, width_)) * (1.0 - kReachSlack);
-        if (!(low > 0.0)) {
-            return false;
-        }
-        const double lowestTotal = r1 + r1 * (low / (1.0 - low)) * (1.0 - kReachSlack);
-        return lowestTotal - query_.window.reference > best_.Worst().distance;
+        const std::optional<double> lowest =
+            LowestTotal(r1, query_.q, BucketErrorLimit(0.0, width_));
+        return lowest && *lowest - query_.window.reference > best_.Worst().distance;
     }
 
-    // Likewise when even the highest total lies too far below the reference;
-    // it falls with r1. Not under a load, which can make R2 any larger.
+    // Likewise when even the highest total lies too far below the
+    // reference, for this and every smaller r1. Not under a load.
     bool TotalTooLow(double r1) const {
         if (!best_.Full() || best_.Worst().bucket != 0.0 || query_.load > 0.0) {
             return false;
         }
-        const double high = (query_.q + BucketErrorLimit(0.0, width_)) * (1.0 + kReachSlack);
-        if (!(high < 1.0)) {
-            return false;
-        }
-        const double highestTotal = r1 + r1 * (high / (1.0 - high)) * (1.0 + kReachSlack);
-        return query_.window.reference - highestTotal > best_.Worst().distance;
+        const std::optional<double> highest =
+            HighestTotal(r1, query_.q, BucketErrorLimit(0.0, width_));
+        return highest && query_.window.reference - *highest > best_.Worst().distance;
     }
 
     // The first two candidates of a walk away from the ratio crossing: R1
@@ -501,42 +489,7 @@ private:
             kept = true;
             return true;
         };
-        if (&r1Runs == &r2Runs && i == j) {
-            // One run with itself: each pair of legs by the earlier leg and
-            // then the later one, R1 = the earlier leg first.
-            [&] {
-                for (std::size_t k = r1Runs.Begin(i); k < r1Runs.End(i); ++k) {
-                    for (std::size_t l = k; l < r1Runs.End(i); ++l) {
-                        if (!offer(r1Runs.Leg(k), r1Runs.Leg(l)) ||
-                            (l != k && !offer(r1Runs.Leg(l), r1Runs.Leg(k)))) {
-                            return;
-                        }
-                    }
-                }
-            }();
-        } else if (LegBefore(r1Runs.Leg(r1Runs.Begin(i)), r2Runs.Leg(r2Runs.Begin(j)))) {
-            // Every R1 leg comes before every R2 leg: a smaller value, or
-            // a single part against a pair of the same value.
-            [&] {
-                for (std::size_t k = r1Runs.Begin(i); k < r1Runs.End(i); ++k) {
-                    for (std::size_t l = r2Runs.Begin(j); l < r2Runs.End(j); ++l) {
-                        if (!offer(r1Runs.Leg(k), r2Runs.Leg(l))) {
-                            return;
-                        }
-                    }
-                }
-            }();
-        } else {
-            [&] {
-                for (std::size_t l = r2Runs.Begin(j); l < r2Runs.End(j); ++l) {
-                    for (std::size_t k = r1Runs.Begin(i); k < r1Runs.End(i); ++k) {
-                        if (!offer(r1Runs.Leg(k), r2Runs.Leg(l))) {
-                            return;
-                        }
-                    }
-                }
-            }();
-        }
+        ForEachInRankOrder(r1Runs, i, r2Runs, j, offer);
         if (kept) {
             UpdateLimit();
         }

@@ -42,4 +42,43 @@ private:
     std::vector<std::uint32_t> starts_;
 };
 
+// Calls offer(r1Leg, r2Leg) for the dividers of R1 run i with R2 run j in
+// the order the ranking's last key (the legs) puts them, until it returns
+// false: they share every other key, so the rest would rank after the one
+// turned away.
+template <typename Offer>
+void ForEachInRankOrder(const ValueRuns& r1Runs, std::size_t i, const ValueRuns& r2Runs,
+                        std::size_t j, Offer offer) {
+    if (&r1Runs == &r2Runs && i == j) {
+        // One run with itself: each pair of legs by the earlier leg and then
+        // the later one, R1 = the earlier leg first.
+        for (std::size_t k = r1Runs.Begin(i); k < r1Runs.End(i); ++k) {
+            for (std::size_t l = k; l < r1Runs.End(i); ++l) {
+                if (!offer(r1Runs.Leg(k), r1Runs.Leg(l)) ||
+                    (l != k && !offer(r1Runs.Leg(l), r1Runs.Leg(k)))) {
+                    return;
+                }
+            }
+        }
+    } else if (LegBefore(r1Runs.Leg(r1Runs.Begin(i)), r2Runs.Leg(r2Runs.Begin(j)))) {
+        // Every R1 leg comes before every R2 leg: a smaller value, or a
+        // single part against a pair of the same value.
+        for (std::size_t k = r1Runs.Begin(i); k < r1Runs.End(i); ++k) {
+            for (std::size_t l = r2Runs.Begin(j); l < r2Runs.End(j); ++l) {
+                if (!offer(r1Runs.Leg(k), r2Runs.Leg(l))) {
+                    return;
+                }
+            }
+        }
+    } else {
+        for (std::size_t l = r2Runs.Begin(j); l < r2Runs.End(j); ++l) {
+            for (std::size_t k = r1Runs.Begin(i); k < r1Runs.End(i); ++k) {
+                if (!offer(r1Runs.Leg(k), r2Runs.Leg(l))) {
+                    return;
+                }
+            }
+        }
+    }
+}
+
 } // namespace dravelin::finder
