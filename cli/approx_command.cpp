@@ -7,8 +7,8 @@
 #include "cli/table_option.h"
 #include "cli/value_arguments.h"
 #include "core/approximate_resistance.h"
+#include "core/positive_finite.h"
 #include "core/series_table.h"
-#include "solver/realised_resistor.h"
 
 #include <cmath>
 #include <cstddef>
@@ -38,14 +38,15 @@ struct Approximation {
     bool accepted = false; // within the series' acceptance tolerance
 };
 
-Approximation Approximate(const SeriesTable& table, double target, bool pairs) {
+Approximation Approximate(const SeriesTable& table, double tolerance, double target, bool pairs) {
     Approximation result;
-    if (!(target > 0.0) || !std::isfinite(target)) {
+    if (!IsPositiveFinite(target)) {
         return result;
     }
-    RealisedResistor resistor;
-    result.accepted = RealiseResistance(table, target, pairs ? 2 : 1, resistor);
-    result.resistor = resistor;
+    const ResistorApproximation found =
+        ApproximateResistance(table, target, pairs ? 2 : 1, tolerance);
+    result.resistor = found.resistor;
+    result.accepted = found.withinTolerance;
     return result;
 }
 
@@ -101,17 +102,16 @@ std::string ReadableLine(const Approximation& result, const ValueArgument& targe
     return wanted + " -> " + DescribeParts(r) + ", achieved " + Ohm(r.value) + ", deviation " +
            FormatDeviationText(deviation) + ", " + (result.accepted ? "within" : "outside") +
            " the E" + std::to_string(series) + " tolerance of " +
-           FormatPercent(AcceptanceTolerance() * 100.0);
+           FormatPercent(AcceptanceTolerance(series) * 100.0);
 }
 
 int RunApprox(const ApproxArguments& arguments, std::ostream& out, std::ostream& err) {
-    // The acceptance tolerance of the approximation follows the current series.
-    SeriesSize = arguments.series;
-    const SeriesTable table = BuildTable(arguments.table, arguments.series);
+    const SeriesTable table = finder::BuildPartTable(arguments.table, arguments.series);
+    const double tolerance = AcceptanceTolerance(arguments.series);
     std::vector<Approximation> results;
     bool everyTargetAnswered = true;
     for (const ValueArgument& target : arguments.values) {
-        results.push_back(Approximate(table, target.value, arguments.pairs));
+        results.push_back(Approximate(table, tolerance, target.value, arguments.pairs));
         if (!IsAnswer(results.back())) {
             err << "dravelin-cli: approx: " << target.text
                 << " cannot be realised within the range of numbers (the standard values "

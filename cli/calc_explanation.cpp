@@ -3,6 +3,7 @@
 
 #include "cli/number_format.h"
 #include "core/approximate_resistance.h"
+#include "core/positive_finite.h"
 #include "solver/messages.h"
 
 #include <cmath>
@@ -14,10 +15,6 @@ namespace {
 
 bool Is(const CalculationResult& result, const char* message) {
     return result.text == message;
-}
-
-bool IsPositiveFinite(double x) {
-    return x > 0.0 && std::isfinite(x);
 }
 
 // Why no divider exists for the two voltages at all; empty when one could.
@@ -41,7 +38,7 @@ std::string OutsideTolerance(int series, const char* resistor, const std::string
                              int maxParts, const char* pairFlag) {
     std::string text = std::string("no standard value") + (maxParts == 2 ? " or pair" : "") +
                        " of E" + std::to_string(series) + " comes within the tolerance of " +
-                       FormatPercent(AcceptanceTolerance() * 100.0) + " of the " + resistor +
+                       FormatPercent(AcceptanceTolerance(series) * 100.0) + " of the " + resistor +
                        " the design needs" + needed;
     if (maxParts != 2) {
         text += std::string("; ") + pairFlag + " allows a pair of two";

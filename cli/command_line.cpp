@@ -32,15 +32,24 @@ std::string PlainMessage(const CLI::Error& error) {
     return message;
 }
 
-// The unknown word to suggest a correction for: an option where there is one
-// ("calc --u3 1" leaves "1" and "--u3"), else the first word.
-const std::string& FirstOptionOrWord(const std::vector<std::string>& words) {
+// The correction to offer for the words nobody took. At the root the first
+// word near a subcommand or option: a mistyped subcommand comes first, and the
+// options after it ("calcc --u1 12") are that subcommand's, unknown to the
+// root. In a subcommand its first unknown option ("calc --u3 1" leaves "--u3"
+// and "1").
+std::string CorrectionFor(const CLI::App& command, bool isRoot,
+                          const std::vector<std::string>& words) {
     for (const std::string& word : words) {
-        if (word.size() > 1 && word.front() == '-') {
-            return word;
+        const bool isOption = word.size() > 1 && word.front() == '-';
+        if (!isRoot && !isOption) {
+            continue;
+        }
+        std::string suggestion = SuggestionFor(command, word);
+        if (!isRoot || !suggestion.empty()) {
+            return suggestion;
         }
     }
-    return words.front();
+    return {};
 }
 
 // The error, the usage of the subcommand it concerns (or of the program) and
@@ -70,7 +79,7 @@ std::string DescribeFailure(const CLI::App* root, const CLI::Error& error) {
         }
         message = (unexpected.size() > 1 ? "The following arguments were not expected: "
                                          : "The following argument was not expected: ") +
-                  words + SuggestionFor(*concerned, FirstOptionOrWord(unexpected));
+                  words + CorrectionFor(*concerned, concerned == root, unexpected);
     }
     std::string usage;
     if (const auto* formatter =

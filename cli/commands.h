@@ -18,8 +18,8 @@
 //     e12 (AddSeriesOption, kSeriesHelp). series, nearest and approx also
 //     take S as their first argument, as scripts have always written it;
 //     both at once is an error (SeriesGivenTwice, TakeLeadingSeries). Without
-//     a series every subcommand uses E24 (kDefaultSeriesSize) and says so in
-//     its help.
+//     a series every subcommand uses E24 (kDefaultSeriesSize, the finder's
+//     default) and says so in its help.
 //   - Pairs: `--pairs` where one flag allows pairs (approx keeps `--pair` as
 //     another name), `--pair-r1`/`--pair-r2` where each resistor has its own.
 //   - Language: the command line's own words (help, errors, the lines of
@@ -49,6 +49,9 @@
 //   value_options.h    --name VALUE options that accept negative numbers
 //   value_arguments.h  positional value lists that accept negative numbers
 //   solver/value_parser.h  the value syntax (4k7, 2R2, 100n, 1.5e3), shared with the window
+//   value_list.h       --values/--exclude: a file or an inline list, read by
+//                      solver/value_list.h as the window reads its value files
+//   table_option.h     --table iec|rule, the finder's choice of part table
 //   number_format.h    "%.17g" and readable numbers, locale-independent
 //   suggestion.h       the nearest valid option or subcommand for a typing slip
 //   exit_status.h      the exit statuses

@@ -29,7 +29,7 @@ struct NearestArguments {
 };
 
 int RunNearest(const NearestArguments& arguments, std::ostream& out, std::ostream& err) {
-    const SeriesTable table = BuildTable(arguments.table, arguments.series);
+    const SeriesTable table = finder::BuildPartTable(arguments.table, arguments.series);
     std::vector<double> standards;
     bool everyValueAnswered = true;
     for (const ValueArgument& argument : arguments.values) {

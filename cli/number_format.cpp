@@ -2,34 +2,22 @@
 #include "cli/number_format.h"
 
 #include "solver/format_value.h"
+#include "solver/number_chars.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
-#include <cstddef>
 
 namespace dravelin::cli {
 
 namespace {
 
-// Long enough for every form used here: "%.17g" needs at most 24 characters,
-// fixed notation at most 309 digits before the point plus the decimals asked.
-constexpr std::size_t kBufferSize = 400;
-
-template <typename... Format> std::string ToChars(double value, Format... format) {
-    std::array<char, kBufferSize> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format...);
-    return std::string(buffer.data(), result.ptr);
-}
-
 constexpr int kReadableDigits = 6;
 constexpr int kPercentDigits = 3;
 
-// Prefix letters by power of 1000, from 10^-12 (index 0) up to 10^9.
+// The prefixes of the command line: from p (10^-12) up to G (10^9), micro as
+// "u" so that the text stays ASCII.
 constexpr int kLowestGroup = -4;
 constexpr int kHighestGroup = 3;
-constexpr std::array<const char*, 8> kPrefixes = {"p", "n", "u", "m", "", "k", "M", "G"};
 
 // The word for a value that is not finite.
 std::string NonFiniteWord(double value) {
@@ -48,36 +36,26 @@ struct ScaledText {
 
 ScaledText Scale(double value) {
     if (value == 0.0) {
-        return {ToChars(value, std::chars_format::general, kReadableDigits), ""};
+        return {DoubleToChars(value, std::chars_format::general, kReadableDigits), ""};
     }
-    // The decimal exponent after rounding to the digits shown, so that 999999.7
-    // counts as 1e6 and gets "M", not "1000k".
-    const std::string scientific =
-        ToChars(value, std::chars_format::scientific, kReadableDigits - 1);
-    std::size_t exponentStart = scientific.find('e') + 1;
-    if (scientific[exponentStart] == '+') {
-        ++exponentStart;
-    }
-    int exponent = 0;
-    std::from_chars(scientific.data() + exponentStart, scientific.data() + scientific.size(),
-                    exponent);
-    const int group = (exponent >= 0 ? exponent : exponent - 2) / 3; // rounded down
+    // The exponent after rounding to the digits shown, so that 999999.7 counts
+    // as 1e6 and gets "M", not "1000k".
+    const int group = PrefixGroup(DecimalExponent(value, kReadableDigits));
     if (group < kLowestGroup || group > kHighestGroup) {
-        return {ToChars(value, std::chars_format::general, kReadableDigits), ""};
+        return {DoubleToChars(value, std::chars_format::general, kReadableDigits), ""};
     }
-    const double scaled = value / std::pow(1000.0, group);
-    return {ToChars(scaled, std::chars_format::general, kReadableDigits),
-            kPrefixes[static_cast<std::size_t>(group - kLowestGroup)]};
+    return {DoubleToChars(ScaleToPrefix(value, group), std::chars_format::general, kReadableDigits),
+            PrefixLetter(group, MicroSign::kAscii)};
 }
 
 } // namespace
 
 std::string FormatExact(double value) {
-    return ToChars(value, std::chars_format::general, 17);
+    return ExactChars(value);
 }
 
 std::string FormatFixed(double value, int decimals) {
-    return ToChars(value, std::chars_format::fixed, decimals);
+    return DoubleToChars(value, std::chars_format::fixed, decimals);
 }
 
 std::string FormatReadable(double value) {
@@ -100,7 +78,7 @@ std::string FormatPercent(double percent) {
     if (!std::isfinite(percent)) {
         return NonFiniteWord(percent);
     }
-    return ToChars(percent, std::chars_format::general, kPercentDigits) + " %";
+    return DoubleToChars(percent, std::chars_format::general, kPercentDigits) + " %";
 }
 
 std::string FormatDeviationText(double deviation) {

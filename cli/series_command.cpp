@@ -23,7 +23,7 @@ struct SeriesArguments {
 };
 
 int RunSeries(const SeriesArguments& arguments, std::ostream& out) {
-    const SeriesTable table = BuildTable(arguments.table, arguments.series);
+    const SeriesTable table = finder::BuildPartTable(arguments.table, arguments.series);
     if (arguments.raw) {
         for (const double entry : table) {
             out << FormatExact(entry) << '\n';
@@ -53,7 +53,8 @@ void RegisterSeriesCommand(CLI::App& app, CommandAction& action) {
     command->add_flag("--raw", arguments->raw,
                       "Print the N + 1 table entries (with the closing 10) as exact doubles "
                       "(\"%.17g\"), one per line");
-    command->footer("The series: --series S or S, not both; E24 when none is given.");
+    command->footer("The series: --series S or S, not both; " + kDefaultSeriesName +
+                    " when none is given.");
     command->callback([arguments, option, positional, &action] {
         if (positional->count() > 0) {
             if (option->count() > 0) {

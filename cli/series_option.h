@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "solver/finder/finder_request.h"
+
 #include <CLI/CLI.hpp>
 
 #include <string>
@@ -9,21 +11,24 @@
 
 namespace dravelin::cli {
 
-// The series a subcommand uses when none is given: E24, the same for every
-// subcommand that takes a series.
-inline constexpr int kDefaultSeriesSize = 24;
+// The series a subcommand uses when none is given: the finder's default (E24),
+// the same for every subcommand that takes a series and for the window.
+inline constexpr int kDefaultSeriesSize = finder::kDefaultSeries;
+inline const std::string kDefaultSeriesName = "E" + std::to_string(kDefaultSeriesSize);
 
 // The help text of --series (and of the positional S).
-inline constexpr const char* kSeriesHelp =
-    "Standard series: 3, 6, 12, 24, 48, 96 or 192, also written E12 or e12 (default E24)";
+inline const std::string kSeriesHelp =
+    "Standard series: 3, 6, 12, 24, 48, 96 or 192, also written E12 or e12 (default " +
+    kDefaultSeriesName + ")";
 
 // The help of the optional series argument S in front of values, and the rule
 // by which it is told from a value (TakeLeadingSeries).
 inline constexpr const char* kLeadingSeriesHelp =
     "Standard series as the first argument, the same as --series S";
-inline constexpr const char* kLeadingSeriesRule =
+inline const std::string kLeadingSeriesRule =
     "Without --series, a first argument 3, 6, 12, 24, 48, 96, 192 or E12 is the series S; "
-    "with --series every argument is a value. E24 when no series is given.";
+    "with --series every argument is a value. " +
+    kDefaultSeriesName + " when no series is given.";
 
 // Reads a standard series as "12", "E12" or "e12"; true and its size n for
 // the seven series E3 to E192, false for anything else (size untouched).

@@ -7,13 +7,26 @@
 
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace dravelin::cli {
 
 namespace {
 
+// The name of the positional that makes CLI11 keep "--" and the words after it.
+constexpr const char* kSeparatedValues = "values-after-separator";
+
+// The positionals a command declared, without the one of DeclareValueArguments.
+std::vector<const CLI::Option*> DeclaredPositionals(const CLI::App* app) {
+    return app->get_options([](const CLI::Option* option) {
+        return option->get_positional() && !option->check_name(kSeparatedValues);
+    });
+}
+
 // Shows the value list, which is no declared positional, in the usage line
-// and among the positionals of the help.
+// and among the positionals of the help, and hides the positional that
+// DeclareValueArguments adds.
 class ValueArgumentsFormatter : public CLI::Formatter {
 public:
     ValueArgumentsFormatter(std::string name, std::string description, std::string seriesHelp)
@@ -21,17 +34,22 @@ public:
           seriesHelp_(std::move(seriesHelp)) {}
 
     std::string make_usage(const CLI::App* app, std::string name) const override {
-        std::string usage = CLI::Formatter::make_usage(app, std::move(name));
-        const auto lineEnd = usage.rfind('\n');
-        usage.insert(lineEnd == std::string::npos ? usage.size() : lineEnd,
-                     (seriesHelp_.empty() ? " " : " [S] ") + name_ + "...");
-        return usage;
+        std::string usage = get_label("Usage") + ":" + (name.empty() ? "" : " ") + name;
+        if (!app->get_options([](const CLI::Option* option) { return option->nonpositional(); })
+                 .empty()) {
+            usage += " [" + get_label("OPTIONS") + "]";
+        }
+        for (const CLI::Option* positional : DeclaredPositionals(app)) {
+            usage += " " + make_option_usage(positional);
+        }
+        return usage + (seriesHelp_.empty() ? " " : " [S] ") + name_ + "...\n";
     }
 
     std::string make_positionals(const CLI::App* app) const override {
         std::ostringstream out;
-        const std::string declared = CLI::Formatter::make_positionals(app);
-        out << (declared.empty() ? "\n" + get_label("Positionals") + ":\n" : declared);
+        const std::vector<const CLI::Option*> declared = DeclaredPositionals(app);
+        out << (declared.empty() ? "\n" + get_label("Positionals") + ":\n"
+                                 : make_group(get_label("Positionals"), true, declared));
         if (!seriesHelp_.empty()) {
             CLI::detail::format_help(out, "S", seriesHelp_, get_column_width());
         }
@@ -51,6 +69,13 @@ private:
 void DeclareValueArguments(CLI::App& command, const std::string& name,
                            const std::string& description, const std::string& seriesHelp) {
     command.allow_extras();
+    // With a positional still to fill, CLI11 keeps "--" among the extras and
+    // takes every word after it as a positional: this one refuses them all,
+    // so they follow "--" among the extras, whatever they look like. Without
+    // it CLI11 would hand the words after "--" back to the root command.
+    command.validate_positionals();
+    command.add_option(kSeparatedValues)
+        ->check(CLI::Validator([](const std::string&) { return std::string("an extra"); }, ""));
     command.formatter(std::make_shared<ValueArgumentsFormatter>(name, description, seriesHelp));
 }
 
@@ -61,15 +86,25 @@ std::vector<ValueArgument> ReadValueArguments(const CLI::App& command, const std
 std::vector<ValueArgument> ReadValueArguments(const CLI::App& command, const std::string& name,
                                               const std::vector<std::string>& words) {
     std::vector<ValueArgument> values;
+    bool afterSeparator = false;
     for (const std::string& text : words) {
-        if (text.size() > 2 && text.compare(0, 2, "--") == 0) {
+        if (!afterSeparator && text == "--") {
+            afterSeparator = true;
+            continue;
+        }
+        if (!afterSeparator && text.size() > 2 && text.compare(0, 2, "--") == 0) {
             throw CLI::ExtrasError("The following argument was not expected: " + text +
                                        SuggestionFor(command, text),
                                    CLI::ExitCodes::ExtrasError);
         }
         double value = 0.0;
         if (!ParseValue(text, value)) {
-            throw CLI::ValidationError(name, InvalidValueMessage(text));
+            // InvalidValueMessage takes "--x" for an option that came where a
+            // value was missing; after "--" it is just no value.
+            throw CLI::ValidationError(name, afterSeparator && text.compare(0, 2, "--") == 0
+                                                 ? "invalid value '" + text +
+                                                       "' (after '--' every word is a value)"
+                                                 : InvalidValueMessage(text));
         }
         values.push_back({text, value});
     }

@@ -20,8 +20,8 @@ struct ValueArgument {
 // two kinds apart, losing their order. So a command with a list of values
 // declares no positional for them: it allows extra arguments, which CLI11
 // keeps in the order given, and reads the values from those. Values therefore
-// need no "--" before them; CLI11 would hand anything after a "--" back to
-// the root command, which refuses it.
+// need no "--" before them; as everywhere, "--" ends the options, so every
+// word after it is a value, "--raw" too (a leading series S goes before it).
 //
 // DeclareValueArguments sets `command` up for this and shows the list as
 // `name`... in its usage and help; with `seriesHelp`, as "[S] `name`..." with
@@ -30,8 +30,8 @@ void DeclareValueArguments(CLI::App& command, const std::string& name,
                            const std::string& description, const std::string& seriesHelp = "");
 
 // The values left over on `command` after parsing, in order. Throws the CLI11
-// error for an unknown option ("--x"), for a text that is not a value (naming
-// `name` and the text) and for an empty list.
+// error for an unknown option ("--x") before "--", for a text that is not a
+// value (naming `name` and the text) and for an empty list.
 std::vector<ValueArgument> ReadValueArguments(const CLI::App& command, const std::string& name);
 
 // The same for `words`, the arguments left over on `command` once a leading

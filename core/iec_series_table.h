@@ -11,7 +11,7 @@ namespace dravelin {
 // the published decimal (1.87 is the double 1.87). E3 to E24 hold the same
 // values as the series rule; from E48 on a few published values differ from
 // the rule by one in the last digit (E96 1.87 where the rule gives 1.86).
-// Values at other decades are formed by the callers as pow(10, k) * entry,
+// Values at other decades are formed by the callers as PowerOfTen(k) * entry,
 // like those of the rule's tables. Empty for any n but the seven sizes.
 SeriesTable BuildIecSeriesTable(int n);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/nearest_standard_value.h"
 
+#include "core/power_of_ten.h"
+
 #include <cmath>
 #include <cstddef>
 
@@ -52,14 +54,14 @@ double NearestStandardValue(const SeriesTable& table, double x) {
         return x;
     }
     const int exponent = DecadeExponent(x);
-    const double scale = std::pow(10.0, exponent);
+    const double scale = PowerOfTen(exponent);
     if (!std::isnormal(scale)) {
         // Below about 1e-307 the power of ten is subnormal or zero and has lost
         // its digits (5e-324 would give a scale of 0). Work on the value lifted
         // by 1e20 instead and scale the entry back down.
         constexpr int kLift = 20;
         constexpr double kLiftFactor = 1e20;
-        const double liftedScale = std::pow(10.0, exponent + kLift);
+        const double liftedScale = PowerOfTen(exponent + kLift);
         const double entry = SearchDecade(table, (x * kLiftFactor) / liftedScale);
         return (liftedScale * entry) / kLiftFactor;
     }

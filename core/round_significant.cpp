@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/round_significant.h"
 
+#include "core/power_of_ten.h"
+
 #include <cmath>
 #include <limits>
 
@@ -20,7 +22,7 @@ double RoundSignificant(double x, int digits) {
     if (exponent == 0) {
         exponent = 1;
     }
-    const double scale = std::pow(10.0, exponent - digits);
+    const double scale = PowerOfTen(exponent - digits);
     // A division by the scale, not a multiplication by its reciprocal: the two
     // differ in the last bit and so in the rounding band decisions below.
     const double scaled = x / scale;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/series_table.h"
 
+#include "core/power_of_ten.h"
 #include "core/round_significant.h"
 
 #include <cmath>
@@ -8,8 +9,6 @@
 #include <span>
 
 namespace dravelin {
-
-int SeriesSize = 0;
 
 bool IsSeriesSize(int n) {
     switch (n) {
@@ -72,7 +71,7 @@ SeriesTable BuildSeriesTable(int n) {
     const double exponent = 1.0 / n;
     table.reserve(static_cast<std::size_t>(n) + 1);
     for (int i = 0; i < n; ++i) {
-        const double x = std::pow(std::pow(10.0, i), exponent);
+        const double x = std::pow(PowerOfTen(i), exponent);
         table.push_back(RoundSignificant(x, digits));
     }
     table.push_back(table[0] * 10.0);

@@ -10,11 +10,6 @@ namespace dravelin {
 // that stands for 1.0 of the next decade: N + 1 entries in all.
 using SeriesTable = std::vector<double>;
 
-// The series size of the calculation under way (3, 6, ..., 192). The request
-// sets it before it builds the table; only the acceptance tolerance of
-// ApproximateResistance reads it. Zero until the first request.
-extern int SeriesSize;
-
 // True for the seven sizes 3, 6, 12, 24, 48, 96 and 192.
 bool IsSeriesSize(int n);
 

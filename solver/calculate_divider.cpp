@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/calculate_divider.h"
 
+#include "core/approximate_resistance.h"
 #include "solver/design_divider.h"
 #include "solver/messages.h"
 #include "solver/single_unknown.h"
@@ -13,9 +14,8 @@ CalculationResult CalculateDivider(int n, const DividerRequest& request) {
     if (!IsSeriesSize(n)) {
         return CalculationResult::Message(messages::kNoSeries);
     }
-    SeriesSize = n;
     const SeriesTable table = BuildSeriesTable(n);
-    return SolveDivider(table, request);
+    return SolveDivider(table, AcceptanceTolerance(n), request);
 }
 
 std::string CalculateDivider(int n, double u1, double u2, double r1, double r2, double rges,
@@ -24,7 +24,7 @@ std::string CalculateDivider(int n, double u1, double u2, double r1, double r2, 
     return CalculateDivider(n, request).text;
 }
 
-CalculationResult SolveDivider(const SeriesTable& table, DividerRequest request) {
+CalculationResult SolveDivider(const SeriesTable& table, double tolerance, DividerRequest request) {
     if (!IsGiven(request.u1) && !IsGiven(request.u2)) {
         return CalculationResult::Message(messages::kNoVoltage);
     }
@@ -39,7 +39,7 @@ CalculationResult SolveDivider(const SeriesTable& table, DividerRequest request)
     if (!IsGiven(request.rges)) {
         return CalculationResult::Message(messages::kNoTotalResistance);
     }
-    return DesignDivider(table, request);
+    return DesignDivider(table, tolerance, request);
 }
 
 } // namespace dravelin

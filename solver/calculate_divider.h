@@ -9,8 +9,8 @@
 
 namespace dravelin {
 
-// One calculation: makes series n current (SeriesSize), builds its table and
-// solves the request. The result is the report, or the one message that says
+// One calculation: builds the table of series n and solves the request with
+// the series' acceptance tolerance. The result is the report, or the one message that says
 // why there is none, in Windows-1252 with CR LF line ends. For an n other
 // than the seven series sizes no table is built and the result asks for a
 // series to be chosen.
@@ -22,7 +22,8 @@ std::string CalculateDivider(int n, double u1, double u2, double r1, double r2, 
                              int maxPartsR1, int maxPartsR2);
 
 // Validates the request and dispatches it: the single-unknown solution when
-// exactly three of U1, U2, R1, R2 are given, the design from Rges when fewer.
-CalculationResult SolveDivider(const SeriesTable& table, DividerRequest request);
+// exactly three of U1, U2, R1, R2 are given, the design from Rges when fewer,
+// which accepts resistors within `tolerance` (AcceptanceTolerance).
+CalculationResult SolveDivider(const SeriesTable& table, double tolerance, DividerRequest request);
 
 } // namespace dravelin

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/design_divider.h"
 
+#include "core/approximate_resistance.h"
 #include "solver/format_value.h"
 #include "solver/messages.h"
 #include "solver/realised_resistor.h"
@@ -18,7 +19,8 @@ std::string Ohm(double value) {
 
 } // namespace
 
-CalculationResult DesignDivider(const SeriesTable& table, DividerRequest request) {
+CalculationResult DesignDivider(const SeriesTable& table, double tolerance,
+                                DividerRequest request) {
     const double u1 = request.u1;
     const double u2 = request.u2;
     const double rges = request.rges;
@@ -30,17 +32,21 @@ CalculationResult DesignDivider(const SeriesTable& table, DividerRequest request
     const double r1Share = ((u1 - u2) * rges) / u1;
     const double r2ExactShare = rges - r1Share;
 
-    RealisedResistor r1;
-    if (!RealiseResistance(table, r1Share, request.maxPartsR1, r1)) {
+    const ResistorApproximation r1Found =
+        ApproximateResistance(table, r1Share, request.maxPartsR1, tolerance);
+    if (!r1Found.withinTolerance) {
         return CalculationResult::Message(messages::kNoSolutionR1);
     }
+    const RealisedResistor& r1 = r1Found.resistor;
     // R2 is aimed at the wanted ratio of a total made of the R1 actually
     // achieved and the exact share of R2.
     const double r2Aim = (u2 * (r1.value + r2ExactShare)) / u1;
-    RealisedResistor r2;
-    if (!RealiseResistance(table, r2Aim, request.maxPartsR2, r2)) {
+    const ResistorApproximation r2Found =
+        ApproximateResistance(table, r2Aim, request.maxPartsR2, tolerance);
+    if (!r2Found.withinTolerance) {
         return CalculationResult::Message(messages::kNoSolutionR2);
     }
+    const RealisedResistor& r2 = r2Found.resistor;
     const double total = r1.value + r2.value;
 
     std::string text = "L\xF6sung:\r\n";

@@ -13,7 +13,7 @@ namespace dravelin {
 // voltages, realises R1, aims R2 at the ratio with the R1 achieved and
 // realises it, each as one standard value or (where allowed) a pair. Reports
 // the parts, the total and the voltage deviations, or a message when R1 or R2
-// cannot be realised within the tolerance of the series.
-CalculationResult DesignDivider(const SeriesTable& table, DividerRequest request);
+// cannot be realised within `tolerance` (AcceptanceTolerance of the series).
+CalculationResult DesignDivider(const SeriesTable& table, double tolerance, DividerRequest request);
 
 } // namespace dravelin

@@ -2,39 +2,24 @@
 #include "solver/format_value.h"
 
 #include "core/round_significant.h"
+#include "solver/number_chars.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <iterator>
+#include <cstddef>
 
 namespace dravelin {
 
 namespace {
 
-struct Prefix {
-    double divisor;
-    const char* letter;
-};
-
-// Groups -5 to 6, indexed by group + 5. The divisors are written as literals
-// so that each is the double nearest to its power of ten.
-constexpr int kLowestGroup = -5;
-constexpr int kHighestGroup = 6;
-constexpr std::array<Prefix, 12> kPrefixes = {{
-    {1e-15, "f"},
-    {1e-12, "p"},
-    {1e-9, "n"},
-    {1e-6, "\xB5"}, // micro sign in Windows-1252
-    {1e-3, "m"},
-    {1.0, ""},
-    {1e3, "k"},
-    {1e6, "M"},
-    {1e9, "G"},
-    {1e12, "T"},
-    {1e15, "P"},
-    {1e18, "E"},
-}};
+// The report uses every prefix there is, f to E. Its divisors are written as
+// literals so that each is the double nearest to its power of ten (the
+// scaling of the other texts, ScaleToPrefix, computes the power instead).
+constexpr int kLowestGroup = kSmallestPrefixGroup;
+constexpr int kHighestGroup = kLargestPrefixGroup;
+constexpr std::array<double, 12> kDivisors = {1e-15, 1e-12, 1e-9, 1e-6, 1e-3, 1.0,
+                                              1e3,   1e6,   1e9,  1e12, 1e15, 1e18};
 
 // Adds one unit in the last digit of a decimal text of digits and at most one
 // point, carrying leftwards ("9.9" gives "10.0").
@@ -69,12 +54,7 @@ std::string FormatOneDecimal(double value) {
     const bool tie = std::isfinite(quadruple) && std::trunc(quadruple) == quadruple &&
                      std::fmod(quadruple, 2.0) != 0.0;
 
-    // Large enough for the fixed form of any double (309 integer digits).
-    std::array<char, 400> buffer{};
-    const double magnitude = std::fabs(value);
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                      std::chars_format::fixed, tie ? 2 : 1);
-    std::string digits(buffer.data(), result.ptr);
+    std::string digits = DoubleToChars(std::fabs(value), std::chars_format::fixed, tie ? 2 : 1);
     if (tie) {
         digits.pop_back(); // the exact trailing 5
         IncrementLastDigit(digits);
@@ -98,17 +78,14 @@ std::string FormatValue(double value) {
     } else if (group > kHighestGroup) {
         group = kHighestGroup;
     }
-    const Prefix& prefix = kPrefixes[static_cast<std::size_t>(group - kLowestGroup)];
-    const double mantissa = RoundSignificant(value / prefix.divisor, 3);
-    return FormatOneDecimal(mantissa) + " " + prefix.letter;
+    const double divisor = kDivisors[static_cast<std::size_t>(group - kLowestGroup)];
+    const double mantissa = RoundSignificant(value / divisor, 3);
+    return FormatOneDecimal(mantissa) + " " + PrefixLetter(group);
 }
 
 std::string FormatReportValue(double value) {
-    if (std::isnan(value)) {
-        return "nicht definiert ";
-    }
-    if (std::isinf(value)) {
-        return value < 0.0 ? "-unendlich " : "unendlich ";
+    if (!std::isfinite(value)) {
+        return std::string(NonFiniteWord(value)) + " ";
     }
     if (value == 0.0) {
         return FormatValue(value);
@@ -118,27 +95,17 @@ std::string FormatReportValue(double value) {
         return FormatValue(value);
     }
     // Locale-independent, shortest form of three significant digits.
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, 3);
-    return std::string(buffer.data(), result.ptr) + " ";
+    return DoubleToChars(value, std::chars_format::general, 3) + " ";
 }
 
 std::string FormatReportDeviation(double deviation) {
     if (!std::isfinite(deviation)) {
-        return "nicht definiert";
+        return kUndefinedWord;
     }
     if (std::fabs(deviation) < kOnePartPerMillion) {
         return "< 1ppm";
     }
     return FormatReportValue(RoundSignificant(deviation * 100.0, 3)) + "%";
-}
-
-std::string FormatDeviation(double deviation) {
-    if (std::fabs(deviation) < kOnePartPerMillion) {
-        return "< 1ppm";
-    }
-    return FormatValue(RoundSignificant(deviation * 100.0, 3)) + "%";
 }
 
 } // namespace dravelin

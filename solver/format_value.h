@@ -8,11 +8,6 @@ namespace dravelin {
 // Relative deviations below one part per million are stated in words.
 inline constexpr double kOnePartPerMillion = 0.000001;
 
-// A signed relative deviation as report text: "< 1ppm" when its magnitude is
-// below one part per million, else the percentage rounded to three
-// significant digits, displayed as a value, with "%" behind it.
-std::string FormatDeviation(double deviation);
-
 // The report's one way of showing a number: divided by a power of 1000,
 // rounded to three significant digits, printed with one decimal (an exact tie
 // rounds half away from zero), one blank and the prefix letter of that power
@@ -28,9 +23,10 @@ std::string FormatValue(double value);
 // the caller appends the unit.
 std::string FormatReportValue(double value);
 
-// A deviation of the dialog's report: FormatDeviation's text, with the
-// percentage shown as FormatReportValue shows it, and "nicht definiert" for a
-// deviation that is not finite.
+// A signed relative deviation of the dialog's report: "< 1ppm" when its
+// magnitude is below one part per million, else the percentage rounded to
+// three significant digits, shown as FormatReportValue shows a value, with
+// "%" behind it; "nicht definiert" for a deviation that is not finite.
 std::string FormatReportDeviation(double deviation);
 
 // `value` in fixed-point notation with one decimal and exact ties rounded

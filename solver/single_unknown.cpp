@@ -2,6 +2,7 @@
 #include "solver/single_unknown.h"
 
 #include "core/nearest_standard_value.h"
+#include "core/positive_finite.h"
 #include "solver/format_value.h"
 #include "solver/messages.h"
 
@@ -13,10 +14,6 @@
 namespace dravelin {
 
 namespace {
-
-bool IsPositiveFinite(double x) {
-    return x > 0.0 && std::isfinite(x);
-}
 
 // Snaps the given resistor, computes the exact unknown one from it and snaps
 // that too. Returns the relative deviation of the snapped unknown from its

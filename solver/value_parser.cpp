@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/value_parser.h"
 
+#include "solver/number_chars.h"
+
 #include <charconv>
 #include <cstddef>
 #include <string>
@@ -174,7 +176,7 @@ bool ParseValue(std::string_view text, double& value) {
     digits += std::to_string(exponent);
     double magnitude = 0.0;
     const char* const end = digits.data() + digits.size();
-    const auto [ptr, ec] = std::from_chars(digits.data(), end, magnitude);
+    const auto [ptr, ec] = DoubleFromChars(digits, magnitude);
     if (ec != std::errc{} || ptr != end) {
         return false; // overflow, or a non-zero value that would read as 0
     }

@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/divider_app.h"
+#include "ui/desktop_program.h"
 #include "ui/start_up.h"
 
 #include <cstdio>
-
-// The one application object, constructed before the platform starts up.
-CDividerApp theApp;
 
 int main(int argc, char** argv) {
     // Help and version need no display, so they are answered before Qt starts.
@@ -17,5 +14,5 @@ int main(int argc, char** argv) {
         return kStartExitNoDisplay;
     }
     ReportFailedDisplayAtStart();
-    return AfxWinMain(argc, argv);
+    return RunDesktopProgram(argc, argv);
 }

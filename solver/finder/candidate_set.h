@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/series_table.h"
-#include "solver/realised_resistor.h"
+#include "solver/finder/finder_request.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,58 +11,36 @@
 
 namespace dravelin::finder {
 
-// The candidate set of the finder, for one series, one wanted ratio q = U2/U1
-// and one window [rmin, rmax] of the total R1 + R2:
+// The candidate set of one search: for a wanted ratio q = U2/U1 and a window
+// [rmin, rmax] of the total R1 + R2, the parts and the legs built of them
+// (the same legs for R1 and R2).
 //
-// Parts. The standard values 10^k * table[i] for i = 0 .. N-1 and every decade
-// k from `low` to `high` (CandidateDecades), each computed as the double
-// product std::pow(10.0, k) * table[i], exactly as the nearest-value search
-// forms its results. So E12 1.2 kOhm is 1000 * 1.2000000000000002, not the
-// double nearest to 1200. The closing entry 10.0 is never a part; it is 1.0
-// of the next decade.
+// Parts: the standard values of the decades `low` to `high`
+// (CandidateDecades), each the double product of the decade's power of ten
+// and the table entry, as the nearest-value search forms them (E12 1.2 kOhm
+// is 1000 * 1.2000000000000002, not the double nearest to 1200); the closing
+// entry 10.0 is never a part. Or instead the user's own values, each as
+// given. The excluded values are taken out of either.
 //
-// A user's own list of values replaces these parts: each value as given, at
-// its own magnitude, no decades added. Excluded values are taken out of
-// either kind of parts.
-//
-// Legs (the same set for R1 and R2):
-//  - a single part a with a <= rmax;
-//  - with pairs allowed, a series pair a + b of two parts with a <= b and
-//    a + b <= rmax;
-//  - with pairs allowed, a parallel pair 1 / (1 / a + 1 / b) with a <= b and
-//    that value <= rmax.
-// a <= b makes "a in series with b" and "b in series with a" (likewise in
-// parallel) one leg; a == b is allowed. Every comparison with rmax is made on
-// the computed double.
-//
-// Decades. low = floor(log10(min(q, 1 - q) * rmin)) - 2 and
-// high = floor(log10(rmax)) + 2, with the logarithm and the product as
-// doubles. Every divider in the window whose ratio is anywhere near q has a
-// smaller leg of about min(q, 1 - q) * rmin or more; the parts reach two to
-// three decades below that, so a series part can trim even the smaller leg
-// by a percent or less. Upwards the parts run to the end of the second decade
-// above rmax's own, so the largest is some 50 to 1000 times any leg and, in
-// parallel with it, trims it by two percent or less. Still smaller series
-// parts and larger parallel parts would only add trims finer than those the
-// set already holds, and the pair tables grow with the square of the
-// decades. Both bounds follow the window and the ratio: scaling the window by
-// ten shifts the whole set by one decade, and the mirrored ratio 1 - q gives
-// the same set.
+// Legs: every single part, and with pairs allowed every series and parallel
+// pair of parts a <= b ("a with b" and "b with a" are one leg), whose
+// computed value is at most rmax.
+
+// Decades of parts, both ends included.
 struct DecadeRange {
     int low;
     int high;
 };
 
-// More decades than this are refused: the pair tables grow with the square
-// of the decades (E192 pairs over 14 decades are some six million legs).
-inline constexpr int kMaxDecades = 14;
-
 // The decades of the parts for ratio q (0 < q < 1) and the window
-// [rmin, rmax] (0 < rmin <= rmax).
+// [rmin, rmax] (0 < rmin <= rmax): floor(log10(min(q, 1 - q) * rmin)) - 2 to
+// floor(log10(rmax)) + 2, as doubles. Two decades below the smaller leg a
+// series part trims it by a percent or less, two decades above rmax a
+// parallel part trims the largest leg by two percent or less; finer trims
+// would only grow the pair tables, which grow with the square of the
+// decades. Scaling the window by ten shifts the set by one decade, and the
+// mirrored ratio 1 - q gives the same set.
 DecadeRange CandidateDecades(double q, double rmin, double rmax);
-
-// The kinds of leg are the kinds of realised resistor.
-using LegKind = Combination;
 
 // The one formula for each kind of pair; the search, the brute force in the
 // tests and the reports all use these, so they compare identical doubles.
@@ -81,6 +59,11 @@ struct LegCandidate {
     std::uint16_t second;
     LegKind kind;
 };
+
+// The number of parts of a leg, by the rule of every realised resistor.
+inline int PartCount(const LegCandidate& leg) {
+    return dravelin::PartCount(RealisedResistor{leg.value, leg.kind});
+}
 
 // The order of the leg table: by value, then kind (single, series,
 // parallel), then the smaller part, then the larger one. A total order on
@@ -127,18 +110,13 @@ std::vector<double> WithoutExcluded(std::vector<double> parts, const std::vector
 // The number of pair legs BuildCandidateSet would make, without making them.
 std::size_t CountPairLegs(const std::vector<double>& parts, double rmax);
 
-// Parts and legs as described above. At most 65536 parts (the legs index
-// them with 16 bits). Forming and sorting the pair legs looks at `stop` now
-// and then; once a stop is requested it ends early with no pair legs, and
-// the caller must not search the set.
+// The most parts a set can have: legs index them with 16 bits.
+inline constexpr std::size_t kMaxParts = std::size_t{1} << 16;
+
+// Parts and legs as described above, of at most kMaxParts parts. Forming and sorting the pair legs
+// looks at `stop` now and then; once a stop is requested it ends early with no pair legs, and the
+// caller must not search the set.
 CandidateSet BuildCandidateSet(std::vector<double> parts, double rmax, bool allowPairs,
                                const std::stop_token& stop = {});
-
-// The parts of `table` over `decades` and their legs.
-CandidateSet BuildCandidateSet(const SeriesTable& table, DecadeRange decades, double rmax,
-                               bool allowPairs);
-
-// Singles and pairs together, in LegBefore order.
-std::vector<LegCandidate> AllLegs(const CandidateSet& set);
 
 } // namespace dravelin::finder

@@ -25,13 +25,16 @@ inline double RatioError(double ratio, double wanted) {
     return std::fabs(ratio - wanted);
 }
 
-// The width of the grid the ratio errors are ranked on: 1e-12 of the wanted
-// ratio, a million times finer than any resistor tolerance and a thousand
-// times coarser than the rounding noise of the ratio (a few units in the
-// last place), so that noise cannot put an exact divider of four parts
-// before an exact one of three, or reorder two equally good dividers.
+// The grid the ratio errors are ranked on, relative to the wanted ratio: a
+// million times finer than any resistor tolerance and a thousand times
+// coarser than the rounding noise of the ratio (a few units in the last
+// place), so that noise cannot put an exact divider of four parts before an
+// exact one of three, or reorder two equally good dividers.
+inline constexpr double kRatioGrid = 1e-12;
+
+// The grid's width for the wanted ratio.
 inline double GridWidth(double wanted) {
-    return 1e-12 * wanted;
+    return kRatioGrid * wanted;
 }
 
 // The first ranking key: the error's grid bucket, floor(error / width + 0.5)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/finder/find_dividers.h"
 
-#include "core/iec_series_table.h"
+#include "core/positive_finite.h"
 #include "core/series_table.h"
 #include "solver/finder/candidate_set.h"
 #include "solver/finder/divider_rank.h"
@@ -15,20 +15,7 @@
 
 namespace dravelin::finder {
 
-TotalWindow WindowAround(double rges, double percent) {
-    const double share = percent / 100.0;
-    return {rges * (1.0 - share), rges * (1.0 + share), rges};
-}
-
-TotalWindow WindowBetween(double rmin, double rmax) {
-    return {rmin, rmax, std::sqrt(rmin * rmax)};
-}
-
 namespace {
-
-bool IsPositiveFinite(double x) {
-    return std::isfinite(x) && x > 0.0;
-}
 
 bool VoltagesFit(double u1, double u2) {
     if (!std::isfinite(u1) || !std::isfinite(u2) || u1 == 0.0 || u2 == 0.0 ||
@@ -37,11 +24,6 @@ bool VoltagesFit(double u1, double u2) {
     }
     const double q = u2 / u1;
     return q > 0.0 && q < 1.0; // the quotient may round to 0 or 1
-}
-
-SeriesTable PartTableOf(const FinderRequest& request) {
-    return request.table == PartTable::kIec ? BuildIecSeriesTable(request.seriesSize)
-                                            : BuildSeriesTable(request.seriesSize);
 }
 
 // Faults that need no parts; kNone when these checks pass.
@@ -98,16 +80,15 @@ std::vector<double> PartsOf(const FinderRequest& request) {
         parts = OwnParts(request.ownValues);
     } else {
         const TotalWindow& w = request.window;
-        parts = StandardParts(PartTableOf(request),
+        parts = StandardParts(BuildPartTable(request.table, request.seriesSize),
                               CandidateDecades(request.u2 / request.u1, w.rmin, w.rmax));
     }
     return WithoutExcluded(std::move(parts), request.excluded);
 }
 
-// Building and searching the legs takes some 0.2 microseconds per leg on
-// a small machine and 16 bytes each; beyond this many legs a request could
-// take more than about a second and a half (and a hundred megabytes), so
-// it is refused up front instead.
+// More pair legs than this are refused up front: at some 0.2 microseconds
+// and 16 bytes a leg they would take over a second and some hundred
+// megabytes.
 constexpr std::size_t kMaxLegs = 6'000'000;
 
 // Checks the request and, when it can be searched, gives its parts.
@@ -117,8 +98,8 @@ RequestFault Prepare(const FinderRequest& request, std::vector<double>& parts) {
         return fault;
     }
     parts = PartsOf(request);
-    if (parts.size() > 65536) {
-        return RequestFault::kTooMuchWork; // the legs index parts with 16 bits
+    if (parts.size() > kMaxParts) {
+        return RequestFault::kTooMuchWork;
     }
     if (request.allowPairs && CountPairLegs(parts, request.window.rmax) > kMaxLegs) {
         return RequestFault::kTooMuchWork;
@@ -189,13 +170,6 @@ FoundDivider DescribeDivider(const FoundLeg& r1, const FoundLeg& r2, const Finde
         d.u2Range = WorstCaseU2(d, u1, *request.tolerance, load);
     }
     return d;
-}
-
-FoundDivider DescribeDivider(const FoundLeg& r1, const FoundLeg& r2, double u1, double u2) {
-    FinderRequest request;
-    request.u1 = u1;
-    request.u2 = u2;
-    return DescribeDivider(r1, r2, request);
 }
 
 FinderResult FindDividers(const FinderRequest& request, std::stop_token stop) {

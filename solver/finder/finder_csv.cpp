@@ -1,20 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/finder/finder_csv.h"
 
-#include <array>
-#include <charconv>
+#include "solver/number_chars.h"
+
 #include <cstddef>
 
 namespace dravelin::finder {
 
 namespace {
-
-std::string Exact(double value) {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, 17);
-    return std::string(buffer.data(), result.ptr);
-}
 
 const char* KindName(LegKind kind) {
     switch (kind) {
@@ -29,8 +22,9 @@ const char* KindName(LegKind kind) {
 }
 
 void AppendLeg(std::string& row, const FoundLeg& leg, char separator, const char* none) {
-    row += Exact(leg.value) + separator + KindName(leg.kind) + separator + Exact(leg.first) +
-           separator + (leg.kind == LegKind::kSingle ? std::string(none) : Exact(leg.second));
+    row += ExactChars(leg.value) + separator + KindName(leg.kind) + separator +
+           ExactChars(leg.first) + separator +
+           (leg.kind == LegKind::kSingle ? std::string(none) : ExactChars(leg.second));
 }
 
 } // namespace
@@ -42,10 +36,10 @@ std::string FormatExactRow(const FoundDivider& d, char separator, const char* no
     AppendLeg(row, d.r2, separator, none);
     for (const double value : {d.total, d.u2AtU1, d.u2Deviation, d.u1AtU2, d.u1Deviation, d.current,
                                d.powerR1, d.powerR2, d.outputResistance}) {
-        row += separator + Exact(value);
+        row += separator + ExactChars(value);
     }
     if (d.u2Range) {
-        row += separator + Exact(d.u2Range->low) + separator + Exact(d.u2Range->high);
+        row += separator + ExactChars(d.u2Range->low) + separator + ExactChars(d.u2Range->high);
     }
     return row;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "solver/finder/find_dividers.h"
+#include "solver/finder/finder_request.h"
 
 #include <string>
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/finder/finder_text.h"
 
+#include "solver/finder/divider_rank.h"
+#include "solver/number_chars.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -11,34 +14,11 @@ namespace dravelin::finder {
 
 namespace {
 
-// Prefixes by power of 1000, from 10^-12 (group -4) up to 10^12 (group 4);
-// µ in Windows-1252.
+// The prefixes the finder uses: from p (10^-12, group -4) up to T (10^12).
 constexpr int kLowestGroup = -4;
 constexpr int kHighestGroup = 4;
-constexpr std::array<const char*, 9> kPrefixes = {"p", "n", "\xB5", "m", "", "k", "M", "G", "T"};
 
 constexpr int kMostPartDigits = 6;
-
-template <typename... Format> std::string ToChars(double value, Format... format) {
-    std::array<char, 400> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format...);
-    return std::string(buffer.data(), result.ptr);
-}
-
-// The decimal exponent of `value` once rounded to `digits` significant
-// digits, so that 999.96 with four digits counts as 1e3.
-int DecimalExponent(double value, int digits) {
-    const std::string scientific = ToChars(value, std::chars_format::scientific, digits - 1);
-    const std::size_t e = scientific.find('e');
-    std::size_t start = e + 1;
-    if (scientific[start] == '+') {
-        ++start;
-    }
-    int exponent = 0;
-    std::from_chars(scientific.data() + start, scientific.data() + scientific.size(), exponent);
-    return exponent;
-}
 
 void DropTrailingZeros(std::string& digits) {
     if (digits.find('.') == std::string::npos) {
@@ -55,7 +35,7 @@ void DropTrailingZeros(std::string& digits) {
 // "1.5e-15", "1.8e+302": mantissa with `digits` significant digits and a signed
 // exponent, as printf writes it and as the command line's own numbers read.
 std::string ExponentForm(double value, int digits, bool trim) {
-    const std::string scientific = ToChars(value, std::chars_format::scientific, digits - 1);
+    const std::string scientific = DoubleToChars(value, std::chars_format::scientific, digits - 1);
     const std::size_t e = scientific.find('e');
     std::string mantissa = scientific.substr(0, e);
     if (trim) {
@@ -65,42 +45,35 @@ std::string ExponentForm(double value, int digits, bool trim) {
     return mantissa + (exponent < 0 ? "e" : "e+") + std::to_string(exponent);
 }
 
-std::string NonFinite(double value) {
-    if (std::isnan(value)) {
-        return "nicht definiert";
-    }
-    return value > 0.0 ? "unendlich" : "-unendlich";
-}
-
 // `value` with `digits` significant digits, scaled to its prefix, with the
 // unit; trailing zeros dropped when `trim`.
 std::string Scaled(double value, int digits, bool trim, const char* unit) {
     if (!std::isfinite(value)) {
-        return NonFinite(value);
+        return NonFiniteWord(value);
     }
     if (value == 0.0) {
         return std::string("0 ") + unit;
     }
     const int exponent = DecimalExponent(value, digits);
-    const int group = (exponent >= 0 ? exponent : exponent - 2) / 3; // rounded down
+    const int group = PrefixGroup(exponent);
     if (group < kLowestGroup || group > kHighestGroup) {
         return ExponentForm(value, digits, trim) + " " + unit;
     }
-    const double scaled = value / std::pow(1000.0, group);
+    const double scaled = ScaleToPrefix(value, group);
     const int decimals = std::max(0, digits - 1 - (exponent - 3 * group));
-    std::string text = ToChars(scaled, std::chars_format::fixed, decimals);
+    std::string text = DoubleToChars(scaled, std::chars_format::fixed, decimals);
     if (trim) {
         DropTrailingZeros(text);
     }
-    return text + " " + kPrefixes[static_cast<std::size_t>(group - kLowestGroup)] + unit;
+    return text + " " + PrefixLetter(group) + unit;
 }
 
 // True when `value` rounded to `digits` significant digits reads back
 // within a relative 1e-9 of it.
 bool ShowsAllDigits(double value, int digits) {
-    const std::string scientific = ToChars(value, std::chars_format::scientific, digits - 1);
+    const std::string scientific = DoubleToChars(value, std::chars_format::scientific, digits - 1);
     double back = 0.0;
-    std::from_chars(scientific.data(), scientific.data() + scientific.size(), back);
+    DoubleFromChars(scientific, back);
     return std::fabs(back - value) <= std::fabs(value) * 1e-9;
 }
 
@@ -139,11 +112,11 @@ std::string FormatGiven(double value, const char* unit) {
 
 std::string FormatFinderDeviation(double deviation) {
     if (!std::isfinite(deviation)) {
-        return "nicht definiert";
+        return kUndefinedWord;
     }
-    // Below the ranking's grid (1e-12) a deviation is the rounding noise of
+    // Below the ranking's grid a deviation is the rounding noise of
     // an exact divider.
-    if (std::fabs(deviation) < 1e-12) {
+    if (std::fabs(deviation) < kRatioGrid) {
         return "0 ppm";
     }
     const char* sign = deviation > 0.0 ? "+" : "-";
@@ -153,12 +126,12 @@ std::string FormatFinderDeviation(double deviation) {
         if (ppm < 0.05) {
             return "< 0.1 ppm";
         }
-        const std::string digits = ToChars(ppm, std::chars_format::fixed, ppm < 0.95 ? 1 : 0);
+        const std::string digits = DoubleToChars(ppm, std::chars_format::fixed, ppm < 0.95 ? 1 : 0);
         return sign + digits + " ppm";
     }
     const double percent = magnitude * 100.0;
     const int decimals = std::max(0, 2 - DecimalExponent(percent, 3));
-    return sign + ToChars(percent, std::chars_format::fixed, decimals) + " %";
+    return sign + DoubleToChars(percent, std::chars_format::fixed, decimals) + " %";
 }
 
 std::string SectionHeading(int parts) {

@@ -16,9 +16,10 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-// How often the loops look at the stop token: rarely enough to cost
-// nothing, often enough to end well within a millisecond.
-constexpr std::size_t kPollEvery = 1024;
+// Steps of a pass (R1 runs, candidates merged) between two looks at the
+// stop token: rarely enough to cost nothing, often enough to end well
+// within a millisecond.
+constexpr std::size_t kStepsPerStopCheck = 1024;
 
 // The stream list is first pruned at this size.
 constexpr std::size_t kFirstPrune = 4096;
@@ -103,14 +104,14 @@ public:
         UpdateLimit();
     }
 
+    // The rows, best first: streams from every pairing, then their merge.
     std::optional<std::vector<RankKey>> Run(const std::stop_token& stop) {
         for (std::size_t p = 0; p < pairings_.size(); ++p) {
             if (!CollectStreams(static_cast<std::uint8_t>(p), stop)) {
                 return std::nullopt;
             }
         }
-        const double limit = stopAt_;
-        std::erase_if(streams_, [limit](const Stream& s) { return s.error > limit; });
+        DropStreamsBeyondLimit();
         if (!MergeStreams(stop)) {
             return std::nullopt;
         }
@@ -163,6 +164,13 @@ private:
         stopAt_ = StopMargin(query_.q, limit);
     }
 
+    // Streams whose next candidate misses by more than the limit cannot
+    // enter the rows.
+    void DropStreamsBeyondLimit() {
+        const double limit = stopAt_;
+        std::erase_if(streams_, [limit](const Stream& s) { return s.error > limit; });
+    }
+
     // Once the rows are full of dividers of the best bucket (0), a divider
     // enters them only in that bucket too (within BucketErrorLimit(0) of
     // q) and with its total no further from the reference than the worst
@@ -213,13 +221,12 @@ private:
         if (walk.error > stopAt_ || SkipToReach(walk) == Skip::kEnded || walk.error > stopAt_) {
             return;
         }
-        const double limit = stopAt_;
         streams_.push_back(walk);
         // The limit tightens as better rows come in; dropping the streams
         // it has passed keeps the list near the rows wanted plus the ties,
         // at a cost linear in the streams kept.
         if (streams_.size() >= pruneAt_) {
-            std::erase_if(streams_, [limit](const Stream& s) { return s.error > limit; });
+            DropStreamsBeyondLimit();
             pruneAt_ = std::max(kFirstPrune, 2 * streams_.size());
         }
     }
@@ -259,7 +266,7 @@ private:
         std::size_t hi = 0;
         std::size_t cross = 0;
         for (std::size_t step = 0; step < count; ++step) {
-            if (step % kPollEvery == 0 && stop.stop_requested()) {
+            if (step % kStepsPerStopCheck == 0 && stop.stop_requested()) {
                 return false;
             }
             const std::size_t i = upward ? start + step : start - 1 - step;
@@ -288,41 +295,46 @@ private:
             if (upward ? hi == 0 || TotalTooHigh(r1) : lo == n || TotalTooLow(r1)) {
                 break; // the same holds for every R1 further on
             }
-            if (lo >= hi) {
-                continue;
-            }
-            // The ideal R2 grows with R1, so the crossing moves the same way
-            // as R1 does; followed from the last R1, it costs O(1) steps on
-            // the average. The ratios the walks compare are kept for the
-            // two walks (a division each, the larger part of this loop's
-            // cost): `above` is the ratio at `cross` whenever cross < hi at
-            // the end, `below` the one at cross - 1 whenever cross > lo.
-            cross = std::clamp(cross, lo, hi);
-            double above = 0.0;
-            while (cross < hi) {
-                above = RatioAt(r2Runs, r1, cross);
-                if (!(above < query_.q)) {
-                    break;
-                }
-                ++cross;
-            }
-            double below = 0.0;
-            while (cross > lo) {
-                below = RatioAt(r2Runs, r1, cross - 1);
-                if (below < query_.q) {
-                    break;
-                }
-                --cross;
-                above = below;
-            }
-            if (cross > lo) {
-                StartWalk(p, i, cross - 1, lo, false, below);
-            }
-            if (cross < hi) {
-                StartWalk(p, i, cross, hi, true, above);
+            if (lo < hi) {
+                StartStreams(p, i, lo, hi, cross);
             }
         }
         return true;
+    }
+
+    // Offers the candidates of R1 run i next to where its ratio crosses q
+    // within the R2 runs [lo, hi) and starts their walks. The ideal R2 moves
+    // the same way as R1 does, so `cross` is followed on from the last R1
+    // and moves only a step or two. Each ratio is computed once and handed
+    // on: the divisions are most of the first pass's cost.
+    void StartStreams(std::uint8_t p, std::size_t i, std::size_t lo, std::size_t hi,
+                      std::size_t& cross) {
+        const ValueRuns& r2Runs = *runs_[p].r2;
+        const double r1 = runs_[p].r1->Value(i);
+        cross = std::clamp(cross, lo, hi);
+        double above = 0.0; // the ratio at `cross` whenever cross < hi at the end
+        while (cross < hi) {
+            above = RatioAt(r2Runs, r1, cross);
+            if (!(above < query_.q)) {
+                break;
+            }
+            ++cross;
+        }
+        double below = 0.0; // the ratio at cross - 1 whenever cross > lo at the end
+        while (cross > lo) {
+            below = RatioAt(r2Runs, r1, cross - 1);
+            if (below < query_.q) {
+                break;
+            }
+            --cross;
+            above = below;
+        }
+        if (cross > lo) {
+            StartWalk(p, i, cross - 1, lo, false, below);
+        }
+        if (cross < hi) {
+            StartWalk(p, i, cross, hi, true, above);
+        }
     }
 
     // Whether, with the rows full, a candidate that misses by `error` (and
@@ -425,7 +437,7 @@ private:
         std::make_heap(streams_.begin(), streams_.end(), LaterStream{});
         std::size_t popped = 0;
         while (!streams_.empty()) {
-            if (++popped % kPollEvery == 0 && stop.stop_requested()) {
+            if (++popped % kStepsPerStopCheck == 0 && stop.stop_requested()) {
                 return false;
             }
             std::pop_heap(streams_.begin(), streams_.end(), LaterStream{});
@@ -494,8 +506,6 @@ private:
             UpdateLimit();
         }
     }
-
-    static int PartCount(const LegCandidate& leg) { return leg.kind == LegKind::kSingle ? 1 : 2; }
 
     std::span<const LegPairing> pairings_;
     const SectionQuery& query_;

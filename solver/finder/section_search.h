@@ -3,7 +3,7 @@
 
 #include "solver/finder/candidate_set.h"
 #include "solver/finder/divider_rank.h"
-#include "solver/finder/find_dividers.h"
+#include "solver/finder/finder_request.h"
 
 #include <cstddef>
 #include <optional>

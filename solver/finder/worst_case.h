@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "solver/finder/candidate_set.h"
-#include "solver/finder/find_dividers.h"
+#include "solver/finder/finder_request.h"
 
 namespace dravelin::finder {
 

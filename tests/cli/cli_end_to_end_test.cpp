@@ -13,11 +13,7 @@ namespace dravelin::cli {
 namespace {
 
 using testing::ProgramRun;
-using testing::RunProgram;
-
-ProgramRun RunCli(const std::vector<std::string>& arguments) {
-    return RunProgram(DRAVELIN_CLI_PATH, arguments);
-}
+using testing::RunCli;
 
 // The divider example: R2 unknown in E12, snapped from 7142.857 ohm to 6.8 kOhm.
 const std::vector<std::string> kR2Unknown = {"calc", "--series", "E12",  "--u1", "12",
@@ -281,7 +277,7 @@ TEST(CliHelp, GoesToStdoutWithStatus0) {
 class CliOutputError : public ::testing::TestWithParam<std::vector<std::string>> {};
 
 TEST_P(CliOutputError, AFailedWriteIsNoSuccess) {
-    const ProgramRun run = RunProgram(DRAVELIN_CLI_PATH, GetParam(), "/dev/full");
+    const ProgramRun run = RunCli(GetParam(), "/dev/full");
     EXPECT_EQ(run.status, 3);
     EXPECT_NE(run.err.find("cannot write"), std::string::npos) << run.err;
 }

@@ -22,7 +22,7 @@ using cli::testing::ProgramRun;
 
 ProgramRun RunFind(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), "find");
-    return cli::testing::RunProgram(DRAVELIN_CLI_PATH, arguments);
+    return cli::testing::RunCli(arguments);
 }
 
 TEST(FindCommand, ListsTheBestDividersWithEveryDigitAndFigure) {
@@ -185,12 +185,13 @@ TEST(FindCommand, CsvHasAHeaderAndTheRawFields) {
     EXPECT_EQ(rows, 9u);
 }
 
-// Own values, as a file with comments and an inline list, used as given.
+// Own values, as a file with comments and an inline list, used as given; the
+// separators are those of the window's value files.
 TEST(FindCommand, OwnValuesFromAFileOrAList) {
     const std::string path = ::testing::TempDir() + "dravelin_find_values.txt";
     {
         std::ofstream file(path);
-        file << "# what is in the drawer\n1k, 2k2 4k7\n\n3.3k\t# the last one\n";
+        file << "# what is in the drawer\n1k, 2k2;4k7\r\n\n3.3k\t# the last one\n";
     }
     const std::vector<std::string> base = {"--u1", "12",       "--u2", "5",    "--rges",
                                            "6k",   "--window", "50",   "--raw"};
@@ -198,10 +199,14 @@ TEST(FindCommand, OwnValuesFromAFileOrAList) {
     fromFile.insert(fromFile.end(), {"--values", path});
     std::vector<std::string> inline_ = base;
     inline_.insert(inline_.end(), {"--values", "1k,2k2, 4k7,3.3k"});
+    std::vector<std::string> semicolons = base;
+    semicolons.insert(semicolons.end(), {"--values", "1k;2k2;4k7;3.3k"});
     const ProgramRun a = RunFind(fromFile);
     const ProgramRun b = RunFind(inline_);
+    const ProgramRun c = RunFind(semicolons);
     ASSERT_EQ(a.status, 0) << a.err;
     EXPECT_EQ(a.out, b.out);
+    EXPECT_EQ(a.out, c.out);
     // The best of these: 4.7 k over 3.3 k (3.3 / 8 = 0.4125 against 5 / 12).
     EXPECT_EQ(a.out.substr(0, a.out.find('\n')).rfind("4700 single 4700 - 3300 single 3300 -", 0),
               0u)

@@ -114,4 +114,8 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
     return run;
 }
 
+ProgramRun RunCli(const std::vector<std::string>& arguments, const char* stdoutPath) {
+    return RunProgram(DRAVELIN_CLI_PATH, arguments, stdoutPath);
+}
+
 } // namespace dravelin::cli::testing

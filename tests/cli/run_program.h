@@ -18,4 +18,7 @@ struct ProgramRun {
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const char* stdoutPath = nullptr);
 
+// RunProgram for the dravelin-cli of this build.
+ProgramRun RunCli(const std::vector<std::string>& arguments, const char* stdoutPath = nullptr);
+
 } // namespace dravelin::cli::testing

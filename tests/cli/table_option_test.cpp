@@ -16,10 +16,7 @@ namespace dravelin::cli {
 namespace {
 
 using testing::ProgramRun;
-
-ProgramRun RunCli(const std::vector<std::string>& arguments) {
-    return testing::RunProgram(DRAVELIN_CLI_PATH, arguments);
-}
+using testing::RunCli;
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;

@@ -12,12 +12,16 @@ source "$(dirname "$0")/checks.sh"
 help=$1 source=$2 program_dir=${3:-}
 main_page=$help/dravelinsteiler.html
 messages_header=$source/solver/messages.h
-ui_resources=$source/ui/res/dravelin_resources.cpp
+ui_help=$source/ui/help_pages.cpp
 
 # A C string literal (the text between the quotes, adjacent literals already
-# joined) in Windows-1252 with \xNN escapes, as UTF-8.
+# joined) with \xNN escapes, as UTF-8; `windows-1252` for the engine's.
 decode_literal() {
-    printf '%b' "$1" | iconv -f WINDOWS-1252 -t UTF-8
+    if [ "${2:-}" = windows-1252 ]; then
+        printf '%b' "$1" | iconv -f WINDOWS-1252 -t UTF-8
+    else
+        printf '%b' "$1"
+    fi
 }
 
 # The page's text on one line, with runs of white space as one blank, so that
@@ -41,17 +45,17 @@ expect_file "$help/hilfe.css"
 
 # The folder the desktop program opens its help pages from, relative to its own.
 if [ -n "$program_dir" ]; then
-    folder=$(grep -oE '"\.\./[^"]*/help/[^"]*"' "$ui_resources" | head -n 1 | tr -d '"')
+    folder=$(grep -oE '"\.\./[^"]*/help/[^"]*"' "$ui_help" | head -n 1 | tr -d '"')
     if [ -z "$folder" ]; then
-        fail "no help folder found in $ui_resources"
+        fail "no help folder found in $ui_help"
     elif [ "$(realpath -m "$program_dir/$folder")" != "$(realpath -m "$help")" ]; then
         fail "the program in $program_dir looks for help in $folder, not in $help"
     fi
 fi
 
 # The pages the desktop program opens for its help contexts.
-mapped=$(grep -oE '"[A-Za-z0-9_-]+\.html"' "$ui_resources" | tr -d '"' | sort -u)
-[ -n "$mapped" ] || fail "no help page names found in $ui_resources"
+mapped=$(grep -oE '"[A-Za-z0-9_-]+\.html"' "$ui_help" | tr -d '"' | sort -u)
+[ -n "$mapped" ] || fail "no help page names found in $ui_help"
 for page in $mapped; do
     expect_file "$help/$page"
 done
@@ -60,19 +64,21 @@ messages=()
 # The engine's messages: one constant per line.
 declared=$(grep -c 'inline constexpr const char\* k' "$messages_header")
 while IFS= read -r literal; do
-    messages+=("$(decode_literal "$literal")")
+    messages+=("$(decode_literal "$literal" windows-1252)")
 done < <(sed -n 's/^inline constexpr const char\* k[A-Za-z0-9]* = \(".*"\);$/\1/p' "$messages_header" |
          sed 's/" *"//g; s/^"//; s/"$//')
 [ "${#messages[@]}" -eq "$declared" ] ||
     fail "read ${#messages[@]} of the $declared messages declared in $messages_header"
 [ "$declared" -ge 8 ] || fail "only $declared messages found in $messages_header"
 
-# The dialog's messages: the failed help and the field refusal, the platform's
-# two strings (ui/platform/resources.h) in the program's string table.
-for id in kHelpFailedString kNotANumberString; do
-    literal=$(sed -n "s/^ *{$id, \\(\".*\"\\)},\$/\\1/p" "$ui_resources" | sed 's/" *"//g; s/^"//; s/"$//')
+# The desktop program's own messages: the failed help and the field refusal,
+# each a constant of its own.
+for entry in kHelpFailedText:ui/help_pages.h kNotANumberText:ui/field_transfer.h; do
+    name=${entry%%:*} header=$source/${entry#*:}
+    literal=$(sed -n "s/^inline constexpr const char\* $name = \(\".*\"\);\$/\1/p" "$header" |
+              sed 's/" *"//g; s/^"//; s/"$//')
     if [ -z "$literal" ]; then
-        fail "string $id not found in $ui_resources"
+        fail "message $name not found in $header"
         continue
     fi
     messages+=("$(decode_literal "$literal")")

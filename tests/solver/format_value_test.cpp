@@ -126,6 +126,9 @@ TEST_P(FormatReportDeviationTest, ShowsTheDeviation) {
 INSTANTIATE_TEST_SUITE_P(
     Deviations, FormatReportDeviationTest,
     ::testing::Values(DeviationCase{-0.0482, "-4.8 %"}, DeviationCase{5e-7, "< 1ppm"},
+                      DeviationCase{0.0, "< 1ppm"}, DeviationCase{9.99e-7, "< 1ppm"},
+                      DeviationCase{-9.99e-7, "< 1ppm"}, DeviationCase{0.000001, "0.1 m%"},
+                      DeviationCase{0.00004, "4.0 m%"}, DeviationCase{0.0256, "2.6 %"},
                       DeviationCase{0.00005, "5.0 m%"}, DeviationCase{1e30, "1e+32 %"},
                       DeviationCase{std::numeric_limits<double>::infinity(), "nicht definiert"},
                       DeviationCase{-std::numeric_limits<double>::infinity(), "nicht definiert"},

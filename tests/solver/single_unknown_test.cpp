@@ -137,13 +137,5 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"U2NotANumber", {12, kInf, 0, 1000, kInf, 0}, messages::kNoSolutionU2}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST(CalculateDivider, SetsTheSeriesSizeAndLeavesItSet) {
-    SeriesSize = 0;
-    Calculate({48, 12, 5, 10000, 0, 0});
-    EXPECT_EQ(SeriesSize, 48);
-    Calculate({-1, 12, 5, 10000, 0, 0}); // no series: nothing is made current
-    EXPECT_EQ(SeriesSize, 48);
-}
-
 } // namespace
 } // namespace dravelin

@@ -3,8 +3,8 @@
 // with the about box, and the help key.
 
 #include "dialog_driver.h"
-#include "ui/divider_dlg.h"
-#include "ui/platform/win_app.h"
+#include "ui/desktop_program.h"
+#include "ui/divider_dialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,7 +26,7 @@ QMenu* OpenSystemMenu() {
 }
 
 QAction* InfoItem(QMenu* menu) {
-    return menu->findChild<QAction*>(QStringLiteral("SystemCommand_16"));
+    return menu->findChild<QAction*>(QStringLiteral("aboutAction"));
 }
 
 } // namespace
@@ -55,29 +55,30 @@ private:
 };
 
 void AboutAndHelpTest::InstallHelpPages() const {
-    QVERIFY(QDir().mkpath(m_app->app->m_pszHelpDirectory));
+    QVERIFY(QDir().mkpath(m_app->help.Folder()));
     for (const char* page : {"dravelinsteiler.html", "info.html"}) {
-        QFile file(m_app->app->m_pszHelpDirectory + QLatin1Char('/') + QLatin1String(page));
+        QFile file(m_app->help.Folder() + QLatin1Char('/') + QLatin1String(page));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
 }
 
 void AboutAndHelpTest::programEndsWithTheMainDialog() {
-    CWinApp& app = *m_app->app;
     bool mainWindowWasTheDialog = false;
-    WhenModalAppears(QStringLiteral("IDD_DIVIDER"), [&](QDialog& window) {
-        mainWindowWasTheDialog =
-            app.m_pMainWnd != nullptr && app.m_pMainWnd->GetSafeHwnd() == &window;
-        QTest::mouseClick(Find<QPushButton>(window, "IDOK"), Qt::LeftButton);
+    WhenModalAppears(QStringLiteral("dividerDialog"), [&](QDialog& window) {
+        mainWindowWasTheDialog = window.isWindow() && window.parentWidget() == nullptr;
+        QTest::mouseClick(Find<QPushButton>(window, "endButton"), Qt::LeftButton);
     });
-    QCOMPARE(app.InitInstance(), FALSE);
+    RunMainDialog(m_app->profile, m_app->help);
     QVERIFY(mainWindowWasTheDialog);
-    QCOMPARE(app.m_pMainWnd, nullptr);
+    // Nothing of the dialog outlives the run.
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        QVERIFY(window->objectName() != QStringLiteral("dividerDialog"));
+    }
     QVERIFY(m_app->ReadProfile().contains("Series=0"));
 }
 
 void AboutAndHelpTest::systemMenuEndsWithTheInfoItem() {
-    CDividerDlg dlg;
+    DividerDialog dlg(m_app->profile, m_app->help);
     RunModal(dlg, [](QDialog&) {
         QMenu* menu = OpenSystemMenu();
         QVERIFY(menu != nullptr);
@@ -96,17 +97,17 @@ void AboutAndHelpTest::systemMenuEndsWithTheInfoItem() {
 }
 
 void AboutAndHelpTest::rightClickOpensTheSystemMenu() {
-    CDividerDlg dlg;
+    DividerDialog dlg(m_app->profile, m_app->help);
     RunModal(dlg, [](QDialog& window) {
         // Right of the series list, above "Berechnen": the bare dialog.
-        const QPoint background(window.width() - 40, Find<QWidget>(window, "IDC_SERIES")->y() + 4);
+        const QPoint background(window.width() - 40, Find<QWidget>(window, "seriesList")->y() + 4);
         QVERIFY(window.childAt(background) == nullptr);
         QContextMenuEvent click(QContextMenuEvent::Mouse, background,
                                 window.mapToGlobal(background));
         QApplication::sendEvent(&window, &click);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu != nullptr);
-        QCOMPARE(menu->objectName(), QStringLiteral("SystemMenu"));
+        QCOMPARE(menu->objectName(), QStringLiteral("windowMenu"));
         menu->close();
         PressKey(Qt::Key_Escape);
     });
@@ -114,42 +115,40 @@ void AboutAndHelpTest::rightClickOpensTheSystemMenu() {
 
 void AboutAndHelpTest::systemMenuCloseEndsTheDialog() {
     m_app->WriteProfile("[Setting]\nSeries=4\n");
-    CDividerDlg dlg;
-    const long long result = RunModal(dlg, [](QDialog& window) {
+    DividerDialog dlg(m_app->profile, m_app->help);
+    const int result = RunModal(dlg, [](QDialog& window) {
         // Even with a field that would be refused: closing transfers nothing.
-        Find<QLineEdit>(window, "IDC_U1")->setText(QStringLiteral("x"));
+        Find<QLineEdit>(window, "u1Field")->setText(QStringLiteral("x"));
         QMenu* menu = OpenSystemMenu();
         QVERIFY(menu != nullptr);
         menu->actions().first()->trigger();
     });
-    QCOMPARE(result, 2LL);
+    QCOMPARE(result, int(QDialog::Rejected));
     QVERIFY(m_app->ReadProfile().contains("Series=4"));
 }
 
 void AboutAndHelpTest::aboutBoxOpensOverTheMainDialog() {
-    CDividerDlg dlg;
-    m_app->app->m_pMainWnd = &dlg; // as the start-up makes it
+    DividerDialog dlg(m_app->profile, m_app->help);
     RunModal(dlg, [&](QDialog& window) {
-        Find<QLineEdit>(window, "IDC_U1")->setText(QStringLiteral("230"));
+        Find<QLineEdit>(window, "u1Field")->setText(QStringLiteral("230"));
         bool aboutShown = false;
-        WhenModalAppears(QStringLiteral("IDD_INFO"), [&](QDialog& about) {
+        WhenModalAppears(QStringLiteral("aboutBox"), [&](QDialog& about) {
             aboutShown = true;
             QCOMPARE(about.windowTitle(), QStringLiteral("Info über Dravelin"));
             QCOMPARE(about.parentWidget(), &window);
             QVERIFY(about.isModal());
-            QCOMPARE(Find<QLabel>(about, "IDC_STATIC_VERSION")->text(),
+            QCOMPARE(Find<QLabel>(about, "versionLabel")->text(),
                      QStringLiteral("Dravelin Version 1.0"));
-            for (const char* credit :
-                 {"IDC_STATIC_CREDIT1", "IDC_STATIC_CREDIT2", "IDC_STATIC_CREDIT3"}) {
+            for (const char* credit : {"creditLabel1", "creditLabel2", "creditLabel3"}) {
                 QVERIFY(!Find<QLabel>(about, credit)->text().isEmpty());
             }
             // The licence is named in full, and its line is wide enough for it.
-            const QLabel* licence = Find<QLabel>(about, "IDC_STATIC_CREDIT3");
+            const QLabel* licence = Find<QLabel>(about, "creditLabel3");
             QCOMPARE(licence->text(), QStringLiteral("GPL-3.0-or-later"));
             QVERIFY2(licence->fontMetrics().horizontalAdvance(licence->text()) <= licence->width(),
                      qPrintable(QString::number(licence->width())));
-            QVERIFY(!Find<QLabel>(about, "IDC_STATIC_ICON")->pixmap().isNull());
-            QCOMPARE(Find<QPushButton>(about, "IDOK")->text(), QStringLiteral("OK"));
+            QVERIFY(!Find<QLabel>(about, "iconPicture")->pixmap().isNull());
+            QCOMPARE(Find<QPushButton>(about, "okButton")->text(), QStringLiteral("OK"));
             // The main dialog is blocked while the box is open.
             QVERIFY(QApplication::activeModalWidget() == &about);
             QVERIFY(QTest::qWaitForWindowActive(&about));
@@ -160,7 +159,7 @@ void AboutAndHelpTest::aboutBoxOpensOverTheMainDialog() {
         InfoItem(menu)->trigger();
         QVERIFY(aboutShown);
         QCOMPARE(QApplication::activeModalWidget(), &window);
-        QCOMPARE(Find<QLineEdit>(window, "IDC_U1")->text(), QStringLiteral("230"));
+        QCOMPARE(Find<QLineEdit>(window, "u1Field")->text(), QStringLiteral("230"));
         PressKey(Qt::Key_Escape);
     });
 }
@@ -176,22 +175,25 @@ void AboutAndHelpTest::helpKeyOpensThePageOfTheDialog() {
     QFETCH(bool, inAboutBox);
     QFETCH(QString, page);
     InstallHelpPages();
-    CDividerDlg dlg;
+    DividerDialog dlg(m_app->profile, m_app->help);
     RunModal(dlg, [&](QDialog&) {
         if (!inAboutBox) {
             PressKey(Qt::Key_F1);
             return PressKey(Qt::Key_Escape);
         }
-        WhenModalAppears(QStringLiteral("IDD_INFO"), [](QDialog& about) {
+        WhenModalAppears(QStringLiteral("aboutBox"), [](QDialog& about) {
             QVERIFY(QTest::qWaitForWindowActive(&about));
+            // A box with an owner becomes the application's active window a
+            // moment after the platform activated it; only then are its keys its own.
+            QTRY_COMPARE(QApplication::activeWindow(), &about);
             PressKey(Qt::Key_F1);
             PressKey(Qt::Key_Escape);
         });
         InfoItem(OpenSystemMenu())->trigger();
         PressKey(Qt::Key_Escape);
     });
-    QCOMPARE(m_app->openedHelpPages, QStringList{QDir::cleanPath(m_app->app->m_pszHelpDirectory +
-                                                                 QLatin1Char('/') + page)});
+    QCOMPARE(m_app->openedHelpPages,
+             QStringList{QDir::cleanPath(m_app->help.Folder() + QLatin1Char('/') + page)});
 }
 
 void AboutAndHelpTest::helpThatCannotBeShownSaysSo_data() {
@@ -208,7 +210,7 @@ void AboutAndHelpTest::helpThatCannotBeShownSaysSo() {
         InstallHelpPages();
     }
     m_app->helpOpenerSucceeds = openerSucceeds;
-    CDividerDlg dlg;
+    DividerDialog dlg(m_app->profile, m_app->help);
     RunModal(dlg, [](QDialog&) {
         const auto box = AnswerNextMessageBox();
         PressKey(Qt::Key_F1);

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialog_driver.h"
 
-#include "ui/divider_app.h"
-#include "ui/platform/cdialog.h"
+#include "ui/desktop_program.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -19,10 +18,9 @@ namespace {
 constexpr int kPollMilliseconds = 10;
 constexpr int kPollAttempts = 500;
 
-void WhenShown(CDialog& dialog, const std::function<void(QDialog&)>& then, int attempts) {
-    QDialog* window = dialog.GetSafeHwnd();
-    if (window != nullptr && window->isVisible()) {
-        then(*window);
+void WhenShown(QDialog& dialog, const std::function<void(QDialog&)>& then, int attempts) {
+    if (dialog.isVisible()) {
+        then(dialog);
         return;
     }
     if (attempts == 0) {
@@ -70,16 +68,23 @@ void AnswerWhenShown(const std::shared_ptr<SeenMessageBox>& seen, int attempts) 
 
 } // namespace
 
-TestApplication::TestApplication() : dir(std::make_unique<QTemporaryDir>()) {
-    qputenv("XDG_CONFIG_HOME", dir->filePath(QStringLiteral("config")).toUtf8());
-    app = std::make_unique<CDividerApp>();
-    AfxWinInit(*app);
-    app->m_pszHelpDirectory = dir->filePath(QStringLiteral("help"));
-    app->m_openHelpPage = [this](const QUrl& url) {
-        openedHelpPages << url.toLocalFile();
-        return helpOpenerSucceeds;
-    };
+namespace {
+
+// Names the program before its profile file is asked for.
+QString NamedProgramsProfile(const QTemporaryDir& dir) {
+    qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toUtf8());
+    NameTheProgram();
+    return ProfileFile();
 }
+
+} // namespace
+
+TestApplication::TestApplication()
+    : dir(std::make_unique<QTemporaryDir>()), profile(NamedProgramsProfile(*dir)),
+      help(dir->filePath(QStringLiteral("help")), [this](const QUrl& url) {
+          openedHelpPages << url.toLocalFile();
+          return helpOpenerSucceeds;
+      }) {}
 
 TestApplication::~TestApplication() = default;
 
@@ -99,21 +104,20 @@ QByteArray TestApplication::ReadProfile() const {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-long long RunModal(CDialog& dialog, const std::function<void(QDialog&)>& script,
-                   bool scriptEndsDialog) {
+int RunModal(QDialog& dialog, const std::function<void(QDialog&)>& script, bool scriptEndsDialog) {
     WhenShown(
         dialog,
-        [&dialog, script, scriptEndsDialog](QDialog& window) {
+        [script, scriptEndsDialog](QDialog& window) {
             QVERIFY(QTest::qWaitForWindowActive(&window));
             script(window);
-            if (dialog.GetSafeHwnd() != nullptr && window.isVisible()) {
+            if (window.isVisible()) {
                 // Ended here so that a failed script cannot hang the test.
-                dialog.EndDialog(IDCANCEL);
+                window.reject();
                 QVERIFY2(!scriptEndsDialog, "the dialog was still open after the script");
             }
         },
         kPollAttempts);
-    return dialog.DoModal();
+    return dialog.exec();
 }
 
 void WhenModalAppears(const QString& name, const std::function<void(QDialog&)>& then) {

@@ -10,14 +10,16 @@
 #include <functional>
 #include <memory>
 
-class CDialog;
-class CWinApp;
+#include "ui/help_pages.h"
+#include "ui/profile/profile.h"
+
 class QDialog;
 class QTemporaryDir;
 class QWidget;
 
-// An application object as the program has it, with its profile and help
-// folder in a temporary directory and a help opener that only records.
+// The program's names, profile and help pages as the program has them, with
+// the profile and the help folder in a temporary directory and a help opener
+// that only records.
 struct TestApplication {
     TestApplication();
     ~TestApplication();
@@ -27,16 +29,17 @@ struct TestApplication {
     QByteArray ReadProfile() const;
 
     std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<CWinApp> app;
+    Profile profile;
+    HelpPages help;
     QStringList openedHelpPages;
     bool helpOpenerSucceeds = true;
 };
 
-// Runs dialog.DoModal(); `script` gets the window once it is shown. If the
-// script leaves the dialog open it is cancelled, and that counts as a failure
-// of the script. Returns what DoModal returned.
-long long RunModal(CDialog& dialog, const std::function<void(QDialog&)>& script,
-                   bool scriptEndsDialog = true);
+// Runs dialog.exec(); `script` gets the dialog once it is shown. If the
+// script leaves the dialog open it is rejected, and that counts as a failure
+// of the script. Returns what exec returned.
+int RunModal(QDialog& dialog, const std::function<void(QDialog&)>& script,
+             bool scriptEndsDialog = true);
 
 // Runs `then` with the modal dialog named `name` once it is the active modal
 // window (for dialogs that code under test opens itself).

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog units to pixels: x · baseX / 4 and y · baseY / 8, rounded.
 
-#include "ui/platform/dialog_units.h"
+#include "ui/widgets/dialog_units.h"
 
 #include <QTest>
 

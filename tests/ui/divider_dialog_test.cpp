@@ -4,9 +4,9 @@
 
 #include "dialog_driver.h"
 #include "solver/calculate_divider.h"
-#include "ui/divider_dlg.h"
-#include "ui/platform/dialog_units.h"
-#include "ui/platform/text_codec.h"
+#include "ui/divider_dialog.h"
+#include "ui/widgets/dialog_units.h"
+#include "ui/widgets/text_codec.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,18 +20,18 @@
 
 namespace {
 
-const char* const kNumberFields[] = {"IDC_U1", "IDC_U2", "IDC_R1", "IDC_R2", "IDC_RGES"};
+const char* const kNumberFields[] = {"u1Field", "u2Field", "r1Field", "r2Field", "rgesField"};
 
 QString FieldText(const QDialog& window, const char* name) {
     return Find<QLineEdit>(window, name)->text();
 }
 
 QString ReportText(const QDialog& window) {
-    return Find<QPlainTextEdit>(window, "IDC_REPORT")->toPlainText();
+    return Find<QPlainTextEdit>(window, "reportBox")->toPlainText();
 }
 
 void ClickCalculate(const QDialog& window) {
-    QTest::mouseClick(Find<QPushButton>(window, "IDC_CALCULATE"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(window, "calculateButton"), Qt::LeftButton);
 }
 
 QString Focused() {
@@ -74,17 +74,17 @@ private:
 };
 
 void DividerDialogTest::firstStartShowsTheInitialState() {
-    CDividerDlg dlg;
-    const long long result = RunModal(dlg, [](QDialog& window) {
+    DividerDialog dlg(m_app->profile, m_app->help);
+    const int result = RunModal(dlg, [](QDialog& window) {
         QCOMPARE(window.windowTitle(), QStringLiteral("Dravelinsteiler"));
         QVERIFY(!window.windowIcon().isNull());
         for (const char* name : kNumberFields) {
             QCOMPARE(FieldText(window, name), QStringLiteral("0"));
         }
         QCOMPARE(ReportText(window), QString());
-        QVERIFY(!Find<QCheckBox>(window, "IDC_PAIR_R1")->isChecked());
-        QVERIFY(!Find<QCheckBox>(window, "IDC_PAIR_R2")->isChecked());
-        const auto* series = Find<QComboBox>(window, "IDC_SERIES");
+        QVERIFY(!Find<QCheckBox>(window, "pairsForR1Box")->isChecked());
+        QVERIFY(!Find<QCheckBox>(window, "pairsForR2Box")->isChecked());
+        const auto* series = Find<QComboBox>(window, "seriesList");
         QCOMPARE(series->currentText(), QStringLiteral("3"));
         const int sizes[] = {3, 6, 12, 24, 48, 96, 192};
         QCOMPARE(series->count(), 7);
@@ -92,20 +92,21 @@ void DividerDialogTest::firstStartShowsTheInitialState() {
             QCOMPARE(series->itemText(index), QString::number(sizes[index]));
             QCOMPARE(series->itemData(index).toInt(), sizes[index]);
         }
-        QCOMPARE(Focused(), QStringLiteral("IDC_U1"));
+        QCOMPARE(Focused(), QStringLiteral("u1Field"));
         PressKey(Qt::Key_Escape);
     });
-    QCOMPARE(result, 2LL);
+    QCOMPARE(result, int(QDialog::Rejected));
     QVERIFY(m_app->ReadProfile().contains("[Setting]"));
     QVERIFY(m_app->ReadProfile().contains("Series=0"));
 }
 
 void DividerDialogTest::tabOrderFollowsTheTemplate() {
-    CDividerDlg dlg;
+    DividerDialog dlg(m_app->profile, m_app->help);
     RunModal(dlg, [](QDialog&) {
-        const QStringList expected = {"IDC_U2",      "IDC_R1",      "IDC_R2",        "IDC_RGES",
-                                      "IDC_SERIES",  "IDC_REPORT",  "IDC_CALCULATE", "IDOK",
-                                      "IDC_PAIR_R1", "IDC_PAIR_R2", "IDC_U1"};
+        const QStringList expected = {"u2Field",         "r1Field",    "r2Field",
+                                      "rgesField",       "seriesList", "reportBox",
+                                      "calculateButton", "endButton",  "pairsForR1Box",
+                                      "pairsForR2Box",   "u1Field"};
         QStringList visited;
         for (qsizetype step = 0; step < expected.size(); ++step) {
             PressKey(Qt::Key_Tab);
@@ -117,22 +118,22 @@ void DividerDialogTest::tabOrderFollowsTheTemplate() {
 }
 
 void DividerDialogTest::layoutIsInDialogUnits() {
-    CDividerDlg dlg;
+    DividerDialog dlg(m_app->profile, m_app->help);
     RunModal(dlg, [](QDialog& window) {
         const DialogBaseUnits units = DialogBaseUnits::ForFont(window.font());
         QCOMPARE(window.size(), QSize(units.ToPixelsX(246), units.ToPixelsY(322)));
-        QCOMPARE(Find<QLineEdit>(window, "IDC_U1")->geometry(),
+        QCOMPARE(Find<QLineEdit>(window, "u1Field")->geometry(),
                  QRect(units.ToPixelsX(180), units.ToPixelsY(7), units.ToPixelsX(40),
                        units.ToPixelsY(14)));
-        QCOMPARE(Find<QPushButton>(window, "IDOK")->geometry(),
+        QCOMPARE(Find<QPushButton>(window, "endButton")->geometry(),
                  QRect(units.ToPixelsX(189), units.ToPixelsY(301), units.ToPixelsX(50),
                        units.ToPixelsY(14)));
         // The picture keeps its own 174 x 142 pixels inside a one-pixel edge.
-        const auto* picture = Find<QLabel>(window, "IDC_STATIC_CIRCUIT");
+        const auto* picture = Find<QLabel>(window, "circuitPicture");
         QCOMPARE(picture->pixmap().size(), QSize(174, 142));
         QCOMPARE(picture->size(), QSize(176, 144));
         QCOMPARE(picture->pos(), QPoint(units.ToPixelsX(7), units.ToPixelsY(7)));
-        QVERIFY(Find<QPushButton>(window, "IDOK")->isDefault());
+        QVERIFY(Find<QPushButton>(window, "endButton")->isDefault());
         PressKey(Qt::Key_Escape);
     });
 }
@@ -155,9 +156,9 @@ void DividerDialogTest::startsWithTheStoredSeries() {
     if (!profile.isEmpty()) {
         m_app->WriteProfile(profile);
     }
-    CDividerDlg dlg;
+    DividerDialog dlg(m_app->profile, m_app->help);
     RunModal(dlg, [&](QDialog& window) {
-        const auto* series = Find<QComboBox>(window, "IDC_SERIES");
+        const auto* series = Find<QComboBox>(window, "seriesList");
         QCOMPARE(series->currentIndex(), selected);
         QCOMPARE(series->currentText(), shown);
         PressKey(Qt::Key_Escape);
@@ -169,27 +170,27 @@ void DividerDialogTest::startsWithTheStoredSeries() {
 
 void DividerDialogTest::keepsTheChosenSeriesHoweverClosed_data() {
     QTest::addColumn<QString>("way");
-    QTest::addColumn<long long>("result");
-    QTest::newRow("Beenden") << "Beenden" << 1LL;
-    QTest::newRow("Enter") << "Enter" << 1LL;
-    QTest::newRow("Esc") << "Esc" << 2LL;
-    QTest::newRow("close box") << "close box" << 2LL;
-    QTest::newRow("Alt+F4") << "Alt+F4" << 2LL;
+    QTest::addColumn<int>("result");
+    QTest::newRow("Beenden") << "Beenden" << int(QDialog::Accepted);
+    QTest::newRow("Enter") << "Enter" << int(QDialog::Accepted);
+    QTest::newRow("Esc") << "Esc" << int(QDialog::Rejected);
+    QTest::newRow("close box") << "close box" << int(QDialog::Rejected);
+    QTest::newRow("Alt+F4") << "Alt+F4" << int(QDialog::Rejected);
 }
 
 void DividerDialogTest::keepsTheChosenSeriesHoweverClosed() {
     QFETCH(QString, way);
-    QFETCH(long long, result);
+    QFETCH(int, result);
     {
-        CDividerDlg dlg;
-        const long long ended = RunModal(dlg, [&](QDialog& window) {
-            auto* series = Find<QComboBox>(window, "IDC_SERIES");
+        DividerDialog dlg(m_app->profile, m_app->help);
+        const int ended = RunModal(dlg, [&](QDialog& window) {
+            auto* series = Find<QComboBox>(window, "seriesList");
             series->setFocus();
             QTest::keyClick(series, Qt::Key_End); // "192"
             QTest::keyClick(series, Qt::Key_Up);  // "96"
             QCOMPARE(series->currentText(), QStringLiteral("96"));
             if (way == "Beenden") {
-                QTest::mouseClick(Find<QPushButton>(window, "IDOK"), Qt::LeftButton);
+                QTest::mouseClick(Find<QPushButton>(window, "endButton"), Qt::LeftButton);
             } else if (way == "Enter") {
                 PressKey(Qt::Key_Return);
             } else if (way == "Esc") {
@@ -205,18 +206,18 @@ void DividerDialogTest::keepsTheChosenSeriesHoweverClosed() {
     QVERIFY2(m_app->ReadProfile().contains("Series=5"), m_app->ReadProfile().constData());
 
     // The next run starts with the choice.
-    CDividerDlg next;
+    DividerDialog next(m_app->profile, m_app->help);
     RunModal(next, [](QDialog& window) {
-        QCOMPARE(Find<QComboBox>(window, "IDC_SERIES")->currentText(), QStringLiteral("96"));
+        QCOMPARE(Find<QComboBox>(window, "seriesList")->currentText(), QStringLiteral("96"));
         PressKey(Qt::Key_Escape);
     });
 }
 
 void DividerDialogTest::unwritableProfileStillCloses() {
     QVERIFY(QDir().mkpath(m_app->ProfilePath())); // a folder where the file belongs
-    CDividerDlg dlg;
-    const long long result = RunModal(dlg, [](QDialog&) { PressKey(Qt::Key_Escape); });
-    QCOMPARE(result, 2LL);
+    DividerDialog dlg(m_app->profile, m_app->help);
+    const int result = RunModal(dlg, [](QDialog&) { PressKey(Qt::Key_Escape); });
+    QCOMPARE(result, int(QDialog::Rejected));
 }
 
 void DividerDialogTest::readsAndWritesNumberFields_data() {
@@ -244,9 +245,9 @@ void DividerDialogTest::readsAndWritesNumberFields() {
     QFETCH(QString, typed);
     QFETCH(bool, refused);
     QFETCH(QString, shownAfter);
-    CDividerDlg dlg;
+    DividerDialog dlg(m_app->profile, m_app->help);
     RunModal(dlg, [&](QDialog& window) {
-        auto* field = Find<QLineEdit>(window, "IDC_U2");
+        auto* field = Find<QLineEdit>(window, "u2Field");
         TypeInto(field, QStringLiteral("7"));
         ClickCalculate(window);
         TypeInto(field, typed);
@@ -260,21 +261,21 @@ void DividerDialogTest::readsAndWritesNumberFields() {
 
 void DividerDialogTest::refusedFieldKeepsItAndTheLaterMembers() {
     m_app->WriteProfile("[Setting]\nSeries=2\n"); // E12
-    CDividerDlg dlg;
+    DividerDialog dlg(m_app->profile, m_app->help);
     RunModal(dlg, [&](QDialog& window) {
-        auto* pairR1 = Find<QCheckBox>(window, "IDC_PAIR_R1");
-        TypeInto(Find<QLineEdit>(window, "IDC_U1"), QStringLiteral("12"));
-        TypeInto(Find<QLineEdit>(window, "IDC_U2"), QStringLiteral("5"));
-        TypeInto(Find<QLineEdit>(window, "IDC_R1"), QStringLiteral("10000"));
-        TypeInto(Find<QLineEdit>(window, "IDC_RGES"), QStringLiteral("3"));
+        auto* pairR1 = Find<QCheckBox>(window, "pairsForR1Box");
+        TypeInto(Find<QLineEdit>(window, "u1Field"), QStringLiteral("12"));
+        TypeInto(Find<QLineEdit>(window, "u2Field"), QStringLiteral("5"));
+        TypeInto(Find<QLineEdit>(window, "r1Field"), QStringLiteral("10000"));
+        TypeInto(Find<QLineEdit>(window, "rgesField"), QStringLiteral("3"));
         QTest::mouseClick(pairR1, Qt::LeftButton);
         ClickCalculate(window);
 
         // Now U1 and U2 change, R1 is refused, and Rges and the tick change too.
-        TypeInto(Find<QLineEdit>(window, "IDC_U1"), QStringLiteral("10"));
-        TypeInto(Find<QLineEdit>(window, "IDC_U2"), QStringLiteral("4"));
-        TypeInto(Find<QLineEdit>(window, "IDC_R1"), QStringLiteral("10 kOhm"));
-        TypeInto(Find<QLineEdit>(window, "IDC_RGES"), QStringLiteral("50000"));
+        TypeInto(Find<QLineEdit>(window, "u1Field"), QStringLiteral("10"));
+        TypeInto(Find<QLineEdit>(window, "u2Field"), QStringLiteral("4"));
+        TypeInto(Find<QLineEdit>(window, "r1Field"), QStringLiteral("10 kOhm"));
+        TypeInto(Find<QLineEdit>(window, "rgesField"), QStringLiteral("50000"));
         QTest::mouseClick(pairR1, Qt::LeftButton);
         QVERIFY(!pairR1->isChecked());
         const auto box = AnswerNextMessageBox();
@@ -284,12 +285,12 @@ void DividerDialogTest::refusedFieldKeepsItAndTheLaterMembers() {
         QCOMPARE(box->text, QStringLiteral("Geben Sie bitte eine Zahl ein."));
         QCOMPARE(box->caption, QStringLiteral("Dravelin"));
         QCOMPARE(box->icon, QMessageBox::Warning);
-        QCOMPARE(Focused(), QStringLiteral("IDC_R1"));
+        QCOMPARE(Focused(), QStringLiteral("r1Field"));
         // The new U1 and U2 were read; R1, Rges and the tick kept their values.
-        QCOMPARE(FieldText(window, "IDC_U1"), QStringLiteral("10"));
-        QCOMPARE(FieldText(window, "IDC_U2"), QStringLiteral("4"));
-        QCOMPARE(FieldText(window, "IDC_R1"), QStringLiteral("10000"));
-        QCOMPARE(FieldText(window, "IDC_RGES"), QStringLiteral("3"));
+        QCOMPARE(FieldText(window, "u1Field"), QStringLiteral("10"));
+        QCOMPARE(FieldText(window, "u2Field"), QStringLiteral("4"));
+        QCOMPARE(FieldText(window, "r1Field"), QStringLiteral("10000"));
+        QCOMPARE(FieldText(window, "rgesField"), QStringLiteral("3"));
         QVERIFY(pairR1->isChecked());
         QCOMPARE(ReportText(window),
                  FromWindows1252(dravelin::CalculateDivider(12, 10, 4, 10000, 0, 3, 2, 1)));
@@ -298,42 +299,42 @@ void DividerDialogTest::refusedFieldKeepsItAndTheLaterMembers() {
 }
 
 void DividerDialogTest::enterWithARefusedFieldKeepsTheDialogOpen() {
-    CDividerDlg dlg;
-    const long long result = RunModal(dlg, [&](QDialog& window) {
-        auto* r2 = Find<QLineEdit>(window, "IDC_R2");
+    DividerDialog dlg(m_app->profile, m_app->help);
+    const int result = RunModal(dlg, [&](QDialog& window) {
+        auto* r2 = Find<QLineEdit>(window, "r2Field");
         TypeInto(r2, QStringLiteral("4,7"));
-        TypeInto(Find<QLineEdit>(window, "IDC_U1"), QStringLiteral("5"));
+        TypeInto(Find<QLineEdit>(window, "u1Field"), QStringLiteral("5"));
         const auto box = AnswerNextMessageBox();
         PressKey(Qt::Key_Return);
         QVERIFY(box->shown);
         QVERIFY(window.isVisible());
-        QCOMPARE(Focused(), QStringLiteral("IDC_R2"));
+        QCOMPARE(Focused(), QStringLiteral("r2Field"));
         QCOMPARE(r2->selectedText(), QStringLiteral("4,7"));
         TypeInto(r2, QStringLiteral("4.7"));
         PressKey(Qt::Key_Return);
     });
-    QCOMPARE(result, 1LL);
+    QCOMPARE(result, int(QDialog::Accepted));
 }
 
 void DividerDialogTest::enterPressesBeendenUnlessBerechnenHasTheFocus_data() {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<bool>("ends");
-    QTest::newRow("number field") << "IDC_RGES" << true;
-    QTest::newRow("report box") << "IDC_REPORT" << true;
-    QTest::newRow("series list") << "IDC_SERIES" << true;
-    QTest::newRow("check box") << "IDC_PAIR_R2" << true;
-    QTest::newRow("Beenden") << "IDOK" << true;
-    QTest::newRow("Berechnen") << "IDC_CALCULATE" << false;
+    QTest::newRow("number field") << "rgesField" << true;
+    QTest::newRow("report box") << "reportBox" << true;
+    QTest::newRow("series list") << "seriesList" << true;
+    QTest::newRow("check box") << "pairsForR2Box" << true;
+    QTest::newRow("Beenden") << "endButton" << true;
+    QTest::newRow("Berechnen") << "calculateButton" << false;
 }
 
 void DividerDialogTest::enterPressesBeendenUnlessBerechnenHasTheFocus() {
     QFETCH(QString, focus);
     QFETCH(bool, ends);
-    CDividerDlg dlg;
-    const long long result = RunModal(
+    DividerDialog dlg(m_app->profile, m_app->help);
+    const int result = RunModal(
         dlg,
         [&](QDialog& window) {
-            TypeInto(Find<QLineEdit>(window, "IDC_U1"), QStringLiteral("12"));
+            TypeInto(Find<QLineEdit>(window, "u1Field"), QStringLiteral("12"));
             window.findChild<QWidget*>(focus)->setFocus();
             PressKey(Qt::Key_Return);
             QCOMPARE(window.isVisible(), !ends);
@@ -344,29 +345,29 @@ void DividerDialogTest::enterPressesBeendenUnlessBerechnenHasTheFocus() {
             }
         },
         ends);
-    QCOMPARE(result, ends ? 1LL : 2LL);
+    QCOMPARE(result, int(ends ? QDialog::Accepted : QDialog::Rejected));
 }
 
 void DividerDialogTest::escEndsWithoutTransfer() {
     m_app->WriteProfile("[Setting]\nSeries=3\n");
-    CDividerDlg dlg;
+    DividerDialog dlg(m_app->profile, m_app->help);
     const auto box = AnswerNextMessageBox();
-    const long long result = RunModal(dlg, [](QDialog& window) {
-        TypeInto(Find<QLineEdit>(window, "IDC_U1"), QStringLiteral("not a number"));
+    const int result = RunModal(dlg, [](QDialog& window) {
+        TypeInto(Find<QLineEdit>(window, "u1Field"), QStringLiteral("not a number"));
         PressKey(Qt::Key_Escape);
     });
-    QCOMPARE(result, 2LL);
+    QCOMPARE(result, int(QDialog::Rejected));
     QVERIFY(!box->shown);
     QVERIFY(m_app->ReadProfile().contains("Series=3"));
 }
 
 void DividerDialogTest::reportShowsTheCalculation() {
     m_app->WriteProfile("[Setting]\nSeries=2\n"); // E12
-    CDividerDlg dlg;
+    DividerDialog dlg(m_app->profile, m_app->help);
     RunModal(dlg, [](QDialog& window) {
-        TypeInto(Find<QLineEdit>(window, "IDC_U1"), QStringLiteral("12"));
-        TypeInto(Find<QLineEdit>(window, "IDC_U2"), QStringLiteral("5"));
-        TypeInto(Find<QLineEdit>(window, "IDC_R1"), QStringLiteral("10000"));
+        TypeInto(Find<QLineEdit>(window, "u1Field"), QStringLiteral("12"));
+        TypeInto(Find<QLineEdit>(window, "u2Field"), QStringLiteral("5"));
+        TypeInto(Find<QLineEdit>(window, "r1Field"), QStringLiteral("10000"));
         ClickCalculate(window);
         QCOMPARE(ReportText(window), QStringLiteral("Lösung\nU1 = 12.0 V\nU2 = 5.0 V\n"
                                                     "R1 = 10.0 kOhm\nR2 = 6.8 kOhm\n"
@@ -377,9 +378,9 @@ void DividerDialogTest::reportShowsTheCalculation() {
 }
 
 void DividerDialogTest::messageStandsAloneInTheReport() {
-    CDividerDlg dlg;
+    DividerDialog dlg(m_app->profile, m_app->help);
     RunModal(dlg, [](QDialog& window) {
-        for (const char* name : {"IDC_U1", "IDC_U2", "IDC_R1", "IDC_R2"}) {
+        for (const char* name : {"u1Field", "u2Field", "r1Field", "r2Field"}) {
             TypeInto(Find<QLineEdit>(window, name), QStringLiteral("5"));
         }
         ClickCalculate(window);
@@ -390,11 +391,11 @@ void DividerDialogTest::messageStandsAloneInTheReport() {
 
 void DividerDialogTest::noSeriesSelectedAsksForOne() {
     m_app->WriteProfile("[Setting]\nSeries=7\n");
-    CDividerDlg dlg;
+    DividerDialog dlg(m_app->profile, m_app->help);
     RunModal(dlg, [](QDialog& window) {
-        TypeInto(Find<QLineEdit>(window, "IDC_U1"), QStringLiteral("12"));
-        TypeInto(Find<QLineEdit>(window, "IDC_U2"), QStringLiteral("5"));
-        TypeInto(Find<QLineEdit>(window, "IDC_R1"), QStringLiteral("10000"));
+        TypeInto(Find<QLineEdit>(window, "u1Field"), QStringLiteral("12"));
+        TypeInto(Find<QLineEdit>(window, "u2Field"), QStringLiteral("5"));
+        TypeInto(Find<QLineEdit>(window, "r1Field"), QStringLiteral("10000"));
         ClickCalculate(window);
         QCOMPARE(ReportText(window), QStringLiteral("Wählen Sie bitte eine Widerstandsreihe aus."));
         PressKey(Qt::Key_Escape);
@@ -403,9 +404,9 @@ void DividerDialogTest::noSeriesSelectedAsksForOne() {
 }
 
 void DividerDialogTest::typedReportTextStaysUntilBerechnen() {
-    CDividerDlg dlg;
+    DividerDialog dlg(m_app->profile, m_app->help);
     RunModal(dlg, [](QDialog& window) {
-        auto* report = Find<QPlainTextEdit>(window, "IDC_REPORT");
+        auto* report = Find<QPlainTextEdit>(window, "reportBox");
         report->setFocus();
         QTest::keyClicks(report, QStringLiteral("Notiz"));
         PressKey(Qt::Key_Return, Qt::ControlModifier); // Ctrl+Enter breaks the line
@@ -415,7 +416,7 @@ void DividerDialogTest::typedReportTextStaysUntilBerechnen() {
         QCOMPARE(report->lineWrapMode(), QPlainTextEdit::NoWrap);
         QVERIFY(!report->isReadOnly());
 
-        TypeInto(Find<QLineEdit>(window, "IDC_U1"), QStringLiteral("1"));
+        TypeInto(Find<QLineEdit>(window, "u1Field"), QStringLiteral("1"));
         ClickCalculate(window);
         QCOMPARE(report->toPlainText(), QStringLiteral("Gesamtwiderstand muß vorgegeben werden!"));
         PressKey(Qt::Key_Escape);
@@ -423,10 +424,10 @@ void DividerDialogTest::typedReportTextStaysUntilBerechnen() {
 }
 
 void DividerDialogTest::unchangedFieldKeepsItsCaret() {
-    CDividerDlg dlg;
+    DividerDialog dlg(m_app->profile, m_app->help);
     RunModal(dlg, [](QDialog& window) {
-        auto* u1 = Find<QLineEdit>(window, "IDC_U1");
-        auto* u2 = Find<QLineEdit>(window, "IDC_U2");
+        auto* u1 = Find<QLineEdit>(window, "u1Field");
+        auto* u2 = Find<QLineEdit>(window, "u2Field");
         TypeInto(u2, QStringLiteral("5.0"));
         TypeInto(u1, QStringLiteral("12"));
         u1->setCursorPosition(1);

@@ -34,6 +34,7 @@ private slots:
     void marksTheFieldThatHoldsNoUsableValue();
     void makesTheRequestFromTheFields();
     void emptyOptionalFieldsMeanNone();
+    void untouchedFieldsAskForTheFindersDefaults();
     void readsValueLists_data();
     void readsValueLists();
 };
@@ -92,7 +93,11 @@ void FinderFieldsTest::marksTheFieldThatHoldsNoUsableValue_data() {
     QTest::newRow("Rges zero") << "rges"
                                << "0" << FinderField::kRges << "größer als 0";
     QTest::newRow("Rges huge") << "rges"
-                               << "1e15" << FinderField::kRges << "1 TOhm";
+                               << "1e15" << FinderField::kRges
+                               << "zwischen 1 mOhm und 1 TOhm liegen.";
+    QTest::newRow("Rges tiny") << "rges"
+                               << "1e-4" << FinderField::kRges
+                               << "zwischen 1 mOhm und 1 TOhm liegen.";
     QTest::newRow("window 100 %") << "window"
                                   << "100" << FinderField::kWindow << "unter 100";
     QTest::newRow("tolerance negative") << "tolerance"
@@ -172,6 +177,18 @@ void FinderFieldsTest::emptyOptionalFieldsMeanNone() {
     QVERIFY(!reading.request->maxDeviation.has_value());
 }
 
+void FinderFieldsTest::untouchedFieldsAskForTheFindersDefaults() {
+    const FinderFieldReading reading = ReadFinderFields(GoodTexts());
+    QVERIFY(reading.request.has_value());
+    const dravelin::finder::FinderRequest defaults;
+    const dravelin::finder::TotalWindow window =
+        dravelin::finder::WindowAround(100000.0, dravelin::finder::kDefaultWindowPercent);
+    QCOMPARE(reading.request->seriesSize, defaults.seriesSize);
+    QCOMPARE(reading.request->top, defaults.top);
+    QCOMPARE(reading.request->window.rmin, window.rmin);
+    QCOMPARE(reading.request->window.rmax, window.rmax);
+}
+
 void FinderFieldsTest::readsValueLists_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QList<double>>("values");
@@ -180,7 +197,11 @@ void FinderFieldsTest::readsValueLists_data() {
                                       << QList<double>{1000.0, 2200.0, 4700.0} << "";
     QTest::newRow("commas, semicolons, comments") << "# my drawer\n100, 220;470 # last\n"
                                                   << QList<double>{100.0, 220.0, 470.0} << "";
+    QTest::newRow("any blank") << QStringLiteral("1k\t2k2\r\n47\u00A010\u3000")
+                               << QList<double>{1000.0, 2200.0, 47.0, 10.0} << "";
     QTest::newRow("bad word names its line") << "1k\n1k abc" << QList<double>{} << "Zeile 2";
+    QTest::newRow("bad word as written") << QStringLiteral("1k\n\n2\u00B5x") << QList<double>{}
+                                         << QStringLiteral("Zeile 3: \"2\u00B5x\" ist kein");
     QTest::newRow("negative") << "-5" << QList<double>{} << "positiver";
     QTest::newRow("nothing") << "# only a comment\n" << QList<double>{} << "keine Werte";
 }

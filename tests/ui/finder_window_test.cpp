@@ -5,13 +5,12 @@
 
 #include "dialog_driver.h"
 #include "solver/finder/finder_csv.h"
-#include "ui/divider_dlg.h"
+#include "ui/divider_dialog.h"
 #include "ui/finder/chart_model.h"
 #include "ui/finder/divider_chart.h"
 #include "ui/finder/finder_search.h"
 #include "ui/finder/finder_window.h"
 #include "ui/finder/result_rows.h"
-#include "ui/platform/win_app.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -183,17 +182,17 @@ void FinderWindowTest::ctrlFOpensTheWindowFilledFromTheDialog() {
     QFETCH(QString, expectedRges);
     QFETCH(QString, expectedSeries);
     QFETCH(bool, expectedPairs);
-    CDividerDlg dlg;
+    DividerDialog dlg(m_app->profile, m_app->help);
     RunModal(
         dlg,
         [&](QDialog& dialog) {
             QVERIFY(OpenedFinder(dialog) == nullptr); // made on first use only
-            TypeInto(Find<QWidget>(dialog, "IDC_U1"), u1);
-            TypeInto(Find<QWidget>(dialog, "IDC_U2"), u2);
-            TypeInto(Find<QWidget>(dialog, "IDC_RGES"), rges);
-            Find<QComboBox>(dialog, "IDC_SERIES")->setCurrentIndex(seriesIndex);
-            Find<QAbstractButton>(dialog, "IDC_PAIR_R1")->setChecked(pairR1);
-            Find<QAbstractButton>(dialog, "IDC_PAIR_R2")->setChecked(pairR2);
+            TypeInto(Find<QWidget>(dialog, "u1Field"), u1);
+            TypeInto(Find<QWidget>(dialog, "u2Field"), u2);
+            TypeInto(Find<QWidget>(dialog, "rgesField"), rges);
+            Find<QComboBox>(dialog, "seriesList")->setCurrentIndex(seriesIndex);
+            Find<QAbstractButton>(dialog, "pairsForR1Box")->setChecked(pairR1);
+            Find<QAbstractButton>(dialog, "pairsForR2Box")->setChecked(pairR2);
             PressKey(Qt::Key_F, Qt::ControlModifier);
             FinderWindow* finder = OpenedFinder(dialog);
             QVERIFY(finder != nullptr);
@@ -206,23 +205,23 @@ void FinderWindowTest::ctrlFOpensTheWindowFilledFromTheDialog() {
             QCOMPARE(Find<QComboBox>(*finder, "FinderSeries")->currentText(), expectedSeries);
             QCOMPARE(Find<QAbstractButton>(*finder, "FinderPairs")->isChecked(), expectedPairs);
             // The dialog's own fields are untouched.
-            QCOMPARE(Find<QLineEdit>(dialog, "IDC_RGES")->text(), rges);
+            QCOMPARE(Find<QLineEdit>(dialog, "rgesField")->text(), rges);
             QVERIFY(dialog.isVisible());
         },
         false);
 }
 
 void FinderWindowTest::systemMenuItemSitsAboveInfoAndReopensWithCurrentValues() {
-    CDividerDlg dlg;
+    DividerDialog dlg(m_app->profile, m_app->help);
     RunModal(
         dlg,
         [&](QDialog& dialog) {
-            TypeInto(Find<QWidget>(dialog, "IDC_U1"), QStringLiteral("12"));
+            TypeInto(Find<QWidget>(dialog, "u1Field"), QStringLiteral("12"));
             QMenu* menu = OpenSystemMenu();
             QVERIFY(menu != nullptr);
             const QList<QAction*> actions = menu->actions();
-            auto* find = menu->findChild<QAction*>(QStringLiteral("SystemCommand_32"));
-            auto* info = menu->findChild<QAction*>(QStringLiteral("SystemCommand_16"));
+            auto* find = menu->findChild<QAction*>(QStringLiteral("findAction"));
+            auto* info = menu->findChild<QAction*>(QStringLiteral("aboutAction"));
             QVERIFY(find != nullptr && info != nullptr);
             QVERIFY(find->text().startsWith(QStringLiteral("&Alternativen suchen...")));
             QCOMPARE(actions.indexOf(find) + 1, actions.indexOf(info));
@@ -235,7 +234,7 @@ void FinderWindowTest::systemMenuItemSitsAboveInfoAndReopensWithCurrentValues() 
 
             // Opened again: the same window, with the dialog's values of now.
             finder->close();
-            TypeInto(Find<QWidget>(dialog, "IDC_U1"), QStringLiteral("24"));
+            TypeInto(Find<QWidget>(dialog, "u1Field"), QStringLiteral("24"));
             find->trigger();
             QCOMPARE(dialog.findChildren<FinderWindow*>().size(), 1);
             QCOMPARE(OpenedFinder(dialog), finder);
@@ -246,11 +245,11 @@ void FinderWindowTest::systemMenuItemSitsAboveInfoAndReopensWithCurrentValues() 
 }
 
 void FinderWindowTest::closingTheWindowLeavesTheDialogWorking() {
-    CDividerDlg dlg;
-    const long long result = RunModal(dlg, [&](QDialog& dialog) {
-        TypeInto(Find<QWidget>(dialog, "IDC_U1"), QStringLiteral("12"));
-        TypeInto(Find<QWidget>(dialog, "IDC_U2"), QStringLiteral("5"));
-        TypeInto(Find<QWidget>(dialog, "IDC_R1"), QStringLiteral("10000"));
+    DividerDialog dlg(m_app->profile, m_app->help);
+    const int result = RunModal(dlg, [&](QDialog& dialog) {
+        TypeInto(Find<QWidget>(dialog, "u1Field"), QStringLiteral("12"));
+        TypeInto(Find<QWidget>(dialog, "u2Field"), QStringLiteral("5"));
+        TypeInto(Find<QWidget>(dialog, "r1Field"), QStringLiteral("10000"));
         PressKey(Qt::Key_F, Qt::ControlModifier);
         FinderWindow* finder = OpenedFinder(dialog);
         QVERIFY(finder != nullptr);
@@ -259,13 +258,13 @@ void FinderWindowTest::closingTheWindowLeavesTheDialogWorking() {
         QVERIFY(!finder->isVisible());
         QVERIFY(dialog.isVisible());
         // The dialog still calculates on its own.
-        QTest::mouseClick(Find<QAbstractButton>(dialog, "IDC_CALCULATE"), Qt::LeftButton);
-        QVERIFY(Find<QPlainTextEdit>(dialog, "IDC_REPORT")
+        QTest::mouseClick(Find<QAbstractButton>(dialog, "calculateButton"), Qt::LeftButton);
+        QVERIFY(Find<QPlainTextEdit>(dialog, "reportBox")
                     ->toPlainText()
                     .contains(QStringLiteral("R2")));
-        QTest::mouseClick(Find<QAbstractButton>(dialog, "IDOK"), Qt::LeftButton);
+        QTest::mouseClick(Find<QAbstractButton>(dialog, "endButton"), Qt::LeftButton);
     });
-    QCOMPARE(result, static_cast<long long>(IDOK));
+    QCOMPARE(result, int(QDialog::Accepted));
 }
 
 void FinderWindowTest::knownRequestListsTheFindersRows() {
@@ -569,12 +568,12 @@ void FinderWindowTest::chartIsDrawnAndSharesTheSelection() {
 }
 
 void FinderWindowTest::helpKeyOpensTheWindowsPage() {
-    QVERIFY(QDir().mkpath(m_app->app->m_pszHelpDirectory));
+    QVERIFY(QDir().mkpath(m_app->help.Folder()));
     for (const char* page : {"dravelinsteiler.html", "alternativen.html"}) {
-        QFile file(m_app->app->m_pszHelpDirectory + QLatin1Char('/') + QLatin1String(page));
+        QFile file(m_app->help.Folder() + QLatin1Char('/') + QLatin1String(page));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    CDividerDlg dlg;
+    DividerDialog dlg(m_app->profile, m_app->help);
     RunModal(
         dlg,
         [&](QDialog& dialog) {

@@ -78,6 +78,19 @@ new_case link_to_other_file esc
 printf 'root:x:0:0:root:/root:/bin/bash\n' >"$work/link_to_other_file/passwd"
 ln -s "$work/link_to_other_file/passwd" "$(profile_of link_to_other_file)"
 
+# What a save that failed on a full disk and a save that was killed leave:
+# a backup that is a hard link to the file, and a temporary file.
+new_case after_failed_saves esc
+printf 'root:x:0:0:root:/root:/bin/bash\n' >"$(profile_of after_failed_saves)"
+ln "$(profile_of after_failed_saves)" "$(profile_of after_failed_saves).bak"
+printf '[Setting]\nSer' >"$work/after_failed_saves/config/Dravelin/.Dravelin.INI.k3Xq9Z"
+touch -d '1 hour ago' "$work/after_failed_saves/config/Dravelin/.Dravelin.INI.k3Xq9Z"
+
+# A read-only XDG_CONFIG_HOME without Dravelin/: even root makes no folder.
+new_case read_only_config esc
+rmdir "$work/read_only_config/config/Dravelin"
+chmod 555 "$work/read_only_config/config"
+
 new_case sigterm term
 printf '; my note\n[Setting]\nSeries=4\n' >"$(profile_of sigterm)"
 touch -d '2001-01-01 00:00:00' "$(profile_of sigterm)"
@@ -109,6 +122,21 @@ own_line fifo | grep -q 'FIFO' || fail "fifo: no line on stderr says why: $(cat 
     fail "link_to_other_file: the file behind the link changed"
 own_line link_to_other_file | grep -q 'not a profile' ||
     fail "link_to_other_file: no line on stderr says why"
+
+# The backup holds what it protects, so the save goes on and cleans up.
+[ "$(status_of after_failed_saves)" = 0 ] ||
+    fail "after_failed_saves: exit status $(status_of after_failed_saves)"
+grep -q '^Series=' "$(profile_of after_failed_saves)" ||
+    fail "after_failed_saves: not saved: $(cat "$work/after_failed_saves/stderr")"
+[ "$(cat "$(profile_of after_failed_saves).bak")" = 'root:x:0:0:root:/root:/bin/bash' ] ||
+    fail "after_failed_saves: the backup changed"
+[ "$(ls -A "$work/after_failed_saves/config/Dravelin")" = "$(printf 'Dravelin.INI\nDravelin.INI.bak')" ] ||
+    fail "after_failed_saves: left: $(ls -A "$work/after_failed_saves/config/Dravelin")"
+
+[ "$(status_of read_only_config)" = 0 ] || fail "read_only_config: exit status $(status_of read_only_config)"
+[ ! -e "$work/read_only_config/config/Dravelin" ] || fail "read_only_config: Dravelin/ was made"
+own_line read_only_config | grep -q 'read-only' ||
+    fail "read_only_config: no line on stderr says why: $(cat "$work/read_only_config/stderr")"
 
 # SIGTERM ends the program without touching the profile.
 [ "$(status_of sigterm)" = 143 ] || fail "sigterm: exit status $(status_of sigterm), expected 143"

@@ -3,7 +3,7 @@
 // what the file at the profile path may be instead of a profile: each case
 // with the smallest file that shows it.
 
-#include "ui/platform/profile.h"
+#include "ui/profile/profile.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -13,7 +13,9 @@
 #include <QTest>
 
 #include <atomic>
+#include <ctime>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <thread>
@@ -36,6 +38,12 @@ private slots:
     void keepsANonProfileAsBackup_data();
     void keepsANonProfileAsBackup();
     void neverReplacesAnExistingBackup();
+    void goesOnWhenTheBackupHoldsTheSameBytes_data();
+    void goesOnWhenTheBackupHoldsTheSameBytes();
+    void removesLeftoversOfAKilledSave_data();
+    void removesLeftoversOfAKilledSave();
+    void makesMissingFoldersOnlyInAWritableFolder_data();
+    void makesMissingFoldersOnlyInAWritableFolder();
     void leavesAloneWhatIsNoProfile_data();
     void leavesAloneWhatIsNoProfile();
     void writesThroughALinkToAProfile();
@@ -296,6 +304,172 @@ void ProfileTest::neverReplacesAnExistingBackup() {
     QCOMPARE(ReadBytes(backup.fileName()), QByteArray("older backup\n"));
 }
 
+enum class Backup { HardLink, Copy, LinkToTheProfile, OtherBytes };
+Q_DECLARE_METATYPE(Backup)
+
+void ProfileTest::goesOnWhenTheBackupHoldsTheSameBytes_data() {
+    QTest::addColumn<Backup>("backup");
+    QTest::addColumn<bool>("saved");
+    // What a save that failed after its backup leaves (say, on a full disk).
+    QTest::newRow("hard link to the file") << Backup::HardLink << true;
+    QTest::newRow("copy of the file") << Backup::Copy << true;
+    // A link would show the new bytes once the file is replaced: no backup.
+    QTest::newRow("symbolic link to the file") << Backup::LinkToTheProfile << false;
+    QTest::newRow("the file and one byte more") << Backup::OtherBytes << false;
+}
+
+void ProfileTest::goesOnWhenTheBackupHoldsTheSameBytes() {
+    QFETCH(Backup, backup);
+    QFETCH(bool, saved);
+    const QByteArray content = BinaryBytes();
+    WriteFile(content);
+    const QString backupPath = m_path + QStringLiteral(".bak");
+    switch (backup) {
+    case Backup::HardLink:
+        QCOMPARE(::link(QFile::encodeName(m_path).constData(),
+                        QFile::encodeName(backupPath).constData()),
+                 0);
+        break;
+    case Backup::Copy:
+        QVERIFY(QFile::copy(m_path, backupPath));
+        break;
+    case Backup::LinkToTheProfile:
+        QVERIFY(QFile::link(QStringLiteral("Dravelin.INI"), backupPath));
+        break;
+    case Backup::OtherBytes: {
+        QFile file(backupPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content + "x");
+        break;
+    }
+    }
+    const QStringList before = Snapshot(m_dir->path());
+
+    QString whyNot;
+    QCOMPARE(Profile(m_path).WriteInt("Setting", "Series", 3, &whyNot), saved);
+    if (saved) {
+        QCOMPARE(ReadFile(), QByteArray("[Setting]\nSeries=3\n"));
+        QCOMPARE(ReadBytes(backupPath), content);
+    } else {
+        QVERIFY2(whyNot.contains(QStringLiteral("backup")), qPrintable(whyNot));
+        QCOMPARE(Snapshot(m_dir->path()), before);
+    }
+}
+
+enum class Leftover { File, Folder, Link };
+Q_DECLARE_METATYPE(Leftover)
+
+void ProfileTest::removesLeftoversOfAKilledSave_data() {
+    // A save writes ".Dravelin.INI.XXXXXX" (six letters or digits) beside the
+    // profile and renames it over the profile; a kill in between leaves it.
+    // The next save removes such files, relying on two things to spare a save
+    // that runs at the same time: a save holds a lock (flock) on its temporary
+    // file while it writes it, and it writes it within a few seconds.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Leftover>("kind");
+    QTest::addColumn<int>("ageSeconds");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("otherOwner");
+    QTest::addColumn<bool>("removed");
+    const QString name = QStringLiteral(".Dravelin.INI.a1B2c3");
+    QTest::newRow("leftover of an hour ago")
+        << name << Leftover::File << 3600 << false << false << true;
+    QTest::newRow("leftover of a minute ago")
+        << name << Leftover::File << 60 << false << false << true;
+    QTest::newRow("written just now") << name << Leftover::File << 0 << false << false << false;
+    QTest::newRow("old, but locked by a save")
+        << name << Leftover::File << 3600 << true << false << false;
+    QTest::newRow("another user's") << name << Leftover::File << 3600 << false << true << false;
+    QTest::newRow("a folder") << name << Leftover::Folder << 3600 << false << false << false;
+    QTest::newRow("a symbolic link") << name << Leftover::Link << 3600 << false << false << false;
+    const auto otherName = [&](const char* tag, const char* fileName) {
+        QTest::newRow(tag) << QString::fromLatin1(fileName) << Leftover::File << 3600 << false
+                           << false << false;
+    };
+    otherName("five characters", ".Dravelin.INI.a1B2c");
+    otherName("seven characters", ".Dravelin.INI.a1B2c3d");
+    otherName("a dash among them", ".Dravelin.INI.a1-2c3");
+    otherName("not hidden", "Dravelin.INI.a1B2c3");
+    otherName("another file's", ".Other.INI.a1B2c3");
+    otherName("the backup's", ".Dravelin.INI.bak.a1B2c3");
+}
+
+void ProfileTest::removesLeftoversOfAKilledSave() {
+    QFETCH(QString, name);
+    QFETCH(Leftover, kind);
+    QFETCH(int, ageSeconds);
+    QFETCH(bool, locked);
+    QFETCH(bool, otherOwner);
+    QFETCH(bool, removed);
+    WriteFile("[Setting]\nSeries=1\n");
+    const QString leftover = m_dir->filePath(name);
+    const QByteArray leftoverPath = QFile::encodeName(leftover);
+    const QString other = m_dir->filePath(QStringLiteral("other"));
+    QFile file(kind == Leftover::Link ? other : leftover);
+    switch (kind) {
+    case Leftover::Folder:
+        QVERIFY(QDir().mkpath(leftover));
+        break;
+    case Leftover::Link:
+        QVERIFY(QFile::link(QStringLiteral("other"), leftover));
+        [[fallthrough]];
+    case Leftover::File:
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        file.write("[Setting]\nSeries=");
+        file.flush();
+        break;
+    }
+    if (otherOwner && ::chown(leftoverPath.constData(), 4242, 4242) != 0) {
+        QSKIP("giving a file to another user needs root");
+    }
+    if (locked) {
+        // Another open file: its lock stands against the save's own.
+        QCOMPARE(::flock(file.handle(), LOCK_EX | LOCK_NB), 0);
+    }
+    const timespec when[2] = {{std::time(nullptr) - ageSeconds, 0},
+                              {std::time(nullptr) - ageSeconds, 0}};
+    QCOMPARE(::utimensat(AT_FDCWD, leftoverPath.constData(), when, AT_SYMLINK_NOFOLLOW), 0);
+
+    QString whyNot;
+    QVERIFY2(Profile(m_path).WriteInt("Setting", "Series", 3, &whyNot), qPrintable(whyNot));
+    QCOMPARE(ReadFile(), QByteArray("[Setting]\nSeries=3\n"));
+    struct stat info {};
+    QCOMPARE(::lstat(leftoverPath.constData(), &info) != 0, removed);
+    if (kind == Leftover::Link) {
+        QCOMPARE(ReadBytes(other), QByteArray("[Setting]\nSeries="));
+    }
+}
+
+void ProfileTest::makesMissingFoldersOnlyInAWritableFolder_data() {
+    QTest::addColumn<QString>("missing"); // the folders below the temporary one
+    QTest::addColumn<bool>("writable");
+    QTest::newRow("one, in a writable folder") << "config/Dravelin" << true;
+    QTest::newRow("two, in a writable folder") << "home/config/Dravelin" << true;
+    // Root may write into any folder; a read-only one is left alone all the same.
+    QTest::newRow("one, in a read-only folder") << "config/Dravelin" << false;
+    QTest::newRow("two, in a read-only folder") << "home/config/Dravelin" << false;
+}
+
+void ProfileTest::makesMissingFoldersOnlyInAWritableFolder() {
+    QFETCH(QString, missing);
+    QFETCH(bool, writable);
+    const QString path = m_dir->filePath(missing + QStringLiteral("/Dravelin.INI"));
+    const QByteArray top = QFile::encodeName(m_dir->path());
+    QCOMPARE(::chmod(top.constData(), writable ? 0700 : 0555), 0);
+    QString whyNot;
+    const bool written = Profile(path).WriteInt("Setting", "Series", 3, &whyNot);
+    const QStringList after = Snapshot(m_dir->path());
+    ::chmod(top.constData(), 0700);
+
+    QCOMPARE(written, writable);
+    if (writable) {
+        QCOMPARE(ReadBytes(path), QByteArray("[Setting]\nSeries=3\n"));
+    } else {
+        QVERIFY2(whyNot.contains(QStringLiteral("read-only")), qPrintable(whyNot));
+        QCOMPARE(after, QStringList());
+    }
+}
+
 enum class AtPath {
     Folder,
     Fifo,
@@ -429,10 +603,15 @@ void ProfileTest::twoWritersLeaveAValidFile() {
     const QByteArray rest("; note\n[Other]\nKeep=1\n");
     WriteFile(rest + "[Setting]\nSeries=1\n");
     std::atomic<bool> done = false;
-    const auto writer = [this](int value) {
+    // Neither takes the other's temporary file for a leftover: every save
+    // succeeds.
+    std::atomic<int> failedWrites = 0;
+    const auto writer = [this, &failedWrites](int value) {
         const Profile profile(m_path);
         for (int i = 0; i < 200; ++i) {
-            profile.WriteInt("Setting", "Series", value);
+            if (!profile.WriteInt("Setting", "Series", value)) {
+                ++failedWrites;
+            }
         }
     };
     std::thread first(writer, 4);
@@ -452,6 +631,7 @@ void ProfileTest::twoWritersLeaveAValidFile() {
     done = true;
     reader.join();
     QCOMPARE(badReads.load(), 0);
+    QCOMPARE(failedWrites.load(), 0);
     const QByteArray last = ReadFile();
     QVERIFY2(last == rest + "[Setting]\nSeries=4\n" || last == rest + "[Setting]\nSeries=5\n",
              last.constData());

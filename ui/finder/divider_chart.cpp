@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/finder/divider_chart.h"
 
+#include "solver/number_chars.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -25,7 +27,8 @@ const QColor kBandColor(0, 160, 0, 45);
 QString TickText(double volts, double step) {
     // Enough decimals to tell neighbouring ticks apart.
     const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(step))), 0, 9);
-    return QString::number(volts, 'f', decimals);
+    return QString::fromStdString(
+        dravelin::DoubleToChars(volts, std::chars_format::fixed, decimals));
 }
 
 } // namespace
@@ -79,65 +82,81 @@ void DividerChart::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF plot = PlotArea();
-    const QPalette& colours = palette();
     const QColor text =
-        colours.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text);
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text);
 
     if (m_model.bars.empty()) {
         painter.setPen(text);
         painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Keine Teiler"));
         return;
     }
-    const double rowHeight = RowHeight();
+    PaintBand(painter, plot);
+    PaintRows(painter, plot, text);
+    PaintWanted(painter, plot);
+    PaintAxes(painter, plot, text);
+}
 
-    if (m_model.band) {
-        const double x1 = XOf(m_model.band->low, plot);
-        const double x2 = XOf(m_model.band->high, plot);
-        painter.fillRect(QRectF(QPointF(std::max(x1, plot.left()), plot.top()),
-                                QPointF(std::min(x2, plot.right()), plot.bottom())),
-                         kBandColor);
+void DividerChart::PaintBand(QPainter& painter, const QRectF& plot) const {
+    if (!m_model.band) {
+        return;
     }
+    const double x1 = XOf(m_model.band->low, plot);
+    const double x2 = XOf(m_model.band->high, plot);
+    painter.fillRect(QRectF(QPointF(std::max(x1, plot.left()), plot.top()),
+                            QPointF(std::min(x2, plot.right()), plot.bottom())),
+                     kBandColor);
+}
 
-    // Rows: the selected one on a highlighted background.
+void DividerChart::PaintRows(QPainter& painter, const QRectF& plot, const QColor& text) const {
+    const double rowHeight = RowHeight();
     for (std::size_t i = 0; i < m_model.bars.size(); ++i) {
         const double top = plot.top() + static_cast<double>(i) * rowHeight;
         if (top + rowHeight > plot.bottom() + 0.5) {
             break; // more rows than fit; the table holds them all
         }
-        const bool selected = static_cast<int>(i) == m_selected;
-        if (selected) {
-            painter.fillRect(QRectF(0, top, width(), rowHeight),
-                             colours.color(QPalette::Highlight).lighter(170));
-        }
-        const ChartBar& bar = m_model.bars[i];
-        const double middle = top + rowHeight / 2.0;
-        const double x1 = XOf(bar.low, plot);
-        const double x2 = XOf(bar.high, plot);
-        const QColor colour = selected ? kSelectedBarColor : kBarColor;
-        painter.fillRect(
-            QRectF(x1, top + rowHeight * 0.25, std::max(x2 - x1, 1.5), rowHeight * 0.5),
-            isEnabled() ? colour : colour.lighter(160));
-        // The nominal U2 as a diamond.
-        const double xn = XOf(bar.nominal, plot);
-        const double r = std::max(2.5, rowHeight * 0.3);
-        QPainterPath diamond;
-        diamond.moveTo(xn, middle - r);
-        diamond.lineTo(xn + r, middle);
-        diamond.lineTo(xn, middle + r);
-        diamond.lineTo(xn - r, middle);
-        diamond.closeSubpath();
-        painter.fillPath(diamond, text);
-        painter.setPen(text);
-        painter.drawText(QRectF(0, top, kLeftMargin - 6, rowHeight),
-                         Qt::AlignRight | Qt::AlignVCenter, QString::number(i + 1));
+        PaintRow(painter, plot, i, QRectF(0, top, width(), rowHeight), text);
     }
+}
 
-    // The wanted U2.
+void DividerChart::PaintRow(QPainter& painter, const QRectF& plot, std::size_t index,
+                            const QRectF& row, const QColor& text) const {
+    // The selected row on a highlighted background.
+    const bool selected = static_cast<int>(index) == m_selected;
+    if (selected) {
+        painter.fillRect(row, palette().color(QPalette::Highlight).lighter(170));
+    }
+    const double top = row.top();
+    const double rowHeight = row.height();
+    const ChartBar& bar = m_model.bars[index];
+    const double middle = top + rowHeight / 2.0;
+    const double x1 = XOf(bar.low, plot);
+    const double x2 = XOf(bar.high, plot);
+    const QColor colour = selected ? kSelectedBarColor : kBarColor;
+    painter.fillRect(QRectF(x1, top + rowHeight * 0.25, std::max(x2 - x1, 1.5), rowHeight * 0.5),
+                     isEnabled() ? colour : colour.lighter(160));
+    // The nominal U2 as a diamond.
+    const double xn = XOf(bar.nominal, plot);
+    const double r = std::max(2.5, rowHeight * 0.3);
+    QPainterPath diamond;
+    diamond.moveTo(xn, middle - r);
+    diamond.lineTo(xn + r, middle);
+    diamond.lineTo(xn, middle + r);
+    diamond.lineTo(xn - r, middle);
+    diamond.closeSubpath();
+    painter.fillPath(diamond, text);
+    painter.setPen(text);
+    painter.drawText(QRectF(0, top, kLeftMargin - 6, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
+                     QString::number(index + 1));
+}
+
+void DividerChart::PaintWanted(QPainter& painter, const QRectF& plot) const {
     painter.setPen(QPen(kWantedColor, 1.5, Qt::DashLine));
     const double xw = XOf(m_model.wanted, plot);
     painter.drawLine(QPointF(xw, plot.top()), QPointF(xw, plot.bottom()));
+}
 
-    // Axis with ticks in volts.
+void DividerChart::PaintAxes(QPainter& painter, const QRectF& plot, const QColor& text) const {
+    // The U2 axis with ticks in volts, and the row axis.
     painter.setPen(text);
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     painter.drawLine(plot.topLeft(), plot.bottomLeft());

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/finder/finder_fields.h"
 
+#include "solver/finder/find_dividers.h"
+#include "solver/finder/finder_text.h"
+#include "solver/value_list.h"
 #include "solver/value_parser.h"
-
-#include <QRegularExpression>
-#include <QStringList>
+#include "solver/windows1252.h"
 
 #include <cmath>
 
@@ -57,6 +58,12 @@ struct Reader {
     }
 };
 
+// A resistance as the finder's report writes it ("1 mOhm").
+QString Ohms(double ohms) {
+    return QString::fromStdString(
+        dravelin::ReportToUtf8(dravelin::finder::FormatGiven(ohms, "Ohm")));
+}
+
 // The field a finder refusal belongs to, with its reason.
 std::pair<FinderField, QString> FaultField(RequestFault fault) {
     switch (fault) {
@@ -73,8 +80,10 @@ std::pair<FinderField, QString> FaultField(RequestFault fault) {
     case RequestFault::kEmptyWindow:
         return {FinderField::kRges, QStringLiteral("Rges muss größer als 0 sein.")};
     case RequestFault::kWindowOutOfRange:
-        return {FinderField::kRges,
-                QStringLiteral("Das Fenster um Rges muss zwischen 1 mOhm und 1 TOhm liegen.")};
+        return {
+            FinderField::kRges,
+            QStringLiteral("Das Fenster um Rges muss zwischen %1 und %2 liegen.")
+                .arg(Ohms(dravelin::finder::kLowestTotal), Ohms(dravelin::finder::kHighestTotal))};
     case RequestFault::kTooManyDecades:
         return {FinderField::kWindow,
                 QStringLiteral("Verhältnis und Fenster verlangen Teile über zu viele Dekaden; "
@@ -89,12 +98,12 @@ std::pair<FinderField, QString> FaultField(RequestFault fault) {
                 QStringLiteral("Die Abweichung muss 0 % oder mehr sein.")};
     case RequestFault::kBadTolerance:
         return {FinderField::kTolerance, QStringLiteral("Erlaubt sind 0 bis unter 100 %.")};
-    case RequestFault::kNone:
-        break;
-    default:
+    case RequestFault::kTooMuchWork:
         return {FinderField::kWindow,
                 QStringLiteral("Diese Suche wäre zu aufwendig; bitte das Fenster verkleinern "
                                "oder Paare abwählen.")};
+    case RequestFault::kNone:
+        break;
     }
     return {FinderField::kWindow, QString()};
 }
@@ -169,25 +178,22 @@ FinderFieldReading ReadFinderFields(const FinderFieldTexts& texts) {
 }
 
 ValueListReading ReadValueList(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    const dravelin::ValueListReading list =
+        dravelin::ReadValueList(std::string_view(bytes.constData(), bytes.size()));
     ValueListReading reading;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    static const QRegularExpression separators(QStringLiteral("[\\s,;]+"));
-    for (qsizetype line = 0; line < lines.size(); ++line) {
-        const QString content = lines[line].section(QLatin1Char('#'), 0, 0);
-        for (const QString& word : content.split(separators, Qt::SkipEmptyParts)) {
-            const std::optional<double> value = ParseFieldValue(word);
-            if (!value || !(*value > 0.0)) {
-                reading.values.clear();
-                reading.error = QStringLiteral("Zeile %1: \"%2\" ist kein positiver Widerstand.")
-                                    .arg(line + 1)
-                                    .arg(word);
-                return reading;
-            }
-            reading.values.push_back(*value);
-        }
-    }
-    if (reading.values.empty()) {
+    switch (list.fault) {
+    case dravelin::ValueListFault::kNone:
+        reading.values = list.values;
+        break;
+    case dravelin::ValueListFault::kBadValue:
+        reading.error = QStringLiteral("Zeile %1: \"%2\" ist kein positiver Widerstand.")
+                            .arg(list.line)
+                            .arg(QString::fromUtf8(list.word));
+        break;
+    case dravelin::ValueListFault::kNoValues:
         reading.error = QStringLiteral("Die Datei enthält keine Werte.");
+        break;
     }
     return reading;
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "solver/finder/find_dividers.h"
+#include "solver/finder/finder_request.h"
+#include "solver/number_chars.h"
 
 #include <QString>
 
@@ -28,13 +29,14 @@ struct FinderFieldTexts {
     QString u1;
     QString u2;
     QString rges;
-    QString window = QStringLiteral("10");
+    QString window = QString::fromStdString(dravelin::DoubleToChars(
+        dravelin::finder::kDefaultWindowPercent, std::chars_format::general));
     QString tolerance = QStringLiteral("1");
     QString load;         // empty: no load
     QString maxDeviation; // empty: no limit
-    QString rows = QStringLiteral("5");
-    int seriesSize = 24;           // 0: the user's own values
-    std::vector<double> ownValues; // used with seriesSize 0
+    QString rows = QString::number(dravelin::finder::kDefaultTop);
+    int seriesSize = dravelin::finder::kDefaultSeries; // 0: the user's own values
+    std::vector<double> ownValues;                     // used with seriesSize 0
     bool allowPairs = false;
 };
 
@@ -51,9 +53,9 @@ FinderFieldReading ReadFinderFields(const FinderFieldTexts& texts);
 // blanks around it ignored; nullopt for anything else.
 std::optional<double> ParseFieldValue(const QString& text);
 
-// A list of part values, one or more a line, separated by blanks, commas or
-// semicolons; '#' starts a comment. The values in ohms, or the German reason
-// why the list cannot be used.
+// A list of part values as solver/value_list.h reads it (one or more a line,
+// separated by blanks, commas or semicolons; '#' starts a comment). The
+// values in ohms, or the German reason why the list cannot be used.
 struct ValueListReading {
     std::vector<double> values;
     QString error;

@@ -99,6 +99,25 @@ QLineEdit* FinderWindow::AddField(const char* name, const QString& text) {
 }
 
 void FinderWindow::BuildLayout() {
+    MakeFields();
+    QGridLayout* fields = LayOutFields();
+    QHBoxLayout* status = MakeStatusRow();
+    QSplitter* results = MakeResults();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addLayout(status);
+    layout->addWidget(results, 1);
+    // Tab runs through the fields as they are laid out, then to the results.
+    QWidget* const order[] = {m_u1,        m_u2,   m_rges, m_window,       m_series, m_pairs,
+                              m_tolerance, m_rows, m_load, m_maxDeviation, m_table,  m_saveCsv};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+    resize(980, 620);
+}
+
+void FinderWindow::MakeFields() {
     const FinderFieldTexts defaults;
     m_u1 = AddField("FinderU1", QString());
     m_u2 = AddField("FinderU2", QString());
@@ -132,7 +151,9 @@ void FinderWindow::BuildLayout() {
                 {FinderField::kSeries, m_series}, {FinderField::kTolerance, m_tolerance},
                 {FinderField::kLoad, m_load},     {FinderField::kMaxDeviation, m_maxDeviation},
                 {FinderField::kRows, m_rows}};
+}
 
+QGridLayout* FinderWindow::LayOutFields() {
     auto* fields = new QGridLayout;
     const auto place = [&](int row, int group, const QString& label, QWidget* field,
                            const QString& unit) {
@@ -158,7 +179,10 @@ void FinderWindow::BuildLayout() {
     for (int group = 0; group < 4; ++group) {
         fields->setColumnStretch(group * 3 + 1, 1);
     }
+    return fields;
+}
 
+QHBoxLayout* FinderWindow::MakeStatusRow() {
     m_busy = new QProgressBar(this);
     m_busy->setObjectName(QStringLiteral("FinderBusy"));
     m_busy->setRange(0, 0); // a running indicator without a known end
@@ -174,7 +198,10 @@ void FinderWindow::BuildLayout() {
     status->addWidget(m_busy);
     status->addWidget(m_message, 1);
     status->addWidget(m_saveCsv);
+    return status;
+}
 
+QSplitter* FinderWindow::MakeResults() {
     m_table = new QTreeWidget(this);
     m_table->setObjectName(QStringLiteral("FinderTable"));
     m_table->setHeaderLabels(ResultHeadings());
@@ -201,18 +228,7 @@ void FinderWindow::BuildLayout() {
     results->addWidget(m_chart);
     results->setStretchFactor(0, 3);
     results->setStretchFactor(1, 2);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
-    layout->addLayout(status);
-    layout->addWidget(results, 1);
-    // Tab runs through the fields as they are laid out, then to the results.
-    QWidget* const order[] = {m_u1,        m_u2,   m_rges, m_window,       m_series, m_pairs,
-                              m_tolerance, m_rows, m_load, m_maxDeviation, m_table,  m_saveCsv};
-    for (std::size_t i = 1; i < std::size(order); ++i) {
-        setTabOrder(order[i - 1], order[i]);
-    }
-    resize(980, 620);
+    return results;
 }
 
 void FinderWindow::PlaceBeside(const QWidget& owner) {

@@ -17,7 +17,10 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
+class QGridLayout;
+class QHBoxLayout;
 class QPushButton;
+class QSplitter;
 class QTreeWidget;
 
 // What the main dialog hands over when it opens the window.
@@ -72,7 +75,13 @@ signals:
 
 private:
     QLineEdit* AddField(const char* name, const QString& text);
+    // The window's parts in the order they are made: the fields, their grid,
+    // the status row, the results (table over chart).
     void BuildLayout();
+    void MakeFields();
+    QGridLayout* LayOutFields();
+    QHBoxLayout* MakeStatusRow();
+    QSplitter* MakeResults();
     void ScheduleSearch();
     void SearchNow();
     void ShowResult(const dravelin::finder::FinderRequest& request,

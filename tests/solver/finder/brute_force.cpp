@@ -2,6 +2,7 @@
 #include "brute_force.h"
 
 #include "core/iec_series_table.h"
+#include "core/power_of_ten.h"
 #include "core/series_table.h"
 #include "solver/finder/candidate_set.h"
 #include "solver/finder/divider_rank.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <tuple>
 
@@ -65,7 +67,7 @@ std::vector<double> Parts(const FinderRequest& request, double q) {
         const DecadeRange decades = CandidateDecades(q, request.window.rmin, request.window.rmax);
         for (int k = decades.low; k <= decades.high; ++k) {
             for (int i = 0; i < request.seriesSize; ++i) {
-                parts.push_back(std::pow(10.0, k) * table[static_cast<std::size_t>(i)]);
+                parts.push_back(PowerOfTen(k) * table[static_cast<std::size_t>(i)]);
             }
         }
     }
@@ -152,6 +154,26 @@ std::vector<FinderSection> BruteForceSections(const FinderRequest& request) {
         sections.push_back(std::move(section));
     }
     return sections;
+}
+
+std::vector<LegCandidate> PairLegsByFormula(const std::vector<double>& parts, double rmax) {
+    std::vector<LegCandidate> legs;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        for (std::size_t j = i; j < parts.size(); ++j) {
+            const auto first = static_cast<std::uint16_t>(i);
+            const auto second = static_cast<std::uint16_t>(j);
+            const double series = SeriesValue(parts[i], parts[j]);
+            const double parallel = ParallelValue(parts[i], parts[j]);
+            if (series <= rmax) {
+                legs.push_back({series, first, second, LegKind::kSeries});
+            }
+            if (parallel <= rmax) {
+                legs.push_back({parallel, first, second, LegKind::kParallel});
+            }
+        }
+    }
+    std::sort(legs.begin(), legs.end(), finder::LegOrder{});
+    return legs;
 }
 
 } // namespace dravelin::finder::testing

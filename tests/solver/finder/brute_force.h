@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "solver/finder/candidate_set.h"
 #include "solver/finder/find_dividers.h"
 
 #include <vector>
@@ -13,5 +14,10 @@ namespace dravelin::finder::testing {
 // against the window and the largest deviation, each section sorted by the
 // ranking. Slow and obviously complete; the reference for the fast search.
 std::vector<FinderSection> BruteForceSections(const FinderRequest& request);
+
+// Every pair leg of `parts` (ascending) up to `rmax`, formed with the pair
+// formulas one by one and sorted by LegBefore: the reference for the pair
+// table and its keys.
+std::vector<LegCandidate> PairLegsByFormula(const std::vector<double>& parts, double rmax);
 
 } // namespace dravelin::finder::testing

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/finder/candidate_set.h"
 
+#include "brute_force.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -82,7 +84,8 @@ struct LegText {
 
 // E3 over the decades 0 and 1 is 1, 2.2, 4.7, 10, 22, 47; legs up to 30 Ohm.
 TEST(BuildCandidateSet, HoldsEachSingleAndPairOnceUpToTheWindowTop) {
-    const CandidateSet set = BuildCandidateSet(BuildSeriesTable(3), {0, 1}, 30.0, true);
+    const CandidateSet set =
+        BuildCandidateSet(StandardParts(BuildSeriesTable(3), {0, 1}), 30.0, true);
     ASSERT_EQ(set.parts.size(), 6u);
 
     std::vector<LegText> expected;
@@ -102,7 +105,8 @@ TEST(BuildCandidateSet, HoldsEachSingleAndPairOnceUpToTheWindowTop) {
             expected.push_back({LegKind::kParallel, set.parts[i], set.parts[j]});
         }
     }
-    const std::vector<LegCandidate> legs = AllLegs(set);
+    std::vector<LegCandidate> legs = set.singles;
+    legs.insert(legs.end(), set.pairs.begin(), set.pairs.end());
     ASSERT_EQ(legs.size(), expected.size());
     for (const LegText& e : expected) {
         const auto found = std::count_if(legs.begin(), legs.end(), [&](const auto& leg) {
@@ -115,7 +119,8 @@ TEST(BuildCandidateSet, HoldsEachSingleAndPairOnceUpToTheWindowTop) {
 
 TEST(BuildCandidateSet, LegsAreSortedAndWithinTheWindowTop) {
     const double rmax = 11000;
-    const CandidateSet set = BuildCandidateSet(BuildSeriesTable(24), {1, 6}, rmax, true);
+    const CandidateSet set =
+        BuildCandidateSet(StandardParts(BuildSeriesTable(24), {1, 6}), rmax, true);
     ASSERT_FALSE(set.pairs.empty());
     // Both tables in order, and the pair table as large as counted.
     for (const std::vector<LegCandidate>* table : {&set.singles, &set.pairs}) {
@@ -150,7 +155,8 @@ TEST(WithoutExcluded, RemovesTheValueAtItsOwnMagnitudeOnly) {
 }
 
 TEST(BuildCandidateSet, WithoutPairsHoldsTheSinglesOnly) {
-    const CandidateSet set = BuildCandidateSet(BuildSeriesTable(12), {1, 6}, 11000, false);
+    const CandidateSet set =
+        BuildCandidateSet(StandardParts(BuildSeriesTable(12), {1, 6}), 11000, false);
     // Decades 1 to 3 whole, and 10 k of decade 4.
     ASSERT_EQ(set.singles.size(), 37u);
     EXPECT_TRUE(set.pairs.empty());
@@ -182,32 +188,12 @@ std::vector<double> TwoTightClusters() {
     return OwnParts(parts);
 }
 
-std::vector<LegCandidate> PairsByFormula(const std::vector<double>& parts, double rmax) {
-    std::vector<LegCandidate> legs;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        for (std::size_t j = i; j < parts.size(); ++j) {
-            const auto first = static_cast<std::uint16_t>(i);
-            const auto second = static_cast<std::uint16_t>(j);
-            const double series = SeriesValue(parts[i], parts[j]);
-            const double parallel = ParallelValue(parts[i], parts[j]);
-            if (series <= rmax) {
-                legs.push_back({series, first, second, LegKind::kSeries});
-            }
-            if (parallel <= rmax) {
-                legs.push_back({parallel, first, second, LegKind::kParallel});
-            }
-        }
-    }
-    std::sort(legs.begin(), legs.end(), LegOrder{});
-    return legs;
-}
-
 class PairTableTest : public ::testing::TestWithParam<PairTableCase> {};
 
 TEST_P(PairTableTest, HoldsThePairsOfTheFormulasInLegOrder) {
     const PairTableCase& c = GetParam();
     const CandidateSet set = BuildCandidateSet(c.parts, c.rmax, true);
-    const std::vector<LegCandidate> expected = PairsByFormula(set.parts, c.rmax);
+    const std::vector<LegCandidate> expected = testing::PairLegsByFormula(set.parts, c.rmax);
     ASSERT_EQ(set.pairs.size(), expected.size());
     EXPECT_EQ(CountPairLegs(set.parts, c.rmax), expected.size());
     for (std::size_t k = 0; k < expected.size(); ++k) {

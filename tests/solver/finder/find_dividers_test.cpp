@@ -17,6 +17,14 @@
 namespace dravelin::finder {
 namespace {
 
+// A request of the two voltages alone: no load, no tolerance.
+FinderRequest Voltages(double u1, double u2) {
+    FinderRequest request;
+    request.u1 = u1;
+    request.u2 = u2;
+    return request;
+}
+
 FinderRequest Request(int series, double u1, double u2, TotalWindow window, bool pairs, int top) {
     FinderRequest r;
     r.seriesSize = series;
@@ -464,7 +472,7 @@ TEST(FindDividers, OwnValuesAreUsedAsGivenAndExcludedValuesNever) {
 // 10 V / 15 k, output 10 k || 5 k = 3.33 k.
 TEST(DescribeDivider, CurrentPowerAndOutputResistance) {
     const FoundLeg ten{10000, LegKind::kSingle, 10000, 0};
-    const FoundDivider plain = DescribeDivider(ten, ten, 10, 5);
+    const FoundDivider plain = DescribeDivider(ten, ten, Voltages(10, 5));
     EXPECT_DOUBLE_EQ(plain.current, 0.0005);
     EXPECT_DOUBLE_EQ(plain.powerR1, 0.0025);
     EXPECT_DOUBLE_EQ(plain.powerR2, 0.0025);
@@ -473,7 +481,7 @@ TEST(DescribeDivider, CurrentPowerAndOutputResistance) {
 
     const FoundLeg parallel{ParallelValue(20000, 20000), LegKind::kParallel, 20000, 20000};
     const FoundLeg series{SeriesValue(5000, 5000), LegKind::kSeries, 5000, 5000};
-    const FoundDivider pairs = DescribeDivider(parallel, series, 10, 5);
+    const FoundDivider pairs = DescribeDivider(parallel, series, Voltages(10, 5));
     EXPECT_DOUBLE_EQ(pairs.powerR1, 0.00125);
     EXPECT_DOUBLE_EQ(pairs.powerR2, 0.00125);
     EXPECT_EQ(pairs.parts, 4);
@@ -482,7 +490,7 @@ TEST(DescribeDivider, CurrentPowerAndOutputResistance) {
     // take the most.
     const FoundLeg r1{ParallelValue(15000, 30000), LegKind::kParallel, 15000, 30000};
     const FoundLeg r2{SeriesValue(8000, 2000), LegKind::kSeries, 8000, 2000};
-    const FoundDivider uneven = DescribeDivider(r1, r2, 20, 10);
+    const FoundDivider uneven = DescribeDivider(r1, r2, Voltages(20, 10));
     EXPECT_DOUBLE_EQ(uneven.powerR1, 10.0 * 10.0 / 15000);
     EXPECT_DOUBLE_EQ(uneven.powerR2, 0.001 * 0.001 * 8000);
 

@@ -2,7 +2,9 @@
 #include "solver/finder/finder_report.h"
 
 #include "core/iec_series_table.h"
+#include "core/power_of_ten.h"
 #include "solver/finder/candidate_set.h"
+#include "solver/finder/find_dividers.h"
 #include "solver/finder/finder_csv.h"
 #include "solver/finder/finder_text.h"
 
@@ -106,7 +108,7 @@ TEST(FormatPart, KeepsEveryE192NeighbourDistinguishable) {
     for (int k = -3; k <= 12; ++k) {
         std::set<std::string> texts;
         for (std::size_t i = 0; i + 1 < table.size(); ++i) {
-            const std::string text = FormatPart(std::pow(10.0, k) * table[i], 3);
+            const std::string text = FormatPart(PowerOfTen(k) * table[i], 3);
             EXPECT_TRUE(texts.insert(text).second) << text << " twice at decade " << k;
         }
     }

@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/series_table.h"
+#include "solver/realised_resistor.h"
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace dravelin::finder {
+
+// The range the total R1 + R2 must lie in, both ends included, and the
+// total that the ranking prefers (distance from it is a later key).
+struct TotalWindow {
+    double rmin = 0.0;
+    double rmax = 0.0;
+    double reference = 0.0;
+};
+
+// Rges with a window of `percent` either side:
+// [rges * (1 - percent / 100), rges * (1 + percent / 100)], reference Rges.
+TotalWindow WindowAround(double rges, double percent);
+
+// [rmin, rmax] with the geometric middle sqrt(rmin * rmax) as reference.
+TotalWindow WindowBetween(double rmin, double rmax);
+
+// The window may not reach beyond these totals; it keeps the decades of the
+// parts far inside the range of doubles.
+inline constexpr double kLowestTotal = 1e-3;
+inline constexpr double kHighestTotal = 1e12;
+
+// Most rows per section one search returns.
+inline constexpr int kMaxTop = 1000;
+
+// Most values of an own list; the pair legs grow with its square.
+inline constexpr std::size_t kMaxOwnValues = 5000;
+
+// More decades of a series than this are refused: the pair tables grow with
+// the square of the decades (E192 pairs over 14 decades are some six
+// million legs).
+inline constexpr int kMaxDecades = 14;
+
+// What a request asks for when the user says nothing else, in every user
+// interface: E24, a window of 10 % either side of Rges, five rows per
+// section.
+inline constexpr int kDefaultSeries = 24;
+inline constexpr double kDefaultWindowPercent = 10.0;
+inline constexpr int kDefaultTop = 5;
+
+// Where the parts of a series come from: the published IEC 60063 values, or
+// the program's own series rule (the one the dialog and `calc` use). E3 to
+// E24 agree; from E48 on a few values differ in the last digit (E96 1.87 by
+// IEC, 1.86 by the rule).
+enum class PartTable { kIec, kRule };
+
+// The name a user gives a table: "iec" or "rule".
+std::string_view PartTableName(PartTable table);
+
+// The table of a name as PartTableName gives it; none for any other text.
+std::optional<PartTable> PartTableNamed(std::string_view name);
+
+// The values of series `n` (3 .. 192) from `table`; empty for another n.
+SeriesTable BuildPartTable(PartTable table, int n);
+
+struct FinderRequest {
+    int seriesSize = kDefaultSeries; // 3 .. 192; not used when ownValues is non-empty
+    PartTable table = PartTable::kIec;
+    std::vector<double> ownValues; // the user's parts in ohms, each used as given (no decades)
+    std::vector<double> excluded;  // resistances (ohms) removed from a series' parts
+    double u1 = 0.0;
+    double u2 = 0.0; // strictly between 0 and u1, same sign
+    TotalWindow window;
+    bool allowPairs = false;            // legs of two parts in series or parallel
+    int top = kDefaultTop;              // rows per section, 1 .. kMaxTop
+    std::optional<double> load;         // RL across R2 in ohms (> 0, finite)
+    std::optional<double> maxDeviation; // keep |U2 deviation| <= this, as a fraction
+    std::optional<double> tolerance;    // every part within +-this, as a fraction (0 <= t < 1)
+};
+
+// Why a request cannot be searched; kNone when it can.
+enum class RequestFault {
+    kNone,
+    kBadSeries,        // not one of the seven sizes
+    kBadVoltages,      // U2 not strictly between 0 and U1 with U1's sign
+    kEmptyWindow,      // no total fits: rmin > rmax, or not positive finite
+    kWindowOutOfRange, // beyond kLowestTotal .. kHighestTotal
+    kTooManyDecades,   // ratio and window call for more than kMaxDecades
+    kBadTop,           // top outside 1 .. kMaxTop
+    kBadLoad,          // load not positive and finite
+    kBadMaxDeviation,  // not in (0, 1)
+    kBadTolerance,     // not in [0, 1)
+    kBadValues,        // own list with a value that is no positive finite resistance, or too long
+    kTooMuchWork,      // the legs of the request would take too long to search
+};
+
+// The kinds of leg are the kinds of realised resistor.
+using LegKind = Combination;
+
+// One leg as found. For pairs `first` is the part that carries most of the
+// leg, so the text reads naturally: the larger part of a series pair, the
+// smaller of a parallel pair.
+using FoundLeg = RealisedResistor;
+
+// The range of U2 (with U1 held) when every part may lie anywhere within the
+// tolerance; the load, if any, is held exact.
+struct VoltageRange {
+    double low = 0.0;
+    double high = 0.0;
+};
+
+// One divider with its figures, computed in this order, with R2' = R2 || RL
+// under a load and R2' = R2 without: ratio = R2' / (R1 + R2'); U2 when U1 is
+// held = ratio * u1; U1 needed when U2 is held = u2 / ratio; deviations
+// (actual - given) / given; current = u1 / (R1 + R2'); the power of the
+// parts from the voltage across each leg; outputResistance = R1 || R2'.
+struct FoundDivider {
+    FoundLeg r1;
+    FoundLeg r2;
+    int parts = 2;      // 2, 3 or 4
+    double total = 0.0; // R1 + R2, the parts alone
+    double ratio = 0.0;
+    double ratioError = 0.0;
+    double u2AtU1 = 0.0;
+    double u2Deviation = 0.0;
+    double u1AtU2 = 0.0;
+    double u1Deviation = 0.0;
+    double current = 0.0; // divider current at U1 (through R1)
+    double powerR1 = 0.0; // largest power of any one part of R1, at U1
+    double powerR2 = 0.0; // likewise for R2
+    double outputResistance = 0.0;
+    std::optional<VoltageRange> u2Range; // only with a tolerance
+};
+
+struct FinderSection {
+    int parts = 2;                      // 2, 3 or 4
+    std::vector<FoundDivider> dividers; // best first, at most `top`
+};
+
+enum class FinderStatus { kFound, kNoCandidate, kInvalid, kCancelled };
+
+struct FinderResult {
+    FinderStatus status = FinderStatus::kInvalid;
+    RequestFault fault = RequestFault::kNone; // set with kInvalid
+    std::vector<FinderSection> sections;      // non-empty sections only, 2 then 3 then 4 parts
+};
+
+} // namespace dravelin::finder

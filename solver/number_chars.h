@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <charconv>
+#include <string>
+#include <string_view>
+
+namespace dravelin {
+
+// The shared pieces of turning numbers into text and text into numbers.
+// Every conversion of a double to or from decimal characters, in the engine
+// and in its user interfaces, goes through DoubleToChars or DoubleFromChars:
+// a platform without std::to_chars / std::from_chars for doubles replaces
+// exactly these two. Both are independent of the C locale. The policies
+// (digits, units, words) stay with the callers.
+
+// The precision that asks DoubleToChars for the shortest text.
+inline constexpr int kShortest = -1;
+
+// `value` in `format` with `precision` digits, as std::to_chars writes it
+// (printf's "%.*e", "%.*f" or "%.*g" in the C locale); with kShortest the
+// shortest text of that format that reads back as `value`.
+std::string DoubleToChars(double value, std::chars_format format, int precision = kShortest);
+
+// Reads a double from the beginning of `text` as std::from_chars does in the
+// general format: an optional '-', digits with an optional point and
+// exponent, correctly rounded; no leading '+' or blank. On an error (no
+// number, or out of the double range) `value` is left as it was.
+std::from_chars_result DoubleFromChars(std::string_view text, double& value);
+
+// The digits printf("%.17g") gives: enough to tell every double apart
+// ("1.2000000000000002").
+std::string ExactChars(double value);
+
+// The decimal exponent of a finite non-zero `value` once it is rounded to
+// `digits` significant digits, so that 999.96 with four digits counts as 3.
+int DecimalExponent(double value, int digits);
+
+// The power of 1000 whose prefix suits a decimal exponent, rounded down:
+// 3 to 5 give 1, -1 to -3 give -1.
+int PrefixGroup(int decimalExponent);
+
+// `value` divided by 1000 to the power `group`: the number shown before the
+// prefix of that group.
+double ScaleToPrefix(double value, int group);
+
+// The prefixes there are, by power of 1000: f (-5) up to E (6).
+inline constexpr int kSmallestPrefixGroup = -5;
+inline constexpr int kLargestPrefixGroup = 6;
+
+// How micro is spelled: "µ" in Windows-1252 (the engine's texts) or "u".
+enum class MicroSign { kWindows1252, kAscii };
+
+// The SI prefix letter of 1000 to the power `group` ("" for 0, "k" for 1);
+// `group` lies from kSmallestPrefixGroup to kLargestPrefixGroup.
+const char* PrefixLetter(int group, MicroSign micro = MicroSign::kWindows1252);
+
+// The engine's words for a number that is not finite.
+inline constexpr const char* kInfiniteWord = "unendlich";
+inline constexpr const char* kNegativeInfiniteWord = "-unendlich";
+inline constexpr const char* kUndefinedWord = "nicht definiert";
+
+// The word for `value`, which is not finite: kUndefinedWord for NaN, else the
+// infinite word of its sign.
+const char* NonFiniteWord(double value);
+
+} // namespace dravelin

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "solver/value_list.h"
+
+#include "solver/value_parser.h"
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace dravelin {
+
+namespace {
+
+// The UTF-8 forms of the Unicode spaces beyond ASCII (the Unicode categories
+// Zs, Zl, Zp and U+0085), so that a list typed or pasted with them reads as
+// it looks.
+constexpr std::array<std::string_view, 19> kWideSpaces = {
+    "\xC2\x85",     "\xC2\xA0",     "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81",
+    "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86",
+    "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A", "\xE2\x80\xA8",
+    "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80"};
+
+// The length in bytes of the separator that starts `text`, 0 for none.
+std::size_t SeparatorLength(std::string_view text) {
+    switch (text.front()) {
+    case ' ':
+    case '\t':
+    case '\n':
+    case '\v':
+    case '\f':
+    case '\r':
+    case ',':
+    case ';':
+        return 1;
+    default:
+        break;
+    }
+    for (const std::string_view space : kWideSpaces) {
+        if (text.substr(0, space.size()) == space) {
+            return space.size();
+        }
+    }
+    return 0;
+}
+
+// Appends the values of one line; false (and the fault) for a bad word.
+bool ReadWords(std::string_view text, std::size_t line, ValueListReading& reading) {
+    while (!text.empty()) {
+        if (const std::size_t skip = SeparatorLength(text); skip > 0) {
+            text.remove_prefix(skip);
+            continue;
+        }
+        std::size_t end = 1;
+        while (end < text.size() && SeparatorLength(text.substr(end)) == 0) {
+            ++end;
+        }
+        const std::string_view word = text.substr(0, end);
+        double value = 0.0;
+        if (!ParseValue(word, value) || !(value > 0.0) || !std::isfinite(value)) {
+            reading.values.clear();
+            reading.fault = ValueListFault::kBadValue;
+            reading.line = line;
+            reading.word = std::string(word);
+            return false;
+        }
+        reading.values.push_back(value);
+        text.remove_prefix(end);
+    }
+    return true;
+}
+
+ValueListReading Finish(ValueListReading reading) {
+    if (reading.fault == ValueListFault::kNone && reading.values.empty()) {
+        reading.fault = ValueListFault::kNoValues;
+    }
+    return reading;
+}
+
+} // namespace
+
+ValueListReading ReadValueList(std::string_view text) {
+    ValueListReading reading;
+    std::size_t line = 1;
+    for (bool more = true; more; ++line) {
+        const std::size_t end = text.find('\n');
+        more = end != std::string_view::npos;
+        std::string_view content = text.substr(0, end);
+        text.remove_prefix(more ? end + 1 : text.size());
+        content = content.substr(0, content.find('#'));
+        if (!ReadWords(content, line, reading)) {
+            break;
+        }
+    }
+    return Finish(std::move(reading));
+}
+
+ValueListReading ReadValueLine(std::string_view text) {
+    ValueListReading reading;
+    ReadWords(text, 1, reading);
+    return Finish(std::move(reading));
+}
+
+} // namespace dravelin

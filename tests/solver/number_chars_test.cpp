@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "solver/number_chars.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <system_error>
+
+namespace dravelin {
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// printf in the C locale (the tests never change it) is the independent
+// reference for the digits.
+std::string Printf(const char* format, int precision, double value) {
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, format, precision, value);
+    return buffer;
+}
+
+struct PrintfCase {
+    const char* format; // the printf form that DoubleToChars must match
+    std::chars_format charsFormat;
+    int precision;
+};
+
+void PrintTo(const PrintfCase& c, std::ostream* os) {
+    *os << c.format << " precision " << c.precision;
+}
+
+class DoubleToCharsTest : public ::testing::TestWithParam<PrintfCase> {};
+
+TEST_P(DoubleToCharsTest, WritesWhatPrintfWrites) {
+    const PrintfCase& c = GetParam();
+    for (const double value :
+         {0.0, -0.0, 1.0, -2.5, 0.125, 1.0 / 3.0, 4700.0, 999.96, 999999.7, 1.2000000000000002,
+          2.45e-15, 1.8e302, 6.02214076e23, std::numeric_limits<double>::max(),
+          std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min()}) {
+        EXPECT_EQ(DoubleToChars(value, c.charsFormat, c.precision),
+                  Printf(c.format, c.precision, value))
+            << value;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, DoubleToCharsTest,
+                         ::testing::Values(PrintfCase{"%.*g", std::chars_format::general, 17},
+                                           PrintfCase{"%.*g", std::chars_format::general, 15},
+                                           PrintfCase{"%.*g", std::chars_format::general, 6},
+                                           PrintfCase{"%.*g", std::chars_format::general, 3},
+                                           PrintfCase{"%.*e", std::chars_format::scientific, 0},
+                                           PrintfCase{"%.*e", std::chars_format::scientific, 5},
+                                           PrintfCase{"%.*f", std::chars_format::fixed, 0},
+                                           PrintfCase{"%.*f", std::chars_format::fixed, 1},
+                                           PrintfCase{"%.*f", std::chars_format::fixed, 2}));
+
+TEST(DoubleToChars, ShortestReadsBackExactly) {
+    for (const double value : {0.1, 1.0 / 3.0, 1.2000000000000002, 4.7e-300, 1e23, -7.25,
+                               std::numeric_limits<double>::max()}) {
+        const std::string text = DoubleToChars(value, std::chars_format::general);
+        EXPECT_EQ(std::strtod(text.c_str(), nullptr), value) << text;
+        // Never longer than the 17 digits that always suffice.
+        EXPECT_LE(text.size(), Printf("%.*g", 17, value).size()) << text;
+    }
+    EXPECT_EQ(DoubleToChars(0.1, std::chars_format::general), "0.1");
+    EXPECT_EQ(DoubleToChars(1e23, std::chars_format::scientific), "1e+23");
+    EXPECT_EQ(DoubleToChars(-7.25, std::chars_format::fixed), "-7.25");
+}
+
+TEST(DoubleToChars, WritesTheNonFiniteAsPrintfDoes) {
+    EXPECT_EQ(DoubleToChars(kInf, std::chars_format::general, 6), Printf("%.*g", 6, kInf));
+    EXPECT_EQ(DoubleToChars(-kInf, std::chars_format::fixed, 1), Printf("%.*f", 1, -kInf));
+    EXPECT_EQ(DoubleToChars(kNaN, std::chars_format::general, 17), Printf("%.*g", 17, kNaN));
+}
+
+TEST(ExactChars, IsPercent17g) {
+    for (const double value : {0.0, 1200.0000000000002, 1.0 / 3.0, -4.7e-13, 1.8e302}) {
+        EXPECT_EQ(ExactChars(value), Printf("%.*g", 17, value)) << value;
+    }
+}
+
+class DoubleFromCharsTest : public ::testing::TestWithParam<const char*> {};
+
+// strtod in the C locale is the reference: the same double, and the same
+// number of characters read.
+TEST_P(DoubleFromCharsTest, ReadsWhatStrtodReads) {
+    const std::string text = GetParam();
+    char* strtodEnd = nullptr;
+    const double expected = std::strtod(text.c_str(), &strtodEnd);
+    double value = -1.0;
+    const std::from_chars_result result = DoubleFromChars(text, value);
+    ASSERT_EQ(result.ec, std::errc{}) << text;
+    EXPECT_EQ(value, expected) << text;
+    EXPECT_EQ(std::signbit(value), std::signbit(expected)) << text;
+    EXPECT_EQ(result.ptr - text.data(), strtodEnd - text.c_str()) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, DoubleFromCharsTest,
+                         ::testing::Values("0", "-0", "4700", "3.3", ".5", "5.", "-2.5e-3", "1E3",
+                                           "1e+3", "12V", "1e", "1e+", "4.7k",
+                                           "1.7976931348623157e308", "2.2250738585072014e-308",
+                                           "4.9e-324", "0.30000000000000004",
+                                           "1234567890123456789012345678901"));
+
+TEST(DoubleFromChars, RefusesWhatIsNoNumberAndLeavesTheValue) {
+    for (const char* text : {"", "+1", " 1", ".", "-", "e5", "1,5"}) {
+        double value = 42.0;
+        const std::string_view view = text;
+        const std::from_chars_result result = DoubleFromChars(view, value);
+        if (view == "1,5") {
+            // The comma ends the number: one character read.
+            EXPECT_EQ(result.ec, std::errc{});
+            EXPECT_EQ(result.ptr, view.data() + 1);
+            EXPECT_EQ(value, 1.0);
+            continue;
+        }
+        EXPECT_EQ(result.ec, std::errc::invalid_argument) << text;
+        EXPECT_EQ(value, 42.0) << text;
+    }
+}
+
+TEST(DoubleFromChars, ReportsValuesBeyondTheDoubleRange) {
+    for (const char* text : {"1e999", "-1e999", "1e-999"}) {
+        double value = 42.0;
+        EXPECT_EQ(DoubleFromChars(text, value).ec, std::errc::result_out_of_range) << text;
+        EXPECT_EQ(value, 42.0) << text;
+    }
+}
+
+struct ExponentCase {
+    double value;
+    int digits;
+    int exponent;
+};
+
+void PrintTo(const ExponentCase& c, std::ostream* os) {
+    *os << c.value << " with " << c.digits << " digits";
+}
+
+class DecimalExponentTest : public ::testing::TestWithParam<ExponentCase> {};
+
+TEST_P(DecimalExponentTest, CountsAfterRounding) {
+    EXPECT_EQ(DecimalExponent(GetParam().value, GetParam().digits), GetParam().exponent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, DecimalExponentTest,
+    ::testing::Values(ExponentCase{1.0, 3, 0}, ExponentCase{999.96, 4, 3},
+                      ExponentCase{999.94, 4, 2}, ExponentCase{999999.7, 6, 6},
+                      ExponentCase{999999.4, 6, 5}, ExponentCase{0.0042, 3, -3},
+                      ExponentCase{0.00999, 2, -2}, ExponentCase{-47000.0, 3, 4},
+                      ExponentCase{1.8e302, 2, 302}, ExponentCase{2.5e-15, 2, -15},
+                      ExponentCase{4.9e-324, 1, -324}, ExponentCase{9.5, 1, 1},
+                      ExponentCase{8.5, 1, 0}));
+
+TEST(PrefixGroup, RoundsTheExponentDownToAPowerOf1000) {
+    const struct {
+        int exponent;
+        int group;
+    } cases[] = {{0, 0},   {2, 0},   {3, 1},   {5, 1},   {6, 2},    {-1, -1},
+                 {-3, -1}, {-4, -2}, {-6, -2}, {-7, -3}, {-15, -5}, {18, 6}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(PrefixGroup(c.exponent), c.group) << c.exponent;
+        // The group's prefix starts at or below the exponent, the next above it.
+        EXPECT_LE(3 * c.group, c.exponent);
+        EXPECT_GT(3 * (c.group + 1), c.exponent);
+    }
+}
+
+TEST(ScaleToPrefix, DividesByThePowerOf1000) {
+    const struct {
+        double value;
+        int group;
+        double scaled;
+    } cases[] = {{4700.0, 1, 4.7},  {2.2e6, 2, 2.2},      {4.7e9, 3, 4.7},
+                 {820.0, 0, 820.0}, {-33000.0, 1, -33.0}, {1e12, 4, 1.0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ScaleToPrefix(c.value, c.group), c.scaled) << c.value;
+    }
+    // Below one the power is itself rounded; the quotient stays within an ulp.
+    EXPECT_DOUBLE_EQ(ScaleToPrefix(1e-7, -3), 100.0);
+    EXPECT_DOUBLE_EQ(ScaleToPrefix(0.0033, -1), 3.3);
+    EXPECT_DOUBLE_EQ(ScaleToPrefix(1.5e-12, -4), 1.5);
+}
+
+TEST(PrefixLetter, NamesEveryPowerOf1000FromFemtoToExa) {
+    const char* const letters[] = {"f", "p", "n", "\xB5", "m", "", "k", "M", "G", "T", "P", "E"};
+    for (int group = kSmallestPrefixGroup; group <= kLargestPrefixGroup; ++group) {
+        const char* expected = letters[group - kSmallestPrefixGroup];
+        EXPECT_STREQ(PrefixLetter(group), expected) << group;
+        EXPECT_STREQ(PrefixLetter(group, MicroSign::kAscii), group == -2 ? "u" : expected) << group;
+    }
+}
+
+TEST(NonFiniteWord, NamesInfinitiesAndNaN) {
+    EXPECT_STREQ(NonFiniteWord(kInf), "unendlich");
+    EXPECT_STREQ(NonFiniteWord(-kInf), "-unendlich");
+    EXPECT_STREQ(NonFiniteWord(kNaN), "nicht definiert");
+    EXPECT_STREQ(NonFiniteWord(-kNaN), "nicht definiert");
+}
+
+} // namespace
+} // namespace dravelin
