@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/finder/section_search.h"
 
+#include "solver/finder/total_reach.h"
+#include "solver/finder/value_runs.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 
 namespace dravelin::finder {
 
@@ -12,7 +16,7 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-// Steps of a pass (R1 legs, candidates merged) between two looks at the
+// Steps of a pass (R1 runs, candidates merged) between two looks at the
 // stop token: rarely enough to cost nothing, often enough to end well
 // within a millisecond.
 constexpr std::size_t kStepsPerStopCheck = 1024;
@@ -68,38 +72,9 @@ private:
     std::vector<RankKey> heap_;
 };
 
-// The `capacity` smallest errors seen, as a heap with the largest on top.
-class SmallestErrors {
-public:
-    explicit SmallestErrors(std::size_t capacity) : capacity_(capacity) {}
-
-    // The largest of them once there are `capacity`; infinity before.
-    double Largest() const { return heap_.size() < capacity_ ? kInfinity : heap_.front(); }
-
-    // True when the error was kept.
-    bool Offer(double error) {
-        if (heap_.size() < capacity_) {
-            heap_.push_back(error);
-            std::push_heap(heap_.begin(), heap_.end());
-            return true;
-        }
-        if (error < heap_.front()) {
-            std::pop_heap(heap_.begin(), heap_.end());
-            heap_.back() = error;
-            std::push_heap(heap_.begin(), heap_.end());
-            return true;
-        }
-        return false;
-    }
-
-private:
-    std::size_t capacity_;
-    std::vector<double> heap_;
-};
-
-// The candidates of one R1 on one side of the ratio crossing, walked away
-// from it: `at` is the R2 leg up next, `error` its miss. An upward walk ends
-// before `end`, a downward one after `end`.
+// The candidates of one R1 run on one side of the ratio crossing, walked
+// away from it: `at` is the R2 run up next, `error` its miss. An upward walk
+// ends before `end`, a downward one after `end`.
 struct Stream {
     double error;
     std::uint32_t r1;
@@ -117,12 +92,14 @@ struct LaterStream {
 class Search {
 public:
     Search(std::span<const LegPairing> pairings, const SectionQuery& query)
-        : pairings_(pairings), query_(query), width_(GridWidth(query.q)), heads_(query.top),
-          best_(query.top) {
+        : pairings_(pairings), query_(query), width_(GridWidth(query.q)), best_(query.top) {
         if (query.maxDeviation) {
             // |dev| <= m means |ratio - q| <= m * q up to the roundings of
             // the deviation's three steps, some 1e-15 of q.
             deviationLimit_ = *query.maxDeviation * query.q * (1.0 + 1e-9) + query.q * 1e-14;
+        }
+        for (const LegPairing& pairing : pairings) {
+            runs_.push_back({&RunsOf(*pairing.r1Legs), &RunsOf(*pairing.r2Legs)});
         }
         UpdateLimit();
     }
@@ -142,8 +119,26 @@ public:
     }
 
 private:
-    double RatioAt(const LegPairing& pairing, double r1, std::size_t j) const {
-        return DividerRatio(r1, LoadedLeg((*pairing.r2Legs)[j].value, query_.load));
+    // The R1 and R2 runs of one pairing.
+    struct PairingRuns {
+        const ValueRuns* r1;
+        const ValueRuns* r2;
+    };
+
+    // The runs of a leg table, made once per table: the sections of three
+    // parts pair the same two tables both ways round.
+    const ValueRuns& RunsOf(const std::vector<LegCandidate>& legs) {
+        for (const std::unique_ptr<ValueRuns>& runs : tables_) {
+            if (&runs->Legs() == &legs) {
+                return *runs;
+            }
+        }
+        tables_.push_back(std::make_unique<ValueRuns>(legs));
+        return *tables_.back();
+    }
+
+    double RatioAt(const ValueRuns& r2Runs, double r1, std::size_t j) const {
+        return DividerRatio(r1, LoadedLeg(r2Runs.Value(j), query_.load));
     }
 
     // The same steps as the row's figures: U2 = ratio * U1, then the
@@ -157,17 +152,12 @@ private:
         return std::fabs(deviation) <= *query_.maxDeviation;
     }
 
-    // Recomputes, after the heads or the rows changed, the largest error a
-    // divider can have and still enter the rows: the bucket limit of the
-    // rows kept (or, while the first pass runs, of the `top` best first
-    // candidates, which are distinct dividers), and the largest deviation
-    // allowed; stopAt_ is that limit with the margin of StopMargin.
+    // Recomputes, after the rows changed, the largest error a divider can
+    // have and still enter them: the bucket limit of the rows kept, and the
+    // largest deviation allowed; stopAt_ is that limit with the margin of
+    // StopMargin.
     void UpdateLimit() {
         double limit = deviationLimit_;
-        const double headLimit = heads_.Largest();
-        if (headLimit < kInfinity) {
-            limit = std::min(limit, BucketErrorLimit(RatioBucket(headLimit, width_), width_));
-        }
         if (best_.Full()) {
             limit = std::min(limit, BucketErrorLimit(best_.Worst().bucket, width_));
         }
@@ -181,19 +171,58 @@ private:
         std::erase_if(streams_, [limit](const Stream& s) { return s.error > limit; });
     }
 
-    // `ratio` is that of R1 leg i with R2 leg j, as RatioAt gives it.
-    void AddStream(std::uint8_t p, std::size_t i, std::size_t j, std::size_t end, bool up,
+    // Once the rows are full of dividers of the best bucket (0), a divider
+    // enters them only in that bucket too (within BucketErrorLimit(0) of
+    // q) and with its total no further from the reference than the worst
+    // row's. True when even the lowest total of R1 = r1 lies too far above
+    // the reference, for this and every larger r1.
+    bool TotalTooHigh(double r1) const {
+        if (!best_.Full() || best_.Worst().bucket != 0.0) {
+            return false;
+        }
+        const std::optional<double> lowest =
+            LowestTotal(r1, query_.q, BucketErrorLimit(0.0, width_));
+        return lowest && *lowest - query_.window.reference > best_.Worst().distance;
+    }
+
+    // Likewise when even the highest total lies too far below the
+    // reference, for this and every smaller r1. Not under a load.
+    bool TotalTooLow(double r1) const {
+        if (!best_.Full() || best_.Worst().bucket != 0.0 || query_.load > 0.0) {
+            return false;
+        }
+        const std::optional<double> highest =
+            HighestTotal(r1, query_.q, BucketErrorLimit(0.0, width_));
+        return highest && query_.window.reference - *highest > best_.Worst().distance;
+    }
+
+    // The first two candidates of a walk away from the ratio crossing: R1
+    // run i with R2 run j (whose `ratio` RatioAt gives) is offered, and
+    // the walk goes on as a stream from the next R2 run if that one can
+    // still enter the rows.
+    void StartWalk(std::uint8_t p, std::size_t i, std::size_t j, std::size_t end, bool up,
                    double ratio) {
         const double error = RatioError(ratio, query_.q);
-        if (WithinMaxDeviation(ratio) && heads_.Offer(error)) {
-            UpdateLimit();
-        }
         if (error > stopAt_) {
             return;
         }
-        streams_.push_back({error, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j),
-                            static_cast<std::uint32_t>(end), p, up});
-        // The limit tightens as better heads come in; dropping the streams
+        Offer(p, i, j, error);
+        if (up ? j + 1 >= end : j <= end) {
+            return;
+        }
+        const std::size_t next = up ? j + 1 : j - 1;
+        const PairingRuns& runs = runs_[p];
+        Stream walk{RatioError(RatioAt(*runs.r2, runs.r1->Value(i), next), query_.q),
+                    static_cast<std::uint32_t>(i),
+                    static_cast<std::uint32_t>(next),
+                    static_cast<std::uint32_t>(end),
+                    p,
+                    up};
+        if (walk.error > stopAt_ || SkipToReach(walk) == Skip::kEnded || walk.error > stopAt_) {
+            return;
+        }
+        streams_.push_back(walk);
+        // The limit tightens as better rows come in; dropping the streams
         // it has passed keeps the list near the rows wanted plus the ties,
         // at a cost linear in the streams kept.
         if (streams_.size() >= pruneAt_) {
@@ -202,56 +231,69 @@ private:
         }
     }
 
-    // The first pass: for every R1, the R2 legs that put the total into the
-    // window form one run [lo, hi) of the R2 table, since the rounded sum
-    // grows with R2; as R1 grows both ends only move down. Within the run
-    // the ratio crosses q once (or, by an ulp's wobble, a few times close
-    // together); the candidates next to the crossing start two streams. All
-    // positions move monotonically through the tables, so the pass is linear
-    // in the number of legs.
+    // The first pass: for every R1 run, the R2 runs that put the total into
+    // the window form one stretch [lo, hi) of the R2 runs, since the rounded
+    // sum grows with R2; as R1 grows both ends only move down. Within the
+    // stretch the ratio crosses q once (or, by an ulp's wobble, a few times
+    // close together); the candidates next to the crossing are offered and
+    // start two walks. All positions move monotonically through the tables,
+    // so the pass is linear in the number of runs.
     //
-    // The pass starts at the R1 legs of about (1 - q) * rmin, the smallest
-    // R1 that can give a ratio near q, runs up to the end and then covers
-    // the smaller R1 legs. So the heads hold good candidates early and the
-    // limit is tight from the start; starting at the smallest R1, whose
-    // ratios lie far off and improve leg by leg, every R1 improved the heads
-    // and started streams that were pruned again later. Any order gives the
-    // same rows: the limit only ever drops streams that cannot enter them.
+    // The pass starts at the R1 runs of about (1 - q) times the reference
+    // total, where the best dividers lie, and works outward, first up, then
+    // down. So the rows hold good dividers early, the limit is tight from
+    // the start, and dividers that tie on the ratio come roughly in the
+    // order of their distance from the reference; when the rows fill with
+    // exact ties, the pass ends where no total can come close enough (see
+    // TotalTooHigh). Any order gives the same rows: the limit only ever
+    // drops candidates that cannot enter them.
     bool CollectStreams(std::uint8_t p, const compat::stop_token& stop) {
-        const std::vector<LegCandidate>& r1Legs = *pairings_[p].r1Legs;
-        const double smallestGood = (1.0 - query_.q) * query_.window.rmin;
-        const auto start =
-            static_cast<std::size_t>(std::partition_point(r1Legs.begin(), r1Legs.end(),
-                                                          [smallestGood](const LegCandidate& leg) {
-                                                              return leg.value < smallestGood;
-                                                          }) -
-                                     r1Legs.begin());
-        return Sweep(p, start, r1Legs.size(), stop) && Sweep(p, 0, start, stop);
+        const double ideal = (1.0 - query_.q) * query_.window.reference;
+        const std::size_t start =
+            runs_[p].r1->PartitionPoint([ideal](double value) { return value < ideal; });
+        return Sweep(p, start, true, stop) && Sweep(p, start, false, stop);
     }
 
-    // The first pass over the R1 legs begin .. end - 1.
-    bool Sweep(std::uint8_t p, std::size_t begin, std::size_t end, const compat::stop_token& stop) {
-        const LegPairing& pairing = pairings_[p];
-        const std::vector<LegCandidate>& r1Legs = *pairing.r1Legs;
-        const std::vector<LegCandidate>& r2Legs = *pairing.r2Legs;
+    // The first pass over the R1 runs from `start` up to the last, or from
+    // start - 1 down to the first.
+    bool Sweep(std::uint8_t p, std::size_t start, bool upward, const compat::stop_token& stop) {
+        const ValueRuns& r1Runs = *runs_[p].r1;
+        const ValueRuns& r2Runs = *runs_[p].r2;
         const TotalWindow& window = query_.window;
-        const std::size_t n = r2Legs.size();
-        std::size_t lo = n;
-        std::size_t hi = n;
+        const std::size_t n = r2Runs.size();
+        const std::size_t count = upward ? r1Runs.size() - start : start;
+        std::size_t lo = 0;
+        std::size_t hi = 0;
         std::size_t cross = 0;
-        for (std::size_t i = begin; i < end; ++i) {
-            if ((i - begin) % kStepsPerStopCheck == 0 && stop.stop_requested()) {
+        for (std::size_t step = 0; step < count; ++step) {
+            if (step % kStepsPerStopCheck == 0 && stop.stop_requested()) {
                 return false;
             }
-            const double r1 = r1Legs[i].value;
-            while (hi > 0 && r1 + r2Legs[hi - 1].value > window.rmax) {
-                --hi;
+            const std::size_t i = upward ? start + step : start - 1 - step;
+            const double r1 = r1Runs.Value(i);
+            if (step == 0) {
+                hi = r2Runs.PartitionPoint([&](double r2) { return r1 + r2 <= window.rmax; });
+                lo = r2Runs.PartitionPoint([&](double r2) { return r1 + r2 < window.rmin; });
+                cross = std::max(lo, r2Runs.PartitionPoint([&](double r2) {
+                    return DividerRatio(r1, LoadedLeg(r2, query_.load)) < query_.q;
+                }));
+            } else if (upward) {
+                while (hi > 0 && r1 + r2Runs.Value(hi - 1) > window.rmax) {
+                    --hi;
+                }
+                while (lo > 0 && r1 + r2Runs.Value(lo - 1) >= window.rmin) {
+                    --lo;
+                }
+            } else {
+                while (hi < n && r1 + r2Runs.Value(hi) <= window.rmax) {
+                    ++hi;
+                }
+                while (lo < n && r1 + r2Runs.Value(lo) < window.rmin) {
+                    ++lo;
+                }
             }
-            while (lo > 0 && r1 + r2Legs[lo - 1].value >= window.rmin) {
-                --lo;
-            }
-            if (hi == 0) {
-                break; // no R2 fits under rmax with this or any larger R1
+            if (upward ? hi == 0 || TotalTooHigh(r1) : lo == n || TotalTooLow(r1)) {
+                break; // the same holds for every R1 further on
             }
             if (lo < hi) {
                 StartStreams(p, i, lo, hi, cross);
@@ -260,19 +302,19 @@ private:
         return true;
     }
 
-    // Starts the streams of R1 leg i from the R2 legs next to where its
-    // ratio crosses q within the run [lo, hi). The ideal R2 grows with R1,
-    // so `cross` is followed on from the last R1 and moves only a step or
-    // two. Each ratio is computed once and handed to its stream: the
-    // divisions are most of the first pass's cost.
+    // Offers the candidates of R1 run i next to where its ratio crosses q
+    // within the R2 runs [lo, hi) and starts their walks. The ideal R2 moves
+    // the same way as R1 does, so `cross` is followed on from the last R1
+    // and moves only a step or two. Each ratio is computed once and handed
+    // on: the divisions are most of the first pass's cost.
     void StartStreams(std::uint8_t p, std::size_t i, std::size_t lo, std::size_t hi,
                       std::size_t& cross) {
-        const LegPairing& pairing = pairings_[p];
-        const double r1 = (*pairing.r1Legs)[i].value;
+        const ValueRuns& r2Runs = *runs_[p].r2;
+        const double r1 = runs_[p].r1->Value(i);
         cross = std::clamp(cross, lo, hi);
         double above = 0.0; // the ratio at `cross` whenever cross < hi at the end
         while (cross < hi) {
-            above = RatioAt(pairing, r1, cross);
+            above = RatioAt(r2Runs, r1, cross);
             if (!(above < query_.q)) {
                 break;
             }
@@ -280,7 +322,7 @@ private:
         }
         double below = 0.0; // the ratio at cross - 1 whenever cross > lo at the end
         while (cross > lo) {
-            below = RatioAt(pairing, r1, cross - 1);
+            below = RatioAt(r2Runs, r1, cross - 1);
             if (below < query_.q) {
                 break;
             }
@@ -288,11 +330,101 @@ private:
             above = below;
         }
         if (cross > lo) {
-            AddStream(p, i, cross - 1, lo, false, below);
+            StartWalk(p, i, cross - 1, lo, false, below);
         }
         if (cross < hi) {
-            AddStream(p, i, cross, hi, true, above);
+            StartWalk(p, i, cross, hi, true, above);
         }
+    }
+
+    // Whether, with the rows full, a candidate that misses by `error` (and
+    // every one further out on its walk) can enter them only as a tie with
+    // the worst row's bucket: then its total must lie no further from the
+    // reference than the worst row's.
+    bool OnlyTiesLeft(double error) const {
+        if (!best_.Full()) {
+            return false;
+        }
+        const double bucket = best_.Worst().bucket;
+        return bucket == 0.0 ||
+               error > StopMargin(query_.q, BucketErrorLimit(bucket - 1.0, width_));
+    }
+
+    // What SkipToReach did with a stream.
+    enum class Skip { kStays, kMoved, kEnded };
+
+    // Moves a stream that can only tie past the R2 runs whose totals lie
+    // too far from the reference, as far as the walk goes towards it (and
+    // sets its error to that run's); the rounded sum and its distance move
+    // monotonically along a walk, so a bisection finds the first one close
+    // enough. kEnded when no candidate of the stream can enter the rows:
+    // its totals move away from the reference, or none comes close enough.
+    Skip SkipToReach(Stream& s) const {
+        if (!OnlyTiesLeft(s.error)) {
+            return Skip::kStays;
+        }
+        const PairingRuns& runs = runs_[s.pairing];
+        const double r1 = runs.r1->Value(s.r1);
+        if (TotalTooHigh(r1) || TotalTooLow(r1)) {
+            return Skip::kEnded;
+        }
+        const double reference = query_.window.reference;
+        const double worst = best_.Worst().distance;
+        const auto tooLow = [&](std::size_t j) {
+            return reference - (r1 + runs.r2->Value(j)) > worst;
+        };
+        const auto tooHigh = [&](std::size_t j) {
+            return r1 + runs.r2->Value(j) - reference > worst;
+        };
+        if (s.up) {
+            if (tooHigh(s.at)) {
+                return Skip::kEnded; // the totals only grow from here
+            }
+            // The first run from `at` on that is not too low.
+            std::size_t low = s.at;
+            std::size_t high = s.end;
+            while (low < high) {
+                const std::size_t mid = low + (high - low) / 2;
+                if (tooLow(mid)) {
+                    low = mid + 1;
+                } else {
+                    high = mid;
+                }
+            }
+            return MoveTo(s, low < s.end ? low : kNoRun);
+        }
+        if (tooLow(s.at)) {
+            return Skip::kEnded; // the totals only fall from here
+        }
+        // The last run from `at` down to `end` that is not too high: one
+        // before the first too high one of end .. at.
+        std::size_t low = s.end;
+        std::size_t high = std::size_t{s.at} + 1;
+        while (low < high) {
+            const std::size_t mid = low + (high - low) / 2;
+            if (tooHigh(mid)) {
+                high = mid;
+            } else {
+                low = mid + 1;
+            }
+        }
+        return MoveTo(s, low > s.end ? low - 1 : kNoRun);
+    }
+
+    static constexpr std::size_t kNoRun = std::numeric_limits<std::size_t>::max();
+
+    // SkipToReach's outcome for the run `at` (kNoRun for none).
+    Skip MoveTo(Stream& s, std::size_t at) const {
+        if (at == kNoRun) {
+            return Skip::kEnded;
+        }
+        if (at == s.at) {
+            return Skip::kStays;
+        }
+        const PairingRuns& runs = runs_[s.pairing];
+        s.at = static_cast<std::uint32_t>(at);
+        s.error = RatioError(RatioAt(*runs.r2, runs.r1->Value(s.r1), s.at), query_.q);
+        return Skip::kMoved;
     }
 
     // The second pass: a best-first merge of the streams. Each stream meets
@@ -314,14 +446,22 @@ private:
             if (s.error > stopAt_) {
                 break; // every stream's candidates miss by more from here on
             }
-            const LegPairing& pairing = pairings_[s.pairing];
-            const LegCandidate& r1 = (*pairing.r1Legs)[s.r1];
-            Offer(r1, (*pairing.r2Legs)[s.at], s.error);
+            const Skip skip = SkipToReach(s);
+            if (skip == Skip::kMoved && s.error <= stopAt_) {
+                // Back into the heap with the miss of the run it moved to.
+                streams_.push_back(s);
+                std::push_heap(streams_.begin(), streams_.end(), LaterStream{});
+            }
+            if (skip != Skip::kStays) {
+                continue;
+            }
+            Offer(s.pairing, s.r1, s.at, s.error);
             if (s.up ? s.at + 1 >= s.end : s.at <= s.end) {
                 continue;
             }
+            const PairingRuns& runs = runs_[s.pairing];
             s.at = s.up ? s.at + 1 : s.at - 1;
-            s.error = RatioError(RatioAt(pairing, r1.value, s.at), query_.q);
+            s.error = RatioError(RatioAt(*runs.r2, runs.r1->Value(s.r1), s.at), query_.q);
             if (s.error <= stopAt_) {
                 streams_.push_back(s);
                 std::push_heap(streams_.begin(), streams_.end(), LaterStream{});
@@ -330,14 +470,39 @@ private:
         return true;
     }
 
-    void Offer(const LegCandidate& r1, const LegCandidate& r2, double error) {
+    // Offers the dividers of R1 run i with R2 run j, whose ratio misses by
+    // `error`. They share every key but the legs, so they are offered in
+    // the order the legs rank them, and the first one the rows turn away
+    // ends the group: the rest rank after it.
+    void Offer(std::uint8_t p, std::size_t i, std::size_t j, double error) {
+        const ValueRuns& r1Runs = *runs_[p].r1;
+        const ValueRuns& r2Runs = *runs_[p].r2;
+        const double r1 = r1Runs.Value(i);
+        const double r2 = r2Runs.Value(j);
         if (query_.maxDeviation &&
-            !WithinMaxDeviation(DividerRatio(r1.value, LoadedLeg(r2.value, query_.load)))) {
+            !WithinMaxDeviation(DividerRatio(r1, LoadedLeg(r2, query_.load)))) {
             return;
         }
-        const double total = r1.value + r2.value;
-        if (best_.Offer({RatioBucket(error, width_), PartCount(r1) + PartCount(r2),
-                         TotalDistance(total, query_.window.reference), total, r1, r2, error})) {
+        const double total = r1 + r2;
+        RankKey key{RatioBucket(error, width_),
+                    PartCount(r1Runs.Leg(r1Runs.Begin(i))) + PartCount(r2Runs.Leg(r2Runs.Begin(j))),
+                    TotalDistance(total, query_.window.reference),
+                    total,
+                    {},
+                    {},
+                    error};
+        bool kept = false;
+        const auto offer = [&](const LegCandidate& legOfR1, const LegCandidate& legOfR2) {
+            key.r1 = legOfR1;
+            key.r2 = legOfR2;
+            if (!best_.Offer(key)) {
+                return false;
+            }
+            kept = true;
+            return true;
+        };
+        ForEachInRankOrder(r1Runs, i, r2Runs, j, offer);
+        if (kept) {
             UpdateLimit();
         }
     }
@@ -347,7 +512,8 @@ private:
     double width_;
     double deviationLimit_ = kInfinity;
     double stopAt_ = kInfinity; // kept up to date by UpdateLimit()
-    SmallestErrors heads_;
+    std::vector<std::unique_ptr<ValueRuns>> tables_;
+    std::vector<PairingRuns> runs_; // one per pairing
     TopKeys best_;
     std::vector<Stream> streams_;
     std::size_t pruneAt_ = kFirstPrune;

@@ -61,6 +61,28 @@ FinderRequest WithTolerance(FinderRequest r, double fraction) {
     return r;
 }
 
+// 1, 2, ..., count ohms.
+std::vector<double> Consecutive(int count) {
+    std::vector<double> values;
+    for (int v = 1; v <= count; ++v) {
+        values.push_back(v);
+    }
+    return values;
+}
+
+// `count` values from `value` up, each the next double but two after the
+// one before.
+std::vector<double> UlpsApart(double value, int count) {
+    std::vector<double> values;
+    for (int i = 0; i < count; ++i) {
+        values.push_back(value);
+        for (int step = 0; step < 3; ++step) {
+            value = std::nextafter(value, 2 * value);
+        }
+    }
+    return values;
+}
+
 void ExpectSameLeg(const FoundLeg& actual, const FoundLeg& expected, const std::string& where) {
     EXPECT_EQ(actual.kind, expected.kind) << where;
     EXPECT_EQ(actual.value, expected.value) << where;
@@ -171,7 +193,47 @@ INSTANTIATE_TEST_SUITE_P(
                                  WithLoad(Request(6, 9, 4, WindowAround(3300, 4), true, 7), 100000),
                                  0.01),
                              {2200}),
-                0.01)}),
+                0.01)},
+        // Exact ratios with lists of whole numbers: many pair legs share a
+        // value (a + b = 12 for six a), so their dividers tie in groups that
+        // are split by the rows at any place, and the rows fill with exact
+        // dividers, which bounds the totals still worth a look.
+        BruteForceCase{
+            "ConsecutiveHalfPairs",
+            WithValues(Request(0, 2, 1, WindowAround(40, 90), true, 5), Consecutive(16))},
+        BruteForceCase{
+            "ConsecutiveHalfPairsOneRow",
+            WithValues(Request(0, 2, 1, WindowAround(40, 90), true, 1), Consecutive(16))},
+        BruteForceCase{
+            "ConsecutiveHalfPairsManyRows",
+            WithValues(Request(0, 2, 1, WindowAround(40, 90), true, 333), Consecutive(16))},
+        BruteForceCase{
+            "ConsecutiveThirdPairs",
+            WithValues(Request(0, 3, 1, WindowAround(30, 60), true, 40), Consecutive(16))},
+        BruteForceCase{
+            "ConsecutiveQuarterPairs",
+            WithValues(Request(0, 4, 1, WindowBetween(10, 60), true, 25), Consecutive(16))},
+        BruteForceCase{
+            "ConsecutiveHalfPairsLoad",
+            WithLoad(WithValues(Request(0, 2, 1, WindowAround(40, 90), true, 50), Consecutive(16)),
+                     1000)},
+        BruteForceCase{"ConsecutiveHalfPairsMaxDeviation",
+                       WithMaxDeviation(WithValues(Request(0, 2, 1, WindowAround(25, 50), true, 80),
+                                                   Consecutive(16)),
+                                        0.01)},
+        // Each standard leg meets 1 : 1 with itself, across nine decades.
+        BruteForceCase{"E3HalfPairsWidest", Request(3, 2, 1, WindowBetween(100, 100000), true, 10)},
+        BruteForceCase{"E3QuarterPairsWidest",
+                       Request(3, 4, 1, WindowBetween(100, 100000), true, 10)},
+        // Values a few units in the last place apart: every divider of them
+        // lies in the best bucket, and the walks from one crossing pass
+        // many of them before the totals decide.
+        BruteForceCase{"NearTiesWithinTheGrid",
+                       WithValues(Request(0, 2, 1, WindowAround(2000.000000000006, 50), true, 10),
+                                  UlpsApart(1000, 12))},
+        BruteForceCase{
+            "NearTiesAboveTheReference",
+            WithValues(Request(0, 2, 1, WindowAround(2000, 50), true, 10), UlpsApart(1000, 12))}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST(FindDividers, BestSingleDividerIsTheDesignsAnswerWhereThatIsBest) {
