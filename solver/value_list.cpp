@@ -63,6 +63,12 @@ bool ReadWords(std::string_view text, std::size_t line, ValueListReading& readin
             reading.word = std::string(word);
             return false;
         }
+        if (reading.values.size() == kMaxListValues) {
+            reading.values.clear();
+            reading.fault = ValueListFault::kTooManyValues;
+            reading.line = line;
+            return false;
+        }
         reading.values.push_back(value);
         text.remove_prefix(end);
     }
@@ -79,6 +85,10 @@ ValueListReading Finish(ValueListReading reading) {
 } // namespace
 
 ValueListReading ReadValueList(std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
     ValueListReading reading;
     std::size_t line = 1;
     for (bool more = true; more; ++line) {
