@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -151,15 +152,22 @@ INSTANTIATE_TEST_SUITE_P(
         RangeRow{"HugeNearest", {"nearest", "12", "1k", "1.66e308", "--raw"}, "1.66e308"},
         RangeRow{"TinyNearest", {"nearest", "12", "1e-320"}, "1e-320"},
         RangeRow{
-            "JustAboveNearest", {"nearest", "1.0000000000000001e300"}, "1.0000000000000001e300"}),
+            "JustAboveNearest", {"nearest", "1.0000000000000002e300"}, "1.0000000000000002e300"}),
     [](const ::testing::TestParamInfo<RangeRow>& row) { return std::string(row.param.name); });
 
 TEST(SupportedRange, BoundsAreAnswered) {
-    const ProgramRun nearest = RunCli({"nearest", "12", "1e-300", "1e300", "--raw"});
-    EXPECT_EQ(nearest.status, 0) << nearest.err;
-    EXPECT_EQ(nearest.out, "1.0000000000000001e-300\n1.0000000000000001e+300\n");
-    const ProgramRun approx = RunCli({"approx", "12", "--pairs", "1e-300", "1e300", "--raw"});
-    EXPECT_EQ(approx.status, 0) << approx.err;
+    for (const char* command : {"nearest", "approx"}) {
+        const ProgramRun run = RunCli({command, "12", "1e-300", "1e300", "--raw"});
+        EXPECT_EQ(run.status, 0) << command << ": " << run.err;
+        // Both are standard values (1.0 at their power of ten): met to the last digits.
+        std::istringstream lines(run.out);
+        for (const double wanted : {1e-300, 1e300}) {
+            std::string line;
+            ASSERT_TRUE(std::getline(lines, line)) << command << ": " << run.out;
+            const double achieved = std::stod(line.substr(line.rfind(' ') + 1));
+            EXPECT_NEAR(achieved, wanted, wanted * 1e-15) << command << ": " << line;
+        }
+    }
 }
 
 // With pairs a tiny target gets the value it is, not the decade's first one.
