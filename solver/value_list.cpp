@@ -35,6 +35,11 @@ std::size_t SeparatorLength(std::string_view text) {
     default:
         break;
     }
+    // Every wide space starts with a byte from 0xC2 up; a word of a megabyte
+    // is scanned without looking them up at each byte.
+    if (static_cast<unsigned char>(text.front()) < 0xC2) {
+        return 0;
+    }
     for (const std::string_view space : kWideSpaces) {
         if (text.substr(0, space.size()) == space) {
             return space.size();
