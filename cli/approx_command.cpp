@@ -10,8 +10,6 @@
 #include "core/positive_finite.h"
 #include "core/series_table.h"
 
-#include <cmath>
-#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,8 +29,8 @@ struct ApproxArguments {
     std::vector<ValueArgument> values;
 };
 
-// The answer for one target. Without `resistor` the target is not a positive
-// finite number and was not searched.
+// The answer for one target. Without `resistor` the target is not positive
+// and was not searched.
 struct Approximation {
     std::optional<RealisedResistor> resistor;
     bool accepted = false; // within the series' acceptance tolerance
@@ -43,22 +41,12 @@ Approximation Approximate(const SeriesTable& table, double tolerance, double tar
     if (!IsPositiveFinite(target)) {
         return result;
     }
-    const ResistorApproximation found =
-        ApproximateResistance(table, target, pairs ? 2 : 1, tolerance);
+    // A hit must lie within a millionth of the target, also below a micro-ohm.
+    const ResistorApproximation found = ApproximateResistance(
+        table, target, pairs ? 2 : 1, tolerance, ExactHit::kMicroOhmOrPartPerMillion);
     result.resistor = found.resistor;
     result.accepted = found.withinTolerance;
     return result;
-}
-
-// False where the search found no finite resistance: near the top of the
-// double range the standard values overflow.
-bool IsAnswer(const Approximation& result) {
-    if (!result.resistor) {
-        return true; // "not searched" is an answer of its own
-    }
-    const RealisedResistor& r = *result.resistor;
-    return std::isfinite(r.value) && r.first > 0.0 && std::isfinite(r.first) &&
-           std::isfinite(r.second);
 }
 
 // "ok parts first second isSeries achieved"; second and isSeries are "-" for a
@@ -105,27 +93,13 @@ std::string ReadableLine(const Approximation& result, const ValueArgument& targe
            FormatPercent(AcceptanceTolerance(series) * 100.0);
 }
 
-int RunApprox(const ApproxArguments& arguments, std::ostream& out, std::ostream& err) {
+int RunApprox(const ApproxArguments& arguments, std::ostream& out) {
     const SeriesTable table = finder::BuildPartTable(arguments.table, arguments.series);
     const double tolerance = AcceptanceTolerance(arguments.series);
-    std::vector<Approximation> results;
-    bool everyTargetAnswered = true;
     for (const ValueArgument& target : arguments.values) {
-        results.push_back(Approximate(table, tolerance, target.value, arguments.pairs));
-        if (!IsAnswer(results.back())) {
-            err << "dravelin-cli: approx: " << target.text
-                << " cannot be realised within the range of numbers (the standard values "
-                   "near it would be beyond 1.8e+308)\n";
-            everyTargetAnswered = false;
-        }
-    }
-    // Either every line or none, as for nearest.
-    if (!everyTargetAnswered) {
-        return kExitMessage;
-    }
-    for (std::size_t i = 0; i < results.size(); ++i) {
-        out << (arguments.raw ? RawLine(results[i])
-                              : ReadableLine(results[i], arguments.values[i], arguments.series))
+        // Within the supported range every part and sum is a finite double.
+        const Approximation result = Approximate(table, tolerance, target.value, arguments.pairs);
+        out << (arguments.raw ? RawLine(result) : ReadableLine(result, target, arguments.series))
             << '\n';
     }
     return kExitSuccess;
@@ -149,15 +123,19 @@ void RegisterApproxCommand(CLI::App& app, CommandAction& action) {
     command->add_flag("--raw", arguments->raw,
                       "Print one line per X: ok parts first second isSeries achieved, numbers "
                       "as exact doubles (\"%.17g\"), \"-\" where not applicable");
-    command->footer(std::string(kLeadingSeriesRule) +
-                    "\nExit status: 0 for the lines, 1 when a value cannot be realised within "
-                    "the range of numbers, 2 for bad arguments.");
+    command->footer(std::string(kLeadingSeriesRule) + "\n" + kSupportedRangeRule +
+                    "\nExit status: 0 for the lines, 2 for bad arguments.");
     command->callback([arguments, command, series, &action] {
         std::vector<std::string> words = command->remaining();
         TakeLeadingSeries(words, series->count() > 0, arguments->series);
         arguments->values = ReadValueArguments(*command, kValuesName, words);
-        action = [arguments](std::ostream& out, std::ostream& err) {
-            return RunApprox(*arguments, out, err);
+        for (const ValueArgument& argument : arguments->values) {
+            if (argument.value > 0.0) {
+                RequireSupportedResistance(kValuesName, argument);
+            }
+        }
+        action = [arguments](std::ostream& out, std::ostream&) {
+            return RunApprox(*arguments, out);
         };
     });
 }

@@ -4,6 +4,7 @@
 #include "cli/exit_status.h"
 #include "cli/suggestion.h"
 #include "dravelin_version.h"
+#include "solver/echo_text.h"
 
 #include <string>
 #include <string_view>
@@ -86,8 +87,9 @@ std::string DescribeFailure(const CLI::App* root, const CLI::Error& error) {
             dynamic_cast<const CLI::Formatter*>(concerned->get_formatter().get())) {
         usage = formatter->make_usage(concerned, name);
     }
-    return std::string(kProgramName) + ": " + message + "\n" + usage + "Run '" + name +
-           " --help' for more information.\n";
+    // The message repeats arguments: never raw to the terminal.
+    return std::string(kProgramName) + ": " + EscapeControls(message) + "\n" + usage + "Run '" +
+           name + " --help' for more information.\n";
 }
 
 // The arguments for CLI11, which takes them last first. "--u1=" (an empty

@@ -33,9 +33,11 @@
 //   - `--raw`: exact doubles ("%.17g", FormatExact), one record per line.
 //     calc's report bytes as computed (Windows-1252, CR LF) are `--bytes`,
 //     with `--raw` kept there as another name.
-//   - Errors: the option and the text it refused; an empty value is named as
-//     empty; a mistyped option or subcommand gets the nearest valid one
-//     (suggestion.h); a repeated option is said in a sentence.
+//   - Errors: the option and the text it refused, control characters
+//     escaped (solver/echo_text.h); an empty value is named as empty; a
+//     mistyped option or subcommand gets the nearest valid one
+//     (suggestion.h); a repeated option is said in a sentence. nearest and
+//     approx refuse values beyond 1e-300 to 1e+300 ohm the same way.
 //   - A result that is no finite number is no answer: a message on stderr
 //     and exit status 1, never "inf" with status 0.
 //   - Exit statuses (exit_status.h): 0 result, 1 message or no result, 2 bad

@@ -240,7 +240,8 @@ void AddPartOptions(CLI::App& command, FindArguments& arguments) {
     CLI::Option* values = AddListOption(
         command, "--values", arguments.values,
         "Use these parts instead of a series, each at its own value (no decades added): a file "
-        "(values separated by blanks, commas or semicolons, # comments) or an inline list as 1k,4k7,22k");
+        "(values separated by blanks, commas or semicolons, # comments; a regular file of at most "
+        "1 MiB) or an inline list as 1k,4k7,22k; at most 5000 values");
     AddListOption(command, "--exclude", arguments.excluded,
                   "Leave these resistances out of the parts, each at its own value, as 1k,4k7 "
                   "(or a file as for --values)");

@@ -8,9 +8,8 @@
 #include "cli/value_arguments.h"
 #include "core/nearest_standard_value.h"
 #include "core/series_table.h"
+#include "solver/echo_text.h"
 
-#include <cmath>
-#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,29 +27,12 @@ struct NearestArguments {
     std::vector<ValueArgument> values;
 };
 
-int RunNearest(const NearestArguments& arguments, std::ostream& out, std::ostream& err) {
+int RunNearest(const NearestArguments& arguments, std::ostream& out) {
     const SeriesTable table = finder::BuildPartTable(arguments.table, arguments.series);
-    std::vector<double> standards;
-    bool everyValueAnswered = true;
     for (const ValueArgument& argument : arguments.values) {
-        const double standard = NearestStandardValue(table, argument.value);
-        // Near the top of the double range the next standard value overflows.
-        if (!std::isfinite(standard)) {
-            err << "dravelin-cli: nearest: " << argument.text
-                << " has no standard value within the range of numbers (the next one would be "
-                   "beyond 1.8e+308)\n";
-            everyValueAnswered = false;
-        }
-        standards.push_back(standard);
-    }
-    // Either every line or none: a script reading the lines by position never
-    // sees an answer that is missing or not a number.
-    if (!everyValueAnswered) {
-        return kExitMessage;
-    }
-    for (std::size_t i = 0; i < standards.size(); ++i) {
-        const double wanted = arguments.values[i].value;
-        const double standard = standards[i];
+        const double wanted = argument.value;
+        // Within the supported range the standard value is a finite normal double.
+        const double standard = NearestStandardValue(table, wanted);
         if (arguments.raw) {
             out << FormatExact(standard) << '\n';
         } else {
@@ -75,9 +57,8 @@ void RegisterNearestCommand(CLI::App& app, CommandAction& action) {
     command->add_flag("--raw", arguments->raw,
                       "Print only the standard values, as exact doubles (\"%.17g\"), one per "
                       "line");
-    command->footer(std::string(kLeadingSeriesRule) +
-                    "\nExit status: 0 for the values, 1 when a value has no standard value within "
-                    "the range of numbers, 2 for bad arguments.");
+    command->footer(std::string(kLeadingSeriesRule) + "\n" + kSupportedRangeRule +
+                    "\nExit status: 0 for the values, 2 for bad arguments.");
     command->callback([arguments, command, series, &action] {
         std::vector<std::string> words = command->remaining();
         TakeLeadingSeries(words, series->count() > 0, arguments->series);
@@ -85,12 +66,13 @@ void RegisterNearestCommand(CLI::App& app, CommandAction& action) {
         for (const ValueArgument& argument : arguments->values) {
             // The search needs a decade to work in; zero and negative values have none.
             if (!(argument.value > 0.0)) {
-                throw CLI::ValidationError(kValuesName,
-                                           "'" + argument.text + "' is not a positive value");
+                throw CLI::ValidationError(kValuesName, "'" + EchoText(argument.text) +
+                                                            "' is not a positive value");
             }
+            RequireSupportedResistance(kValuesName, argument);
         }
-        action = [arguments](std::ostream& out, std::ostream& err) {
-            return RunNearest(*arguments, out, err);
+        action = [arguments](std::ostream& out, std::ostream&) {
+            return RunNearest(*arguments, out);
         };
     });
 }

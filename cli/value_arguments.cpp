@@ -3,6 +3,8 @@
 
 #include "cli/suggestion.h"
 #include "cli/value_options.h"
+#include "core/supported_resistance.h"
+#include "solver/echo_text.h"
 #include "solver/value_parser.h"
 
 #include <memory>
@@ -79,6 +81,22 @@ void DeclareValueArguments(CLI::App& command, const std::string& name,
     command.formatter(std::make_shared<ValueArgumentsFormatter>(name, description, seriesHelp));
 }
 
+const std::string kSupportedRangeRule =
+    "Resistances from 1e-300 to 1e+300 ohm are answered; beyond, the arithmetic would lose "
+    "digits, and such a value is refused as a bad argument.";
+
+void RequireSupportedResistance(const std::string& name, const ValueArgument& argument) {
+    static_assert(kLowestSupportedResistance == 1e-300 && kHighestSupportedResistance == 1e300,
+                  "the messages name the range");
+    if (!IsSupportedResistance(argument.value)) {
+        throw CLI::ValidationError(name,
+                                   "'" + EchoText(argument.text) +
+                                       "' lies outside the range of resistances nearest and approx "
+                                       "support, "
+                                       "1e-300 to 1e+300 ohm");
+    }
+}
+
 std::vector<ValueArgument> ReadValueArguments(const CLI::App& command, const std::string& name) {
     return ReadValueArguments(command, name, command.remaining());
 }
@@ -93,7 +111,7 @@ std::vector<ValueArgument> ReadValueArguments(const CLI::App& command, const std
             continue;
         }
         if (!afterSeparator && text.size() > 2 && text.compare(0, 2, "--") == 0) {
-            throw CLI::ExtrasError("The following argument was not expected: " + text +
+            throw CLI::ExtrasError("The following argument was not expected: " + EchoText(text) +
                                        SuggestionFor(command, text),
                                    CLI::ExitCodes::ExtrasError);
         }
@@ -102,7 +120,7 @@ std::vector<ValueArgument> ReadValueArguments(const CLI::App& command, const std
             // InvalidValueMessage takes "--x" for an option that came where a
             // value was missing; after "--" it is just no value.
             throw CLI::ValidationError(name, afterSeparator && text.compare(0, 2, "--") == 0
-                                                 ? "invalid value '" + text +
+                                                 ? "invalid value '" + EchoText(text) +
                                                        "' (after '--' every word is a value)"
                                                  : InvalidValueMessage(text));
         }

@@ -40,4 +40,12 @@ std::vector<ValueArgument> ReadValueArguments(const CLI::App& command, const std
 std::vector<ValueArgument> ReadValueArguments(const CLI::App& command, const std::string& name,
                                               const std::vector<std::string>& words);
 
+// The resistances nearest and approx answer for (core/supported_resistance.h),
+// as their help states it.
+extern const std::string kSupportedRangeRule;
+
+// Throws the CLI11 error, naming `name`, the value as typed and the supported
+// range, for a positive value outside it (nearest, approx).
+void RequireSupportedResistance(const std::string& name, const ValueArgument& argument);
+
 } // namespace dravelin::cli

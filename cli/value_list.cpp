@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/value_list.h"
 
+#include "solver/echo_text.h"
+#include "solver/finder/finder_request.h"
+#include "solver/value_file.h"
 #include "solver/value_list.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <utility>
 
@@ -13,31 +14,58 @@ namespace dravelin::cli {
 
 namespace {
 
+static_assert(kMaxListValues == finder::kMaxOwnValues,
+              "a list holds as many values as the finder takes");
+
+std::string Quoted(const std::string& text) {
+    return "'" + EchoText(text) + "'";
+}
+
 std::string NotAResistance(const ValueListReading& reading) {
-    return "'" + reading.word + "' is not a positive resistance";
+    return Quoted(reading.word) + " is not a positive resistance";
+}
+
+std::string TooMany() {
+    return "more than " + std::to_string(kMaxListValues) + " values; a list holds at most " +
+           std::to_string(kMaxListValues);
+}
+
+std::string FileFault(ValueFileFault fault, const std::string& path) {
+    switch (fault) {
+    case ValueFileFault::kNone:
+        break;
+    case ValueFileFault::kNotRegularFile:
+        return Quoted(path) + " is not a regular file";
+    case ValueFileFault::kTooLarge:
+        return "the file " + Quoted(path) + " is larger than 1 MiB (" +
+               std::to_string(kMaxValueFileBytes) + " bytes), the most a value file may hold";
+    case ValueFileFault::kCannotOpen:
+    case ValueFileFault::kCannotRead:
+        break;
+    }
+    return "cannot read the file " + Quoted(path);
 }
 
 bool ReadListFile(const std::string& path, std::vector<double>& values, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "cannot read the file '" + path + "'";
+    const ValueFile file = LoadValueFile(path);
+    if (file.fault != ValueFileFault::kNone) {
+        error = FileFault(file.fault, path);
         return false;
     }
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) {
-        error = "cannot read the file '" + path + "'";
-        return false;
-    }
-    ValueListReading reading = ReadValueList(text);
+    ValueListReading reading = ReadValueList(file.bytes);
+    const std::string where = EchoText(path) + ", line " + std::to_string(reading.line) + ": ";
     switch (reading.fault) {
     case ValueListFault::kNone:
         values = std::move(reading.values);
         return true;
     case ValueListFault::kBadValue:
-        error = path + ", line " + std::to_string(reading.line) + ": " + NotAResistance(reading);
+        error = where + NotAResistance(reading);
+        return false;
+    case ValueListFault::kTooManyValues:
+        error = where + TooMany();
         return false;
     case ValueListFault::kNoValues:
-        error = "the file '" + path + "' holds no values";
+        error = "the file " + Quoted(path) + " holds no values";
         return false;
     }
     return false;
@@ -50,7 +78,10 @@ bool ReadInlineList(const std::string& text, std::vector<double>& values, std::s
         values = std::move(reading.values);
         return true;
     case ValueListFault::kBadValue:
-        error = "no file '" + text + "', and as a list of values: " + NotAResistance(reading);
+        error = "no file " + Quoted(text) + ", and as a list of values: " + NotAResistance(reading);
+        return false;
+    case ValueListFault::kTooManyValues:
+        error = "the list holds " + TooMany();
         return false;
     case ValueListFault::kNoValues:
         error = "the list holds no values";
@@ -63,13 +94,11 @@ bool ReadInlineList(const std::string& text, std::vector<double>& values, std::s
 
 bool ReadListArgument(const std::string& argument, std::vector<double>& values,
                       std::string& error) {
+    // A name that exists is a file, whatever its kind; LoadValueFile reads
+    // only a regular one and never waits on a FIFO or a device.
     std::error_code ec;
-    if (std::filesystem::is_regular_file(argument, ec)) {
-        return ReadListFile(argument, values, error);
-    }
     if (std::filesystem::exists(argument, ec)) {
-        error = "'" + argument + "' is not a regular file";
-        return false;
+        return ReadListFile(argument, values, error);
     }
     return ReadInlineList(argument, values, error);
 }

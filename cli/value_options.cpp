@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/value_options.h"
 
+#include "solver/echo_text.h"
 #include "solver/value_parser.h"
 
 namespace dravelin::cli {
@@ -8,13 +9,13 @@ namespace dravelin::cli {
 std::string InvalidValueMessage(const std::string& text) {
     // "--u1 --u2 5": the option before took the next option as its value.
     if (text.size() > 2 && text.compare(0, 2, "--") == 0) {
-        return "the value is missing (the next argument is the option '" + text + "')";
+        return "the value is missing (the next argument is the option '" + EchoText(text) + "')";
     }
     if (text.empty()) {
         return "the value is empty (expected a decimal number with an optional prefix "
                "p n u m k M G, or a resistor code such as 4k7, 2R2 or R47)";
     }
-    return "invalid value '" + text +
+    return "invalid value '" + EchoText(text) +
            "' (expected a decimal number with an optional prefix p n u m k M G, "
            "or a resistor code such as 4k7, 2R2 or R47)";
 }

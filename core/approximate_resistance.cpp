@@ -39,10 +39,19 @@ ResistorApproximation ApproximateBySingle(const SeriesTable& table, double wante
     return {Single(chosen), tolerance * wanted > std::fabs(chosen - wanted)};
 }
 
+// The distance below which a candidate is the wanted value itself.
+double ExactHitDistance(double wanted, ExactHit exactHit) {
+    if (exactHit == ExactHit::kMicroOhm) {
+        return kExactHitOhm;
+    }
+    return std::fmin(kExactHitOhm, wanted * kPartsPerMillion);
+}
+
 // The standard value nearest to `wanted` within its decade, or the first one
-// closer than kExactHitOhm. The values rise, so once the difference grows it
+// closer than `exactHitDistance`. The values rise, so once the difference grows it
 // only grows; of two equally near values the lower one stays.
-Choice NearestInDecade(const SeriesTable& table, double wanted, int decade) {
+Choice NearestInDecade(const SeriesTable& table, double wanted, int decade,
+                       double exactHitDistance) {
     // The table's last entry is the closing value, which is never a candidate.
     const std::size_t valueCount = table.size() - 1;
     const double decadeScale = PowerOfTen(decade);
@@ -50,7 +59,7 @@ Choice NearestInDecade(const SeriesTable& table, double wanted, int decade) {
     for (std::size_t i = 0; i < valueCount; ++i) {
         const double candidate = decadeScale * table[i];
         const double difference = std::fabs(wanted - candidate);
-        if (difference < kExactHitOhm) {
+        if (difference < exactHitDistance) {
             return {Single(candidate), difference, true};
         }
         if (difference < best.difference) {
@@ -104,9 +113,10 @@ void ImproveByPairs(const SeriesTable& table, double wanted, int decade, Choice&
     }
 }
 
-ResistorApproximation ApproximateByPair(const SeriesTable& table, double wanted, double tolerance) {
+ResistorApproximation ApproximateByPair(const SeriesTable& table, double wanted, double tolerance,
+                                        ExactHit exactHit) {
     const int decade = static_cast<int>(std::floor(std::log10(wanted)));
-    Choice best = NearestInDecade(table, wanted, decade);
+    Choice best = NearestInDecade(table, wanted, decade, ExactHitDistance(wanted, exactHit));
     if (best.exact) {
         return {best.resistor, true};
     }
@@ -129,14 +139,14 @@ double AcceptanceTolerance(int seriesSize) {
 }
 
 ResistorApproximation ApproximateResistance(const SeriesTable& table, double target, int maxParts,
-                                            double tolerance) {
+                                            double tolerance, ExactHit exactHit) {
     if (!IsPositiveFinite(target) || table.size() < 2) {
         return NotRealised(target);
     }
     if (maxParts == 1) {
         return ApproximateBySingle(table, target, tolerance);
     }
-    return ApproximateByPair(table, target, tolerance);
+    return ApproximateByPair(table, target, tolerance, exactHit);
 }
 
 } // namespace dravelin

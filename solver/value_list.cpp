@@ -35,6 +35,11 @@ std::size_t SeparatorLength(std::string_view text) {
     default:
         break;
     }
+    // Every wide space starts with a byte from 0xC2 up; a word of a megabyte
+    // is scanned without looking them up at each byte.
+    if (static_cast<unsigned char>(text.front()) < 0xC2) {
+        return 0;
+    }
     for (const std::string_view space : kWideSpaces) {
         if (text.substr(0, space.size()) == space) {
             return space.size();
@@ -63,6 +68,12 @@ bool ReadWords(std::string_view text, std::size_t line, ValueListReading& readin
             reading.word = std::string(word);
             return false;
         }
+        if (reading.values.size() == kMaxListValues) {
+            reading.values.clear();
+            reading.fault = ValueListFault::kTooManyValues;
+            reading.line = line;
+            return false;
+        }
         reading.values.push_back(value);
         text.remove_prefix(end);
     }
@@ -79,6 +90,10 @@ ValueListReading Finish(ValueListReading reading) {
 } // namespace
 
 ValueListReading ReadValueList(std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
     ValueListReading reading;
     std::size_t line = 1;
     for (bool more = true; more; ++line) {

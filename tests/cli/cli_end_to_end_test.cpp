@@ -377,18 +377,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"calc", "--u2", "5", "--r1", "1k", "--r2", "-1k"},
                      1,
                      "U1",
-                     "R1 + R2 is 0"},
-        // Beyond the double range there is no standard value: no "inf".
-        NoResultCase{"NearestBeyondTheDoubleRange",
-                     {"nearest", "12", "1k", "1.66e308", "--raw"},
-                     1,
-                     "",
-                     "1.66e308 has no standard value"},
-        NoResultCase{"ApproxBeyondTheDoubleRange",
-                     {"approx", "12", "1.79e308"},
-                     1,
-                     "",
-                     "1.79e308 cannot be realised"}),
+                     "R1 + R2 is 0"}),
     [](const ::testing::TestParamInfo<NoResultCase>& row) { return std::string(row.param.name); });
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
+#include <vector>
 
 namespace dravelin {
 namespace {
@@ -153,6 +155,77 @@ TEST(ApproximateResistance, HugeTargetsStayDefined) {
         }
     }
 }
+
+// The divider design's micro-ohm rule, kept as it is: below about a milliohm it
+// takes the first value of the decade for a hit. 150 nOhm gets 100 nOhm.
+TEST(ApproximateResistance, MicroOhmRuleTakesANeighbourForTinyTargets) {
+    const SeriesTable table = BuildSeriesTable(24);
+    const ResistorApproximation found =
+        ApproximateResistance(table, 150e-9, 2, AcceptanceTolerance(24), ExactHit::kMicroOhm);
+    EXPECT_EQ(found.resistor.kind, Combination::kSingle);
+    EXPECT_DOUBLE_EQ(found.resistor.value, 100e-9);
+    EXPECT_TRUE(found.withinTolerance);
+}
+
+struct ExactHitRow {
+    int n;
+    double low;  // the sweep's first target
+    double high; // and its end
+};
+
+void PrintTo(const ExactHitRow& row, std::ostream* os) {
+    *os << "E" << row.n << " from " << row.low << " to " << row.high;
+}
+
+// Targets spread evenly on a logarithmic scale, with a fraction that is no
+// standard value as well as the standard values themselves.
+std::vector<double> Targets(double low, double high) {
+    std::vector<double> targets;
+    for (double t = low; t < high; t *= 1.0137) {
+        targets.push_back(t);
+    }
+    return targets;
+}
+
+class ExactHitTest : public ::testing::TestWithParam<ExactHitRow> {};
+
+// With the per-million rule every verdict agrees with the distance actually
+// achieved, checked here by the tolerance alone, also for nano-ohms.
+TEST_P(ExactHitTest, PerMillionRuleNeverCallsAMissWithin) {
+    const ExactHitRow& row = GetParam();
+    const SeriesTable table = BuildSeriesTable(row.n);
+    const double tolerance = AcceptanceTolerance(row.n);
+    for (const double wanted : Targets(row.low, row.high)) {
+        const ResistorApproximation found =
+            ApproximateResistance(table, wanted, 2, tolerance, ExactHit::kMicroOhmOrPartPerMillion);
+        const double distance = std::fabs(found.resistor.value - wanted);
+        EXPECT_EQ(found.withinTolerance, tolerance * wanted > distance) << wanted;
+    }
+}
+
+// From 1 ohm up the two rules are one: the same choice, bit for bit.
+TEST_P(ExactHitTest, RulesAgreeFromOneOhmUp) {
+    const ExactHitRow& row = GetParam();
+    const SeriesTable table = BuildSeriesTable(row.n);
+    const double tolerance = AcceptanceTolerance(row.n);
+    for (const double wanted : Targets(std::fmax(row.low, 1.0), std::fmax(row.high, 1.0))) {
+        const ResistorApproximation a =
+            ApproximateResistance(table, wanted, 2, tolerance, ExactHit::kMicroOhm);
+        const ResistorApproximation b =
+            ApproximateResistance(table, wanted, 2, tolerance, ExactHit::kMicroOhmOrPartPerMillion);
+        EXPECT_EQ(a.withinTolerance, b.withinTolerance) << wanted;
+        EXPECT_EQ(a.resistor.kind, b.resistor.kind) << wanted;
+        EXPECT_EQ(a.resistor.first, b.resistor.first) << wanted;
+        EXPECT_EQ(a.resistor.second, b.resistor.second) << wanted;
+        EXPECT_EQ(a.resistor.value, b.resistor.value) << wanted;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweeps, ExactHitTest,
+                         ::testing::Values(ExactHitRow{3, 1e-9, 1e3}, ExactHitRow{24, 1e-9, 1e3},
+                                           ExactHitRow{192, 1e-7, 1e2},
+                                           ExactHitRow{12, 1e-300, 1e-296},
+                                           ExactHitRow{48, 1e-2, 1e6}));
 
 } // namespace
 } // namespace dravelin

@@ -100,6 +100,23 @@ INSTANTIATE_TEST_SUITE_P(
         ListRow{"NegativeZero", Reader::kText, "-0", {}, kBad, 1, "-0"},
         ListRow{"TooLarge", Reader::kText, "1e999", {}, kBad, 1, "1e999"},
         ListRow{"BrokenUtf8", Reader::kText, "1k \xC2", {}, kBad, 1, "\xC2"},
+        ListRow{"ByteOrderMarkAtTheStart",
+                Reader::kText,
+                "\xEF\xBB\xBF"
+                "1k\n2k2",
+                {1000.0, 2200.0},
+                kNone,
+                0,
+                ""},
+        ListRow{"ByteOrderMarkLaterIsAWord",
+                Reader::kText,
+                "1k \xEF\xBB\xBF"
+                "2k2",
+                {},
+                kBad,
+                1,
+                "\xEF\xBB\xBF"
+                "2k2"},
         ListRow{"OnlyComments", Reader::kText, "# nothing\n  # here\n", {}, kEmpty, 0, ""},
         ListRow{"EmptyText", Reader::kText, "", {}, kEmpty, 0, ""},
         ListRow{
@@ -110,6 +127,32 @@ INSTANTIATE_TEST_SUITE_P(
             "InlineLineBreakIsABlank", Reader::kLine, "1k\n2k2", {1000.0, 2200.0}, kNone, 0, ""},
         ListRow{"InlineOnlySeparators", Reader::kLine, " ,;\t", {}, kEmpty, 0, ""}),
     [](const ::testing::TestParamInfo<ListRow>& row) { return std::string(row.param.name); });
+
+// `count` values "1" .. on lines of ten, for the limit on the number of values.
+std::string Numbered(std::size_t count) {
+    std::string text;
+    for (std::size_t i = 1; i <= count; ++i) {
+        text += std::to_string(i) + (i % 10 == 0 ? "\n" : " ");
+    }
+    return text;
+}
+
+TEST(ValueListLimit, TakesAsManyValuesAsTheFinder) {
+    const ValueListReading reading = ReadValueList(Numbered(kMaxListValues));
+    EXPECT_EQ(reading.fault, ValueListFault::kNone);
+    ASSERT_EQ(reading.values.size(), kMaxListValues);
+    EXPECT_EQ(reading.values.back(), static_cast<double>(kMaxListValues));
+}
+
+TEST(ValueListLimit, StopsAtTheValueBeyondAndNamesItsLine) {
+    // Value 5001 opens line 501; what follows is never looked at.
+    const ValueListReading reading = ReadValueList(Numbered(kMaxListValues + 1) + "\nnot read");
+    EXPECT_EQ(reading.fault, ValueListFault::kTooManyValues);
+    EXPECT_EQ(reading.line, kMaxListValues / 10 + 1);
+    EXPECT_TRUE(reading.values.empty());
+    const ValueListReading line = ReadValueLine(Numbered(kMaxListValues + 1));
+    EXPECT_EQ(line.fault, ValueListFault::kTooManyValues);
+}
 
 } // namespace
 } // namespace dravelin

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -33,7 +34,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using dravelin::finder::FinderRequest;
 using dravelin::finder::FinderResult;
@@ -111,6 +118,38 @@ QMenu* OpenSystemMenu() {
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
+// Frees a GUI thread that blocks in opening the FIFO at `path` for reading:
+// after a few seconds it opens the FIFO for writing, which ends that wait.
+class FifoWatchdog {
+public:
+    explicit FifoWatchdog(std::string path)
+        : m_thread([this, path = std::move(path)] {
+              std::unique_lock<std::mutex> lock(m_mutex);
+              if (!m_done.wait_for(lock, std::chrono::seconds(5), [this] { return m_finished; })) {
+                  const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+                  if (writer >= 0) {
+                      ::close(writer);
+                  }
+              }
+          }) {}
+    ~FifoWatchdog() {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_finished = true;
+        }
+        m_done.notify_one();
+        m_thread.join();
+    }
+    FifoWatchdog(const FifoWatchdog&) = delete;
+    FifoWatchdog& operator=(const FifoWatchdog&) = delete;
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    std::thread m_thread;
+};
+
 } // namespace
 
 class FinderWindowTest : public QObject {
@@ -138,6 +177,8 @@ private slots:
     void chartModelFollowsTheRows();
     void chartIsDrawnAndSharesTheSelection();
     void helpKeyOpensTheWindowsPage();
+    void ownValuesChoiceNeverWaits_data();
+    void ownValuesChoiceNeverWaits();
 
 private:
     std::unique_ptr<TestApplication> m_app;
@@ -587,6 +628,80 @@ void FinderWindowTest::helpKeyOpensTheWindowsPage() {
                      qPrintable(m_app->openedHelpPages.first()));
         },
         false);
+}
+
+void FinderWindowTest::ownValuesChoiceNeverWaits_data() {
+    QTest::addColumn<QString>("kind");        // fifo, device, large, good
+    QTest::addColumn<QString>("warningPart"); // "" when the values are taken
+    QTest::addColumn<int>("valueCount");
+    QTest::newRow("FIFO without a writer") << "fifo"
+                                           << "keine gewöhnliche Datei" << 0;
+    QTest::newRow("/dev/zero") << "device"
+                               << "keine gewöhnliche Datei" << 0;
+    QTest::newRow("larger than 1 MiB") << "large"
+                                       << "größer als 1 MiB" << 0;
+    QTest::newRow("5001 values") << "many"
+                                 << "mehr als 5000 Werte" << 0;
+    QTest::newRow("byte-order mark") << "good"
+                                     << "" << 3;
+}
+
+// The file chosen for "Eigene Werte…": one that is no regular file or too
+// large warns at once, and the series stays as it was; a good file gives its values.
+void FinderWindowTest::ownValuesChoiceNeverWaits() {
+    QFETCH(QString, kind);
+    QFETCH(QString, warningPart);
+    QFETCH(int, valueCount);
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("werte.txt"));
+    const QByteArray local = QFile::encodeName(path);
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(local.constData(), 0600), 0);
+    } else if (kind == QLatin1String("device")) {
+        path = QStringLiteral("/dev/zero");
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (kind == QLatin1String("large")) {
+            file.write("1k 4k7\n");
+            QVERIFY(file.resize(qint64{1} << 31)); // sparse: 2 GiB of NULs
+        } else if (kind == QLatin1String("many")) {
+            for (int i = 1; i <= 5001; ++i) {
+                file.write(QByteArray::number(i) + '\n');
+            }
+        } else {
+            file.write("\xEF\xBB\xBF"
+                       "1k, 2k2\r\n4k7\r\n");
+        }
+    }
+    FinderWindow window(nullptr);
+    window.Prefill(KnownPrefill());
+    QVERIFY(WaitForResult(window));
+    auto* series = Find<QComboBox>(window, "FinderSeries");
+    const int before = series->currentIndex();
+    const int own = series->count() - 1;
+    QCOMPARE(series->itemText(own), QStringLiteral("Eigene Werte…"));
+
+    const FifoWatchdog watchdog(local.toStdString());
+    QElapsedTimer clock;
+    clock.start();
+    // What choosing "Eigene Werte…" does with the file the dialog returns.
+    QString warning;
+    const bool taken = window.LoadOwnValues(path, &warning);
+    // A wait in open() or a read of /dev/zero would take seconds.
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(taken, warningPart.isEmpty());
+    if (taken) {
+        QVERIFY2(warning.isEmpty(), qPrintable(warning));
+        QCOMPARE(series->currentIndex(), own);
+        QCOMPARE(series->itemText(own), QStringLiteral("Eigene Werte (%1)…").arg(valueCount));
+        QVERIFY(WaitForResult(window));
+        QCOMPARE(window.Request().ownValues, (std::vector<double>{1000.0, 2200.0, 4700.0}));
+    } else {
+        QVERIFY2(warning.contains(warningPart), qPrintable(warning));
+        QCOMPARE(series->currentIndex(), before);
+        QCOMPARE(series->itemText(own), QStringLiteral("Eigene Werte…"));
+    }
 }
 
 QTEST_MAIN(FinderWindowTest)

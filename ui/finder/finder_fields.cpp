@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/finder/finder_fields.h"
 
+#include "solver/echo_text.h"
 #include "solver/finder/find_dividers.h"
 #include "solver/finder/finder_text.h"
+#include "solver/value_file.h"
 #include "solver/value_list.h"
 #include "solver/value_parser.h"
 #include "solver/windows1252.h"
 
+#include <QFile>
+
 #include <cmath>
+#include <string_view>
 
 using dravelin::finder::FinderRequest;
 using dravelin::finder::RequestFault;
@@ -177,10 +182,10 @@ FinderFieldReading ReadFinderFields(const FinderFieldTexts& texts) {
     return reading;
 }
 
-ValueListReading ReadValueList(const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    const dravelin::ValueListReading list =
-        dravelin::ReadValueList(std::string_view(bytes.constData(), bytes.size()));
+namespace {
+
+ValueListReading ReadValueBytes(std::string_view bytes) {
+    const dravelin::ValueListReading list = dravelin::ReadValueList(bytes);
     ValueListReading reading;
     switch (list.fault) {
     case dravelin::ValueListFault::kNone:
@@ -189,10 +194,47 @@ ValueListReading ReadValueList(const QString& text) {
     case dravelin::ValueListFault::kBadValue:
         reading.error = QStringLiteral("Zeile %1: \"%2\" ist kein positiver Widerstand.")
                             .arg(list.line)
-                            .arg(QString::fromUtf8(list.word));
+                            .arg(QString::fromStdString(dravelin::EchoText(list.word)));
         break;
     case dravelin::ValueListFault::kNoValues:
         reading.error = QStringLiteral("Die Datei enthält keine Werte.");
+        break;
+    case dravelin::ValueListFault::kTooManyValues:
+        reading.error = QStringLiteral("Zeile %1: mehr als %2 Werte; eine Werteliste enthält "
+                                       "höchstens %2 Werte.")
+                            .arg(list.line)
+                            .arg(dravelin::kMaxListValues);
+        break;
+    }
+    return reading;
+}
+
+} // namespace
+
+ValueListReading ReadValueList(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    return ReadValueBytes(std::string_view(bytes.constData(), bytes.size()));
+}
+
+ValueListReading ReadValueFile(const QString& path) {
+    const dravelin::ValueFile file = dravelin::LoadValueFile(QFile::encodeName(path).toStdString());
+    ValueListReading reading;
+    switch (file.fault) {
+    case dravelin::ValueFileFault::kNone:
+        return ReadValueBytes(file.bytes);
+    case dravelin::ValueFileFault::kNotRegularFile:
+        reading.error =
+            QStringLiteral("%1 ist keine gewöhnliche Datei und wird nicht gelesen.").arg(path);
+        break;
+    case dravelin::ValueFileFault::kTooLarge:
+        reading.error = QStringLiteral("Die Datei %1 ist größer als 1 MiB (%2 Bytes), die "
+                                       "größte Werteliste, die gelesen wird.")
+                            .arg(path)
+                            .arg(dravelin::kMaxValueFileBytes);
+        break;
+    case dravelin::ValueFileFault::kCannotOpen:
+    case dravelin::ValueFileFault::kCannotRead:
+        reading.error = QStringLiteral("Die Datei %1 kann nicht gelesen werden.").arg(path);
         break;
     }
     return reading;

@@ -54,10 +54,16 @@ FinderFieldReading ReadFinderFields(const FinderFieldTexts& texts);
 std::optional<double> ParseFieldValue(const QString& text);
 
 // A list of part values as solver/value_list.h reads it (one or more a line,
-// separated by blanks, commas or semicolons; '#' starts a comment). The
-// values in ohms, or the German reason why the list cannot be used.
+// separated by blanks, commas or semicolons; '#' starts a comment; at most
+// 5000 values). The values in ohms, or the German reason why the list cannot
+// be used.
 struct ValueListReading {
     std::vector<double> values;
     QString error;
 };
 ValueListReading ReadValueList(const QString& text);
+
+// The same for the value file at `path`, which must be a regular file of at
+// most 1 MiB (solver/value_file.h): read at once, never waiting on a FIFO or
+// a device.
+ValueListReading ReadValueFile(const QString& path);

@@ -11,7 +11,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -383,27 +382,30 @@ void FinderWindow::OnSeriesChosen(int index) {
         QFileDialog::getOpenFileName(this, QStringLiteral("Eigene Werte laden"), QString(),
                                      QStringLiteral("Wertelisten (*.txt *.csv);;Alle Dateien (*)"));
     QString error;
-    ValueListReading reading;
-    if (!path.isEmpty()) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            error = QStringLiteral("Die Datei %1 kann nicht gelesen werden.").arg(path);
-        } else {
-            reading = ReadValueList(QString::fromUtf8(file.readAll()));
-            error = reading.error;
-        }
-    }
-    if (path.isEmpty() || !error.isEmpty()) {
+    if (path.isEmpty() || !LoadOwnValues(path, &error)) {
         if (!error.isEmpty()) {
             QMessageBox::warning(this, windowTitle(), error);
         }
         m_series->setCurrentIndex(m_lastSeriesIndex);
-        return;
     }
+}
+
+bool FinderWindow::LoadOwnValues(const QString& path, QString* error) {
+    // At most 1 MiB and 5000 values: read here on the GUI thread in a moment.
+    ValueListReading reading = ReadValueFile(path);
+    if (!reading.error.isEmpty()) {
+        if (error != nullptr) {
+            *error = reading.error;
+        }
+        return false;
+    }
+    const int index = m_series->findData(kOwnValues);
     m_ownValues = std::move(reading.values);
     m_series->setItemText(index, QStringLiteral("Eigene Werte (%1)…").arg(m_ownValues.size()));
     m_lastSeriesIndex = index;
+    m_series->setCurrentIndex(index); // not `activated`: no file dialog again
     ScheduleSearch();
+    return true;
 }
 
 void FinderWindow::OnTableSelectionChanged() {

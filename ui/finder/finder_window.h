@@ -64,6 +64,12 @@ public:
     // German reason in `error` when the file cannot be written.
     bool SaveCsv(const QString& path, QString* error = nullptr) const;
 
+    // Takes the values of the file at `path` as the own values and searches
+    // with them, as choosing "Eigene Werte…" does; false with the German
+    // reason in `error` (values kept) when the file cannot be used. Returns at
+    // once for a FIFO or a device, which are never read.
+    bool LoadOwnValues(const QString& path, QString* error = nullptr);
+
     const dravelin::finder::FinderResult& Result() const { return m_result; }
     const dravelin::finder::FinderRequest& Request() const { return m_request; }
 
