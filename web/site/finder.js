@@ -96,6 +96,8 @@ export function setUpFinder(wasmModule) {
       if (event.data.id === nextId) {
         running = false;
         show(parseAnswer(event.data.answer));
+        // Settled when no keystroke waits for its search (tests and bench wait for this).
+        form.dataset.searching = String(pause !== 0);
       }
     };
   }
@@ -129,6 +131,8 @@ export function setUpFinder(wasmModule) {
 
   function searchNow() {
     clearTimeout(pause);
+    pause = 0;
+    form.dataset.searching = "true";
     if (!worker) {
       startWorker();
     } else if (running) {
