@@ -2,8 +2,9 @@
 // Figures of the page for the browser (bench/README.md, "The page"):
 //   node bench/web/web_bench.cjs [site folder] [dravelin_bench]
 // size of wasm + JavaScript gzipped; navigation to the calculator ready with
-// a cold cache; a keystroke in the finder to new rows (the 150 ms pause
-// included) for E24 and E192 pairs; the heaviest calculator request in the
+// a cold cache; a keystroke in the finder to new rows for E24 and E192 pairs
+// (each key after the last rows are shown, so the finder is idle and
+// searches at once); the heaviest calculator request in the
 // page against the native engine (dravelin_bench of a Release build).
 "use strict";
 const { execFileSync } = require("child_process");
@@ -130,8 +131,8 @@ async function main() {
   const kb = size.total / 1024;
   console.log(`wasm + JavaScript, gzip -9:          ${kb.toFixed(1)} KB (${size.parts.join(", ")}) goal < 200 KB`);
   console.log(`navigation to calculator ready:      ${median(ready).toFixed(0)} ms (median of ${RUNS}, cold cache) goal < 300 ms`);
-  console.log(`keystroke to new rows, E24 pairs:    ${e24.toFixed(0)} ms (median of ${RUNS}, 150 ms pause included) goal < 150 ms`);
-  console.log(`keystroke to new rows, E192 pairs:   ${e192.toFixed(0)} ms (median of ${RUNS}, 150 ms pause included) goal < 400 ms`);
+  console.log(`keystroke to new rows, E24 pairs:    ${e24.toFixed(0)} ms (median of ${RUNS}, finder idle) goal < 150 ms`);
+  console.log(`keystroke to new rows, E192 pairs:   ${e192.toFixed(0)} ms (median of ${RUNS}, finder idle) goal < 400 ms`);
   console.log(`heaviest calculation (E192, pairs for R1 and R2, 24 V to 5 V, 10 kOhm): ${heaviest.toFixed(1)} µs in the page` +
     (native === null ? " (no native dravelin_bench given)" : `, ${native.toFixed(1)} µs native, ratio ${(heaviest / native).toFixed(2)} goal < 2`));
 }

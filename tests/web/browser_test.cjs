@@ -69,12 +69,16 @@ async function setField(page, selector, text) {
   }
 }
 
+// Makes `change` and waits for the rows of its last search: an idle finder
+// searches at once, so a change of several fields may show several updates.
 async function finderUpdate(page, change) {
   const before = await page.$eval("#finder", (form) => Number(form.dataset.updates || 0));
   const started = Date.now();
   await change();
-  await page.waitForFunction((n) => Number(document.getElementById("finder").dataset.updates || 0) > n,
-    { timeout: 20000 }, before);
+  await page.waitForFunction((n) => {
+    const form = document.getElementById("finder");
+    return Number(form.dataset.updates || 0) > n && form.dataset.searching === "false";
+  }, { timeout: 20000 }, before);
   return Date.now() - started;
 }
 

@@ -38,7 +38,7 @@ TEST(FinderAnswerTest, HoldsTheFindersRowsAndCsv) {
     const std::string request = "u1\t12\nu2\t3.3\nrges\t10k\nwindow\t10\ntolerance\t1\n"
                                 "load\t\nmaxDeviation\t\nrows\t3\nseries\t12\npairs\t1";
     const FinderFieldTexts texts = ParseFinderFieldTexts(request);
-    const FinderFieldReading reading = ReadFinderFields(texts);
+    const FinderFieldReading reading = ReadFieldsWithReasons(texts);
     ASSERT_TRUE(reading.request.has_value());
     const finder::FinderResult result = finder::FindDividers(*reading.request);
     ASSERT_EQ(result.status, finder::FinderStatus::kFound);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "solver/finder/finder_fields.h"
 #include "solver/finder/finder_request.h"
 #include "solver/number_chars.h"
 
@@ -11,19 +12,10 @@
 #include <vector>
 
 // The fields of the window "Alternativen" as the user typed them, and how
-// they become one finder request.
+// they become one finder request: the engine's reading
+// (solver/finder/finder_fields.h) with its German reasons as QStrings.
 
-enum class FinderField {
-    kU1,
-    kU2,
-    kRges,
-    kWindow,
-    kSeries,
-    kTolerance,
-    kLoad,
-    kMaxDeviation,
-    kRows
-};
+using FinderField = dravelin::finder::FinderField;
 
 struct FinderFieldTexts {
     QString u1;

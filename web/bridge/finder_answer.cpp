@@ -123,7 +123,7 @@ FinderFieldTexts ParseFinderFieldTexts(const std::string& request) {
 }
 
 std::string AnswerFinderFields(const FinderFieldTexts& texts) {
-    const FinderFieldReading reading = ReadFinderFields(texts);
+    const FinderFieldReading reading = ReadFieldsWithReasons(texts);
     std::string answer;
     for (const auto& [field, reason] : reading.faults) {
         answer += std::string("fault\t") + FieldName(field) + "\t" + reason + "\n";
@@ -153,7 +153,7 @@ std::string AnswerFinderFields(const FinderFieldTexts& texts) {
 }
 
 std::string FinderReportForFields(const FinderFieldTexts& texts) {
-    const FinderFieldReading reading = ReadFinderFields(texts);
+    const FinderFieldReading reading = ReadFieldsWithReasons(texts);
     if (!reading.request) {
         return {};
     }

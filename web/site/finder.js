@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The finder: the fields of the window "Alternativen", searching live after
-// a short pause in typing, in a worker that a newer request replaces; the
-// result in sections, the chart, copying and the CSV download.
+// The finder: the fields of the window "Alternativen", searching live (at
+// once when no search runs, after a short pause in typing while one does),
+// in a worker that a newer request replaces; the result in sections, the
+// chart, copying and the CSV download.
 import { chartModel, drawChart } from "./chart.js";
 
 const TYPING_PAUSE_MS = 150;
@@ -95,6 +96,8 @@ export function setUpFinder(wasmModule) {
       if (event.data.id === nextId) {
         running = false;
         show(parseAnswer(event.data.answer));
+        // Settled when no keystroke waits for its search (tests and bench wait for this).
+        form.dataset.searching = String(pause !== 0);
       }
     };
   }
@@ -114,13 +117,22 @@ export function setUpFinder(wasmModule) {
     return lines.join("\n");
   }
 
+  // An idle finder answers a keystroke at once; while a search runs, only the
+  // last keystroke of a burst replaces it, so fast typing does not restart
+  // the worker for every character.
   function schedule() {
     clearTimeout(pause);
-    pause = setTimeout(searchNow, TYPING_PAUSE_MS);
+    if (running) {
+      pause = setTimeout(searchNow, TYPING_PAUSE_MS);
+    } else {
+      searchNow();
+    }
   }
 
   function searchNow() {
     clearTimeout(pause);
+    pause = 0;
+    form.dataset.searching = "true";
     if (!worker) {
       startWorker();
     } else if (running) {
