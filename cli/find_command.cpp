@@ -130,9 +130,20 @@ std::string WindowText(const finder::TotalWindow& window) {
 
 // The CLI11 error for what the finder refuses (status 2).
 [[noreturn]] void ThrowFault(RequestFault fault, const FindArguments& a, bool byRges) {
-    const std::string range = WindowText(a.request.window);
+    const std::string range = WindowText(*a.request.window);
     const std::string windowOption = byRges ? "--rges" : "--rmin";
     switch (fault) {
+    case RequestFault::kNoWindow:
+    case RequestFault::kBadLegValue:
+    case RequestFault::kR1Conflict:
+    case RequestFault::kR2Conflict:
+    case RequestFault::kLegsOutsideWindow:
+    case RequestFault::kBadLimit:
+    case RequestFault::kCurrentConflict:
+    case RequestFault::kBadRegulator:
+    case RequestFault::kBadPinCurrent:
+    case RequestFault::kBadVrefTolerance:
+    case RequestFault::kRegulatorWithLoad:
     case RequestFault::kNone:
     case RequestFault::kBadSeries:
         break;
@@ -200,7 +211,7 @@ FinderRequest MakeRequest(const FindArguments& a, bool byRges) {
 std::string NothingFound(const FindArguments& a) {
     std::string text = "No divider of ";
     text += a.values.empty() ? "E" + std::to_string(a.series) + " values" : "the given values";
-    text += " has its total R1 + R2 within " + WindowText(a.request.window);
+    text += " has its total R1 + R2 within " + WindowText(*a.request.window);
     if (a.maxError) {
         text += " and its U2 within " +
                 DoubleToChars(*a.maxError * 100.0, std::chars_format::general, 6) + " % of U2";

@@ -53,13 +53,13 @@ void RunSearch(benchmark::State& state, const FinderRequest& request) {
     std::vector<double> parts = request.ownValues;
     if (parts.empty()) {
         const double q = request.u2 / request.u1;
-        const auto& w = request.window;
+        const auto& w = *request.window;
         parts =
             dravelin::finder::StandardParts(dravelin::BuildIecSeriesTable(request.seriesSize),
                                             dravelin::finder::CandidateDecades(q, w.rmin, w.rmax));
     }
     const auto set = dravelin::finder::BuildCandidateSet(dravelin::finder::OwnParts(parts),
-                                                         request.window.rmax, request.allowPairs);
+                                                         request.window->rmax, request.allowPairs);
     state.counters["legs"] = static_cast<double>(set.singles.size() + set.pairs.size());
     state.counters["peak_rss_MB"] = PeakResidentMegabytes();
 }

@@ -39,7 +39,10 @@ RequestFault CheckFigures(const FinderRequest& request) {
     if (!VoltagesFit(request.u1, request.u2)) {
         return RequestFault::kBadVoltages;
     }
-    const TotalWindow& w = request.window;
+    if (!request.window) {
+        return RequestFault::kNoWindow;
+    }
+    const TotalWindow& w = *request.window;
     if (!std::isfinite(w.rmin) || !std::isfinite(w.rmax) || !std::isfinite(w.reference) ||
         !(w.rmin > 0.0) || !(w.rmin <= w.rmax)) {
         return RequestFault::kEmptyWindow;
@@ -79,7 +82,7 @@ std::vector<double> PartsOf(const FinderRequest& request) {
     if (!request.ownValues.empty()) {
         parts = OwnParts(request.ownValues);
     } else {
-        const TotalWindow& w = request.window;
+        const TotalWindow& w = *request.window;
         parts = StandardParts(BuildPartTable(request.table, request.seriesSize),
                               CandidateDecades(request.u2 / request.u1, w.rmin, w.rmax));
     }
@@ -101,7 +104,7 @@ RequestFault Prepare(const FinderRequest& request, std::vector<double>& parts) {
     if (parts.size() > kMaxParts) {
         return RequestFault::kTooMuchWork;
     }
-    if (request.allowPairs && CountPairLegs(parts, request.window.rmax) > kMaxLegs) {
+    if (request.allowPairs && CountPairLegs(parts, request.window->rmax) > kMaxLegs) {
         return RequestFault::kTooMuchWork;
     }
     return RequestFault::kNone;
@@ -181,7 +184,7 @@ FinderResult FindDividers(const FinderRequest& request, compat::stop_token stop)
         return result;
     }
     const CandidateSet set =
-        BuildCandidateSet(std::move(parts), request.window.rmax, request.allowPairs, stop);
+        BuildCandidateSet(std::move(parts), request.window->rmax, request.allowPairs, stop);
     if (stop.stop_requested()) {
         result.status = FinderStatus::kCancelled;
         return result;
@@ -190,7 +193,7 @@ FinderResult FindDividers(const FinderRequest& request, compat::stop_token stop)
     query.u1 = request.u1;
     query.u2 = request.u2;
     query.q = request.u2 / request.u1;
-    query.window = request.window;
+    query.window = *request.window;
     query.load = request.load.value_or(0.0);
     query.maxDeviation = request.maxDeviation;
     query.top = static_cast<std::size_t>(request.top);

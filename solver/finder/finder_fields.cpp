@@ -164,6 +164,17 @@ FinderField RefusedField(RequestFault fault) {
         return FinderField::kTolerance;
     case RequestFault::kTooManyDecades:
     case RequestFault::kTooMuchWork:
+    case RequestFault::kNoWindow:
+    case RequestFault::kBadLegValue:
+    case RequestFault::kR1Conflict:
+    case RequestFault::kR2Conflict:
+    case RequestFault::kLegsOutsideWindow:
+    case RequestFault::kBadLimit:
+    case RequestFault::kCurrentConflict:
+    case RequestFault::kBadRegulator:
+    case RequestFault::kBadPinCurrent:
+    case RequestFault::kBadVrefTolerance:
+    case RequestFault::kRegulatorWithLoad:
     case RequestFault::kNone:
         break;
     }
@@ -201,6 +212,17 @@ std::string RefusalReason(RequestFault fault) {
         return "Erlaubt sind 0 bis unter 100 %.";
     case RequestFault::kTooMuchWork:
         return "Diese Suche wäre zu aufwendig; bitte das Fenster verkleinern oder Paare abwählen.";
+    case RequestFault::kNoWindow:
+    case RequestFault::kBadLegValue:
+    case RequestFault::kR1Conflict:
+    case RequestFault::kR2Conflict:
+    case RequestFault::kLegsOutsideWindow:
+    case RequestFault::kBadLimit:
+    case RequestFault::kCurrentConflict:
+    case RequestFault::kBadRegulator:
+    case RequestFault::kBadPinCurrent:
+    case RequestFault::kBadVrefTolerance:
+    case RequestFault::kRegulatorWithLoad:
     case RequestFault::kNone:
         break;
     }

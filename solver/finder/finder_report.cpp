@@ -28,8 +28,8 @@ std::string PartsHeading(const FinderRequest& request) {
 std::string Heading(const FinderRequest& request) {
     std::string text = PartsHeading(request) + ", U1 = " + FormatGiven(request.u1, "V") +
                        ", U2 = " + FormatGiven(request.u2, "V") + ", Widerstand " +
-                       FormatGiven(request.window.rmin, "Ohm") + " bis " +
-                       FormatGiven(request.window.rmax, "Ohm") + kLineEnd;
+                       FormatGiven(request.window->rmin, "Ohm") + " bis " +
+                       FormatGiven(request.window->rmax, "Ohm") + kLineEnd;
     std::vector<std::string> extras;
     if (request.load) {
         extras.push_back("Last RL = " + FormatGiven(*request.load, "Ohm") + " parallel zu R2");

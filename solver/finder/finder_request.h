@@ -64,14 +64,63 @@ std::optional<PartTable> PartTableNamed(std::string_view name);
 // The values of series `n` (3 .. 192) from `table`; empty for another n.
 SeriesTable BuildPartTable(PartTable table, int n);
 
+// A resistor the user pins down: exactly one part of `fixed` ohms (also a
+// value that is not in the series), or a leg whose value lies within
+// [min, max] (either end may be open). A fixed leg takes no min or max.
+struct LegBounds {
+    std::optional<double> fixed;
+    std::optional<double> min;
+    std::optional<double> max;
+};
+
+// Limits on the figures of a divider; a divider outside any of them is not
+// listed. Currents in amperes, power in watts, resistance in ohms.
+struct DividerLimits {
+    std::optional<double> minCurrent; // divider current at U1 (Vout in regulator mode)
+    std::optional<double> maxCurrent;
+    std::optional<double> maxPower;            // the largest power of any one part
+    std::optional<double> maxOutputResistance; // R1 || R2 (|| RL)
+};
+
+// The limits, named for texts and counts.
+enum class Limit { kMinCurrent, kMaxCurrent, kMaxPower, kMaxOutputResistance };
+
+// Where an adjustable regulator's reference voltage lies.
+enum class ReferenceSide {
+    // Vref from the feedback pin to ground across R2, R1 from the output to
+    // the pin, pinCurrent into the pin (switching regulators, shunt
+    // references): Vout = Vref * (1 + R1 / R2) + pinCurrent * R1.
+    kBottom,
+    // Vref across R1 from the output to the adjust pin, R2 from the pin to
+    // ground, pinCurrent out of the pin through R2 (three-terminal
+    // adjustable regulators): Vout = Vref * (1 + R2 / R1) + pinCurrent * R2.
+    kTop,
+};
+
+// A feedback divider for an adjustable regulator: the output voltage wanted
+// from the reference. In this mode u1, u2 and load of the request are not
+// used; maxDeviation bounds the deviation of Vout, tolerance the parts.
+struct RegulatorTarget {
+    double vout = 0.0; // 0 < vref < vout
+    double vref = 0.0;
+    ReferenceSide reference = ReferenceSide::kBottom;
+    double pinCurrent = 0.0;             // Ifb (bottom) or Iadj (top), amperes, finite
+    std::optional<double> vrefTolerance; // Vref within +-this, as a fraction (0 <= t < 1)
+};
+
 struct FinderRequest {
     int seriesSize = kDefaultSeries; // 3 .. 192; not used when ownValues is non-empty
     PartTable table = PartTable::kIec;
     std::vector<double> ownValues; // the user's parts in ohms, each used as given (no decades)
     std::vector<double> excluded;  // resistances (ohms) removed from a series' parts
     double u1 = 0.0;
-    double u2 = 0.0; // strictly between 0 and u1, same sign
-    TotalWindow window;
+    double u2 = 0.0;                   // strictly between 0 and u1, same sign
+    std::optional<TotalWindow> window; // may be left out when r1 or r2 is fixed or bounded
+    LegBounds r1;                      // R1 fixed or within a range
+    LegBounds r2;                      // R2 likewise
+    DividerLimits limits;
+    std::optional<RegulatorTarget> regulator; // set: a regulator's feedback divider
+    bool showAll = false;               // also the rows that more parts do not improve, marked
     bool allowPairs = false;            // legs of two parts in series or parallel
     int top = kDefaultTop;              // rows per section, 1 .. kMaxTop
     std::optional<double> load;         // RL across R2 in ohms (> 0, finite)
@@ -82,17 +131,28 @@ struct FinderRequest {
 // Why a request cannot be searched; kNone when it can.
 enum class RequestFault {
     kNone,
-    kBadSeries,        // not one of the seven sizes
-    kBadVoltages,      // U2 not strictly between 0 and U1 with U1's sign
-    kEmptyWindow,      // no total fits: rmin > rmax, or not positive finite
-    kWindowOutOfRange, // beyond kLowestTotal .. kHighestTotal
-    kTooManyDecades,   // ratio and window call for more than kMaxDecades
-    kBadTop,           // top outside 1 .. kMaxTop
-    kBadLoad,          // load not positive and finite
-    kBadMaxDeviation,  // not in (0, 1)
-    kBadTolerance,     // not in [0, 1)
-    kBadValues,        // own list with a value that is no positive finite resistance, or too long
-    kTooMuchWork,      // the legs of the request would take too long to search
+    kBadSeries,         // not one of the seven sizes
+    kBadVoltages,       // U2 not strictly between 0 and U1 with U1's sign
+    kEmptyWindow,       // no total fits: rmin > rmax, or not positive finite
+    kWindowOutOfRange,  // beyond kLowestTotal .. kHighestTotal
+    kTooManyDecades,    // ratio and window call for more than kMaxDecades
+    kBadTop,            // top outside 1 .. kMaxTop
+    kBadLoad,           // load not positive and finite
+    kBadMaxDeviation,   // not in (0, 1)
+    kBadTolerance,      // not in [0, 1)
+    kBadValues,         // own list with a value that is no positive finite resistance, or too long
+    kTooMuchWork,       // the legs of the request would take too long to search
+    kNoWindow,          // no total window, and neither resistor fixed or bounded
+    kBadLegValue,       // a fixed value or a leg bound not positive and finite
+    kR1Conflict,        // --r1 with --r1-min/--r1-max, or r1 min above r1 max
+    kR2Conflict,        // likewise for R2
+    kLegsOutsideWindow, // the legs' bounds leave no total inside the window
+    kBadLimit,          // a limit not positive and finite
+    kCurrentConflict,   // min current above max current
+    kBadRegulator,      // Vref not strictly between 0 and Vout, or not finite
+    kBadPinCurrent,     // pin current not finite
+    kBadVrefTolerance,  // not in [0, 1)
+    kRegulatorWithLoad, // a load makes no sense on a feedback divider
 };
 
 // The kinds of leg are the kinds of realised resistor.
@@ -131,11 +191,40 @@ struct FoundDivider {
     double powerR2 = 0.0; // likewise for R2
     double outputResistance = 0.0;
     std::optional<VoltageRange> u2Range; // only with a tolerance
+    // Regulator mode only: the output voltage these parts give, its
+    // deviation from the wanted Vout, and its range for the part tolerance
+    // together with the Vref tolerance (pin current held).
+    std::optional<double> vout;
+    double voutDeviation = 0.0;
+    std::optional<VoltageRange> voutRange;
+    // False for a row of 3 or 4 parts whose miss on the ranking grid is not
+    // smaller than the best divider with fewer parts; such rows are listed
+    // only with showAll.
+    bool improvesOnFewerParts = true;
 };
 
 struct FinderSection {
     int parts = 2;                      // 2, 3 or 4
     std::vector<FoundDivider> dividers; // best first, at most `top`
+    int leftOut = 0; // rows of the `top` not listed: more parts, no better (without showAll)
+};
+
+// How many dividers one limit removed.
+struct LimitCount {
+    Limit limit;
+    std::size_t removed = 0;
+};
+
+// Why no divider is left when limits are given: among the dividers the
+// request finds without its limits (`candidates` of them, counted over the
+// best kMaxTop of each section; `capped` when a section reached that), how
+// many each limit removes. `together` when every limit alone leaves some:
+// only the limits together remove all.
+struct NothingFits {
+    std::size_t candidates = 0;
+    bool capped = false;
+    std::vector<LimitCount> removedBy; // one per limit given, in Limit order
+    bool together = false;
 };
 
 enum class FinderStatus { kFound, kNoCandidate, kInvalid, kCancelled };
@@ -144,6 +233,7 @@ struct FinderResult {
     FinderStatus status = FinderStatus::kInvalid;
     RequestFault fault = RequestFault::kNone; // set with kInvalid
     std::vector<FinderSection> sections;      // non-empty sections only, 2 then 3 then 4 parts
+    std::optional<NothingFits> nothingFits;   // with kNoCandidate when limits are given
 };
 
 } // namespace dravelin::finder

@@ -153,9 +153,9 @@ void FinderFieldsTest::makesTheRequestFromTheFields() {
     const dravelin::finder::TotalWindow window = dravelin::finder::WindowAround(100000.0, 5.0);
     QCOMPARE(r.u1, 12.0);
     QCOMPARE(r.u2, 3.3);
-    QCOMPARE(r.window.rmin, window.rmin);
-    QCOMPARE(r.window.rmax, window.rmax);
-    QCOMPARE(r.window.reference, 100000.0);
+    QCOMPARE(r.window->rmin, window.rmin);
+    QCOMPARE(r.window->rmax, window.rmax);
+    QCOMPARE(r.window->reference, 100000.0);
     QCOMPARE(r.seriesSize, 96);
     QVERIFY(r.ownValues.empty());
     QVERIFY(r.allowPairs);
@@ -185,8 +185,8 @@ void FinderFieldsTest::untouchedFieldsAskForTheFindersDefaults() {
         dravelin::finder::WindowAround(100000.0, dravelin::finder::kDefaultWindowPercent);
     QCOMPARE(reading.request->seriesSize, defaults.seriesSize);
     QCOMPARE(reading.request->top, defaults.top);
-    QCOMPARE(reading.request->window.rmin, window.rmin);
-    QCOMPARE(reading.request->window.rmax, window.rmax);
+    QCOMPARE(reading.request->window->rmin, window.rmin);
+    QCOMPARE(reading.request->window->rmax, window.rmax);
 }
 
 void FinderFieldsTest::readsValueLists_data() {

@@ -64,7 +64,7 @@ std::vector<double> Parts(const FinderRequest& request, double q) {
         const SeriesTable table = request.table == PartTable::kIec
                                       ? BuildIecSeriesTable(request.seriesSize)
                                       : BuildSeriesTable(request.seriesSize);
-        const DecadeRange decades = CandidateDecades(q, request.window.rmin, request.window.rmax);
+        const DecadeRange decades = CandidateDecades(q, request.window->rmin, request.window->rmax);
         for (int k = decades.low; k <= decades.high; ++k) {
             for (int i = 0; i < request.seriesSize; ++i) {
                 parts.push_back(PowerOfTen(k) * table[static_cast<std::size_t>(i)]);
@@ -89,7 +89,7 @@ std::vector<double> Parts(const FinderRequest& request, double q) {
 
 std::vector<FinderSection> BruteForceSections(const FinderRequest& request) {
     const double q = request.u2 / request.u1;
-    const TotalWindow& w = request.window;
+    const TotalWindow& w = *request.window;
     const double load = request.load.value_or(0.0);
     const std::vector<double> parts = Parts(request, q);
 

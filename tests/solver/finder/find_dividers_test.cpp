@@ -261,8 +261,8 @@ TEST(FindDividers, EveryRowLiesInTheWindowAndAppearsOnce) {
             const FoundDivider& d = rows[i];
             EXPECT_EQ(d.parts, section.parts);
             EXPECT_EQ(PartCount(d.r1) + PartCount(d.r2), section.parts);
-            EXPECT_GE(d.total, request.window.rmin);
-            EXPECT_LE(d.total, request.window.rmax);
+            EXPECT_GE(d.total, request.window->rmin);
+            EXPECT_LE(d.total, request.window->rmax);
             if (i > 0) {
                 // Within one grid step (1e-12 of q) the later keys decide.
                 EXPECT_LE(rows[i - 1].ratioError, d.ratioError + 0.3 * 2e-12);

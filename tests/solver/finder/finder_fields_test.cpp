@@ -96,8 +96,8 @@ TEST(FinderFieldsTest, ReadsTheRequestAsTheWindowDoes) {
     EXPECT_EQ(r.maxDeviation, 0.5 / 100.0);
     EXPECT_FALSE(r.tolerance.has_value());
     const TotalWindow expected = WindowAround(10000.0, 5.0);
-    EXPECT_EQ(r.window.rmin, expected.rmin);
-    EXPECT_EQ(r.window.rmax, expected.rmax);
+    EXPECT_EQ(r.window->rmin, expected.rmin);
+    EXPECT_EQ(r.window->rmax, expected.rmax);
 }
 
 TEST(FinderFieldsTest, TrimsTheSpacesATextFieldTrims) {
@@ -117,7 +117,7 @@ TEST(FinderFieldsTest, ReadsPercentWithSpacesBeforeTheSign) {
     texts.window = "5\u00a0%";
     const FinderFieldReading reading = ReadFinderFields(texts);
     ASSERT_TRUE(reading.request.has_value());
-    EXPECT_EQ(reading.request->window.rmax, WindowAround(10000.0, 5.0).rmax);
+    EXPECT_EQ(reading.request->window->rmax, WindowAround(10000.0, 5.0).rmax);
 }
 
 TEST(FinderFieldsTest, RefusesValuesThatAreNotFinite) {
