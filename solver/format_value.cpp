@@ -53,20 +53,16 @@ double MantissaIn(double value, int group) {
 // The digits of a mantissa from 0.01 to below 1 that FormatValue shortens to
 // one decimal, when its third significant digit is not 0: "0.115", "0.0115".
 std::optional<std::string> ThreeDigitsBelowOne(double mantissa) {
-    // "d.dde-0x": the three significant digits, correctly rounded.
-    const std::string scientific = DoubleToChars(mantissa, std::chars_format::scientific, 2);
-    const std::size_t digitsAt = std::signbit(mantissa) ? 1 : 0;
-    if (scientific[digitsAt + 3] == '0') {
+    const int exponent = DecimalExponent(mantissa, 3);
+    if (exponent >= 0) {
+        return std::nullopt; // rounds up to 1.00
+    }
+    // The third significant digit is the last of 2 - exponent decimals.
+    std::string digits = DoubleToChars(mantissa, std::chars_format::fixed, 2 - exponent);
+    if (digits.back() == '0') {
         return std::nullopt;
     }
-    int exponent = 0;
-    const char* const exponentAt = scientific.data() + scientific.find('e') + 1;
-    std::from_chars(exponentAt + (*exponentAt == '+' ? 1 : 0),
-                    scientific.data() + scientific.size(), exponent);
-    if (exponent >= 0) {
-        return std::nullopt; // rounded up to 1.00
-    }
-    return DoubleToChars(mantissa, std::chars_format::fixed, 2 - exponent);
+    return digits;
 }
 
 } // namespace
