@@ -13,8 +13,9 @@ namespace dravelin {
 
 namespace {
 
-std::string Ohm(double value) {
-    return FormatReportValue(value) + "Ohm";
+// A part the design chose, named so that it can be ordered.
+std::string PartOhm(double value) {
+    return FormatReportPart(value) + "Ohm";
 }
 
 } // namespace
@@ -50,8 +51,8 @@ CalculationResult DesignDivider(const SeriesTable& table, double tolerance,
     const double total = r1.value + r2.value;
 
     std::string text = "L\xF6sung:\r\n";
-    text += "R1 = " + DescribeResistor(r1, Ohm);
-    text += "\r\nR2 = " + DescribeResistor(r2, Ohm);
+    text += "R1 = " + DescribeResistor(r1, PartOhm);
+    text += "\r\nR2 = " + DescribeResistor(r2, PartOhm);
     text += "\r\nWiderstand = " + FormatReportValue(total) + "Ohm\r\n\r\n";
 
     const double u2Actual = (r2.value / (r1.value + r2.value)) * u1;

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 namespace dravelin {
 
@@ -44,6 +45,26 @@ int GroupOf(double value) {
     return exponent / 3; // truncates toward zero: -2 to 2 all form group 0
 }
 
+// The number FormatValue prints before the prefix of `group`.
+double MantissaIn(double value, int group) {
+    return value / kDivisors[static_cast<std::size_t>(group - kLowestGroup)];
+}
+
+// The digits of a mantissa from 0.01 to below 1 that FormatValue shortens to
+// one decimal, when its third significant digit is not 0: "0.115", "0.0115".
+std::optional<std::string> ThreeDigitsBelowOne(double mantissa) {
+    const int exponent = DecimalExponent(mantissa, 3);
+    if (exponent >= 0) {
+        return std::nullopt; // rounds up to 1.00
+    }
+    // The third significant digit is the last of 2 - exponent decimals.
+    std::string digits = DoubleToChars(mantissa, std::chars_format::fixed, 2 - exponent);
+    if (digits.back() == '0') {
+        return std::nullopt;
+    }
+    return digits;
+}
+
 } // namespace
 
 std::string FormatOneDecimal(double value) {
@@ -78,8 +99,7 @@ std::string FormatValue(double value) {
     } else if (group > kHighestGroup) {
         group = kHighestGroup;
     }
-    const double divisor = kDivisors[static_cast<std::size_t>(group - kLowestGroup)];
-    const double mantissa = RoundSignificant(value / divisor, 3);
+    const double mantissa = RoundSignificant(MantissaIn(value, group), 3);
     return FormatOneDecimal(mantissa) + " " + PrefixLetter(group);
 }
 
@@ -96,6 +116,32 @@ std::string FormatReportValue(double value) {
     }
     // Locale-independent, shortest form of three significant digits.
     return DoubleToChars(value, std::chars_format::general, 3) + " ";
+}
+
+std::string FormatReportPart(double value) {
+    if (!std::isfinite(value) || value == 0.0) {
+        return FormatReportValue(value);
+    }
+    const int group = GroupOf(value);
+    if (group < kLowestGroup || group > kHighestGroup) {
+        return FormatReportValue(value); // the exponent form keeps three digits
+    }
+    const double mantissa = MantissaIn(value, group);
+    const double rounded = RoundSignificant(mantissa, 3);
+    const double magnitude = std::fabs(rounded);
+    if (magnitude >= 1.0 && magnitude < 10.0) {
+        // Three significant digits from 1 to 10 are two decimals.
+        const std::string twoDecimals = DoubleToChars(rounded, std::chars_format::fixed, 2);
+        if (twoDecimals.back() != '0') {
+            return twoDecimals + " " + PrefixLetter(group);
+        }
+    } else if (std::fabs(mantissa) < 1.0) {
+        // RoundSignificant keeps only two digits here; ask for three.
+        if (const auto digits = ThreeDigitsBelowOne(mantissa)) {
+            return *digits + " " + PrefixLetter(group);
+        }
+    }
+    return FormatValue(value);
 }
 
 std::string FormatReportDeviation(double deviation) {

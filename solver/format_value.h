@@ -23,6 +23,15 @@ std::string FormatValue(double value);
 // the caller appends the unit.
 std::string FormatReportValue(double value);
 
+// A resistor part of the dialog's report: FormatReportValue's text, except
+// where that hides a non-zero third significant digit, which would name a
+// value no series holds ("1.2 " for 1.15 k). There the number keeps three
+// significant digits: two decimals for a number from 1 to 10 as
+// FormatReportValue rounds it ("1.15 k", "9.09 k"), three or four below 1
+// ("0.115 ", "0.0115 "). Parts with at most two significant digits, and
+// every value of E3 to E24, print as FormatReportValue prints them.
+std::string FormatReportPart(double value);
+
 // A signed relative deviation of the dialog's report: "< 1ppm" when its
 // magnitude is below one part per million, else the percentage rounded to
 // three significant digits, shown as FormatReportValue shows a value, with

@@ -45,12 +45,19 @@ std::optional<double> SolveR2(const SeriesTable& table, DividerRequest& r) {
     return (r.r2 - exact) / exact;
 }
 
-CalculationResult Report(const DividerRequest& r, std::optional<double> deviation) {
+// Where the resistors come from: snapped to the series they are parts to be
+// ordered and keep the digits that name them; the user's own values are
+// repeated as every other value of the report is shown.
+enum class Resistors { kSnapped, kAsGiven };
+
+CalculationResult Report(const DividerRequest& r, Resistors resistors,
+                         std::optional<double> deviation) {
+    const auto resistor = resistors == Resistors::kSnapped ? FormatReportPart : FormatReportValue;
     std::string text = "L\xF6sung\r\n";
     text += "U1 = " + FormatReportValue(r.u1) + "V\r\n";
     text += "U2 = " + FormatReportValue(r.u2) + "V\r\n";
-    text += "R1 = " + FormatReportValue(r.r1) + "Ohm\r\n";
-    text += "R2 = " + FormatReportValue(r.r2) + "Ohm\r\n";
+    text += "R1 = " + resistor(r.r1) + "Ohm\r\n";
+    text += "R2 = " + resistor(r.r2) + "Ohm\r\n";
     text += "Resistance = " + FormatReportValue(r.r1 + r.r2) + "Ohm\r\n";
     if (deviation) {
         text += "Abweichung: " + FormatReportDeviation(*deviation) + "\r\n";
@@ -64,12 +71,12 @@ CalculationResult SolveSingleUnknown(const SeriesTable& table, DividerRequest re
     DividerRequest& r = request;
     if (!IsGiven(r.r1)) {
         const auto deviation = SolveR1(table, r);
-        return deviation ? Report(r, deviation)
+        return deviation ? Report(r, Resistors::kSnapped, deviation)
                          : CalculationResult::Message(messages::kNoSolutionR1);
     }
     if (!IsGiven(r.r2)) {
         const auto deviation = SolveR2(table, r);
-        return deviation ? Report(r, deviation)
+        return deviation ? Report(r, Resistors::kSnapped, deviation)
                          : CalculationResult::Message(messages::kNoSolutionR2);
     }
     const double sum = r.r1 + r.r2;
@@ -79,7 +86,7 @@ CalculationResult SolveSingleUnknown(const SeriesTable& table, DividerRequest re
         }
         const double ratio = r.r2 / sum;
         r.u1 = r.u2 / ratio;
-        return std::isfinite(r.u1) ? Report(r, std::nullopt)
+        return std::isfinite(r.u1) ? Report(r, Resistors::kAsGiven, std::nullopt)
                                    : CalculationResult::Message(messages::kNoSolutionU1);
     }
     if (sum == 0.0) {
@@ -87,7 +94,7 @@ CalculationResult SolveSingleUnknown(const SeriesTable& table, DividerRequest re
     }
     const double ratio = r.r2 / sum;
     r.u2 = ratio * r.u1;
-    return std::isfinite(r.u2) ? Report(r, std::nullopt)
+    return std::isfinite(r.u2) ? Report(r, Resistors::kAsGiven, std::nullopt)
                                : CalculationResult::Message(messages::kNoSolutionU2);
 }
 

@@ -85,6 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "Abweichung f\xC3\xBCr U1 = 12.0 V:\nU2 = 5.0 V\n0.2 %\n\n"
                    "Abweichung f\xC3\xBCr U2 = 5.0 V:\nU1 = 12.0 V\n-0.2 %\n",
                    0},
+        // 1.15 k + 30.1 k and 10 k divide 3.3 V to 0.8 V exactly; the E96 part
+        // is named as ordered, the total in the report's common form.
+        OutputCase{"E96DesignNamesThePartsItChose",
+                   {"calc", "--series", "E96", "--u1", "3.3", "--u2", "0.8", "--rges", "41250",
+                    "--pair-r1", "--pair-r2"},
+                   "L\xC3\xB6sung:\nR1 = 1.15 kOhm in Reihe zu 30.1 kOhm\nR2 = 10.0 kOhm\n"
+                   "Widerstand = 41.2 kOhm\n\nU1 = 3.3  V\nU2 = 0.8  V\n",
+                   0},
         OutputCase{"MessageGetsANewlineAndStatus1",
                    {"calc", "--u1", "12", "--u2", "5", "--r1", "1k", "--r2", "1k"},
                    "Keine Unbekannten (U1, U2, R1, R2)\n",

@@ -108,6 +108,52 @@ TEST(FormatReportValue, AgreesWithFormatValueWhereverAPrefixReaches) {
     }
 }
 
+// A resistor part of the report: the third significant digit stays where it
+// is not 0, so that the text names the part; every other value keeps the
+// report's common form.
+class FormatReportPartTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatReportPartTest, NamesThePart) {
+    EXPECT_EQ(FormatReportPart(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ThirdDigit, FormatReportPartTest,
+    ::testing::Values(FormatCase{1150, "1.15 k"}, FormatCase{1150.0000000000002, "1.15 k"},
+                      FormatCase{3010, "3.01 k"}, FormatCase{9090, "9.09 k"},
+                      FormatCase{1.15, "1.15 "}, FormatCase{4.99e-3, "4.99 m"},
+                      FormatCase{1.21e-6, "1.21 \xB5"}, FormatCase{2.05e-15, "2.05 f"},
+                      FormatCase{1.15e6, "1.15 M"}, FormatCase{9.53e9, "9.53 G"},
+                      FormatCase{1.02e12, "1.02 T"}, FormatCase{3.32e15, "3.32 P"},
+                      FormatCase{1.05e18, "1.05 E"}, FormatCase{8250, "8.25 k"},
+                      FormatCase{9089.999999999998, "9.09 k"},
+                      FormatCase{1.0699999999999998e3, "1.07 k"}));
+
+// Where the third digit is 0 (also after rounding) or the common form shows
+// it anyway, nothing changes.
+INSTANTIATE_TEST_SUITE_P(
+    CommonForm, FormatReportPartTest,
+    ::testing::Values(FormatCase{4700, "4.7 k"}, FormatCase{30100, "30.1 k"},
+                      FormatCase{115, "115.0 "}, FormatCase{10000, "10.0 k"},
+                      FormatCase{1000, "1.0 k"}, FormatCase{2.0, "2.0 "},
+                      FormatCase{8.200000000000001e3, "8.2 k"}, FormatCase{1004, "1.0 k"},
+                      FormatCase{1104, "1.1 k"}, FormatCase{2996, "3.0 k"},
+                      FormatCase{9996, "10.0 k"}, FormatCase{1.3e6, "1.3 M"}, FormatCase{0.0, "0"},
+                      FormatCase{1.15e21, "1.15e+21 "}, FormatCase{4.7e-18, "4.7e-18 "},
+                      FormatCase{std::numeric_limits<double>::infinity(), "unendlich "},
+                      FormatCase{std::numeric_limits<double>::quiet_NaN(), "nicht definiert "}));
+
+// Below 1 before the prefix the common form keeps one decimal only; a
+// non-zero third digit brings all three back, a part of two digits keeps the
+// common form (0.47 as E24 has always shown it).
+INSTANTIATE_TEST_SUITE_P(
+    BelowOneBeforeThePrefix, FormatReportPartTest,
+    ::testing::Values(FormatCase{0.115, "0.115 "}, FormatCase{0.0115, "0.0115 "},
+                      FormatCase{0.0999, "0.0999 "}, FormatCase{1.15e-4, "0.115 m"},
+                      FormatCase{2.05e-5, "0.0205 m"}, FormatCase{0.47, "0.5 "},
+                      FormatCase{0.13, "0.1 "}, FormatCase{0.012, "0.0 "},
+                      FormatCase{4e-4, "0.4 m"}, FormatCase{0.9999, "1.0 "}));
+
 struct DeviationCase {
     double deviation;
     const char* text;

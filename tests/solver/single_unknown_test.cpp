@@ -80,6 +80,19 @@ INSTANTIATE_TEST_SUITE_P(
                                  {12, 10, 0, 4000, 6000, 0},
                                  "Lösung\nU1 = 10.0 V\nU2 = 6.0 V\nR1 = 4.0 kOhm\nR2 = 6.0 kOhm\n"
                                  "Resistance = 10.0 kOhm\n"},
+                      // Snapped to E96, both resistors are parts: their third
+                      // digit names them (12 * 1150 / 3.3 - 1150 = 3031.8 lies
+                      // between 3.01 k and 3.09 k; 3010 / 3031.8 - 1 = -0.72 %).
+                      ReportCase{"E96PartsKeepTheirThirdDigit",
+                                 {96, 12, 3.3, 0, 1150, 0},
+                                 "Lösung\nU1 = 12.0 V\nU2 = 3.3 V\nR1 = 3.01 kOhm\nR2 = 1.15 kOhm\n"
+                                 "Resistance = 4.2 kOhm\nAbweichung: -0.7 %\n"},
+                      // Typed resistors are no part the calculation chose: they
+                      // are repeated in the report's common form, in any series.
+                      ReportCase{"E96TypedResistorsKeepTheCommonForm",
+                                 {96, 12, 0, 1150, 3010, 0},
+                                 "Lösung\nU1 = 12.0 V\nU2 = 8.7 V\nR1 = 1.2 kOhm\nR2 = 3.0 kOhm\n"
+                                 "Resistance = 4.2 kOhm\n"},
                       ReportCase{"ExactHit",
                                  {12, 10, 5, 10000, 0, 0},
                                  "Lösung\nU1 = 10.0 V\nU2 = 5.0 V\nR1 = 10.0 kOhm\nR2 = 10.0 kOhm\n"
