@@ -28,15 +28,20 @@ FinderRequest E192Pairs(double u1, double u2) {
     return r;
 }
 
+// The counter "refused" is 1 when the search gave up as too much work.
 void RunSearch(benchmark::State& state, const FinderRequest& request) {
+    bool refused = false;
     for (auto _ : state) {
         auto result = dravelin::finder::FindDividers(request);
-        if (result.status == FinderStatus::kInvalid || result.status == FinderStatus::kCancelled) {
+        refused = result.fault == dravelin::finder::RequestFault::kTooMuchWork;
+        if ((result.status == FinderStatus::kInvalid && !refused) ||
+            result.status == FinderStatus::kCancelled) {
             state.SkipWithError("the request was not searched");
             break;
         }
         benchmark::DoNotOptimize(result);
     }
+    state.counters["refused"] = refused ? 1.0 : 0.0;
 }
 
 // 12 V to 5 V, 10 k +- 10 %: the reference for the legs below.
