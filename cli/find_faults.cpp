@@ -93,9 +93,10 @@ std::string EchoAll(const std::vector<GivenOption>& options) {
                 std::string(max.name) + " alone leaves R" + std::to_string(leg) + " open below; ";
         }
     }
-    throw CLI::ValidationError(text + "give --rges or --rmin with --rmax, fix a resistor with --r1 "
-                                      "or --r2, or bound one on both ends (--r1-min with --r1-max, "
-                                      "--r2-min with --r2-max)");
+    text += text.empty() ? "nothing bounds the resistors" : "nothing else bounds the resistors";
+    throw CLI::ValidationError(text + ": give --rges or --rmin with --rmax, fix a resistor with "
+                                      "--r1 or --r2, or bound one on both ends (--r1-min with "
+                                      "--r1-max, --r2-min with --r2-max)");
 }
 
 [[noreturn]] void ThrowBadLimit(const FindArguments& a) {
