@@ -147,12 +147,17 @@ void ThrowFault(RequestFault fault, const FindArguments& a, bool byRges) {
                                                FormatReadable(a.u1) +
                                                ", U2 = " + FormatReadable(a.u2) + ")");
     case RequestFault::kEmptyWindow:
-        throw CLI::ValidationError(windowOption, "the window of total resistance " +
-                                                     WindowText(*a.request.window) +
-                                                     " is empty: it needs 0 < Rmin <= Rmax");
+        throw CLI::ValidationError(
+            windowOption, "the window of total resistance " +
+                              WindowText(a.request.window.value_or(finder::TotalWindow{})) +
+                              " is empty: it needs 0 < Rmin <= Rmax");
     case RequestFault::kWindowOutOfRange:
         // The range as scripts have always read it, tied to the finder's.
         static_assert(finder::kLowestTotal == 0.001 && finder::kHighestTotal == 1e12);
+        if (!a.request.window) {
+            throw CLI::ValidationError("the totals R1 + R2 that " + EchoAll(GivenLegOptions(a)) +
+                                       " allow lie beyond [0.001, 1e12] ohm");
+        }
         throw CLI::ValidationError(windowOption, "the window of total resistance " +
                                                      WindowText(*a.request.window) +
                                                      " must lie within [0.001, 1e12] ohm");
@@ -176,11 +181,11 @@ void ThrowFault(RequestFault fault, const FindArguments& a, bool byRges) {
         throw CLI::ValidationError("--values", "at most " + std::to_string(finder::kMaxOwnValues) +
                                                    " positive resistances are allowed");
     case RequestFault::kTooMuchWork:
-        throw CLI::ValidationError(
-            a.pairs ? "--pairs" : "--values",
-            BoundsText(a) +
-                " with these parts calls for too many pair legs to search within a second; "
-                "narrow the window or the ratio, or use fewer values");
+        throw CLI::ValidationError(a.pairs ? "--pairs" : "--values",
+                                   BoundsText(a) + " with these parts " +
+                                       (a.request.window ? "calls" : "call") +
+                                       " for too many pair legs to search within a second; "
+                                       "narrow the window or the ratio, or use fewer values");
     case RequestFault::kNoWindow:
         ThrowNoWindow(a);
     case RequestFault::kBadLegValue:
@@ -193,7 +198,8 @@ void ThrowFault(RequestFault fault, const FindArguments& a, bool byRges) {
         const std::vector<GivenOption> legs = GivenLegOptions(a);
         throw CLI::ValidationError(EchoAll(legs) + (legs.size() == 1 ? " leaves" : " leave") +
                                    " no total R1 + R2 within the window " +
-                                   WindowText(*a.request.window) + " of " + windowOption);
+                                   WindowText(a.request.window.value_or(finder::TotalWindow{})) +
+                                   " of " + windowOption);
     }
     case RequestFault::kBadLimit:
         ThrowBadLimit(a);
