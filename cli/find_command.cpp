@@ -230,8 +230,8 @@ void AddSearchOptions(CLI::App& command, FindArguments& arguments, GivenOptions&
                                 "voltages and figures use R2 || RL");
     AddPercentOption(
         command, "--tolerance", "T", [&arguments](double t) { arguments.tolerance = t; },
-        "Also show the range of U2 (U1 held) when every part may lie anywhere within "
-        "+-T percent, as 1 or 1%; a load is held exact");
+        "Also show the range of U2 (U1 held; with --vout the range of Vout) when every part "
+        "may lie anywhere within +-T percent, as 1 or 1%; a load is held exact");
 }
 
 void AddOutputOptions(CLI::App& command, FindArguments& arguments) {
