@@ -116,6 +116,24 @@ std::string EchoAll(const std::vector<GivenOption>& options) {
     throw CLI::ValidationError(top ? "--iadj" : "--ifb", "the pin current must be finite");
 }
 
+std::vector<std::string> GivenLimits(const FindArguments& a) {
+    std::vector<std::string> given;
+    for (finder::Limit limit : {finder::Limit::kMinCurrent, finder::Limit::kMaxCurrent,
+                                finder::Limit::kMaxPower, finder::Limit::kMaxOutputResistance}) {
+        const EchoedValue& value = LimitValue(a, limit);
+        if (value.value) {
+            given.push_back(std::string(LimitOption(limit)) + " " + EchoText(value.text));
+        }
+    }
+    return given;
+}
+
+bool AnyLimitGiven(const FindArguments& a) {
+    return !GivenLimits(a).empty();
+}
+
+// Too many pair legs, or too many dividers that the limits turn away, before
+// the rows are full.
 // Where the parts come from for the messages about too much work.
 std::string BoundsText(const FindArguments& a) {
     if (a.request.window) {
@@ -127,6 +145,15 @@ std::string BoundsText(const FindArguments& a) {
 // The option that sets the ratio: --u2, or --vref for a regulator.
 const char* RatioOption(const FindArguments& a) {
     return a.vout.value ? "--vref" : "--u2";
+}
+
+[[noreturn]] void ThrowTooMuchWorkWithLimits(const FindArguments& a) {
+    throw CLI::ValidationError(BoundsText(a) + " with these parts and " +
+                               JoinWithAnd(GivenLimits(a)) +
+                               " call for too much work to search within a second (too many "
+                               "pair legs, or too many dividers that the limits turn away); "
+                               "narrow the window or the ratio, use fewer values, or loosen "
+                               "the limits");
 }
 
 } // namespace
@@ -181,6 +208,9 @@ void ThrowFault(RequestFault fault, const FindArguments& a, bool byRges) {
         throw CLI::ValidationError("--values", "at most " + std::to_string(finder::kMaxOwnValues) +
                                                    " positive resistances are allowed");
     case RequestFault::kTooMuchWork:
+        if (AnyLimitGiven(a)) {
+            ThrowTooMuchWorkWithLimits(a);
+        }
         throw CLI::ValidationError(a.pairs ? "--pairs" : "--values",
                                    BoundsText(a) + " with these parts " +
                                        (a.request.window ? "calls" : "call") +
