@@ -100,8 +100,7 @@ std::string EchoAll(const std::vector<GivenOption>& options) {
 }
 
 [[noreturn]] void ThrowBadLimit(const FindArguments& a) {
-    for (finder::Limit limit : {finder::Limit::kMinCurrent, finder::Limit::kMaxCurrent,
-                                finder::Limit::kMaxPower, finder::Limit::kMaxOutputResistance}) {
+    for (finder::Limit limit : kLimits) {
         const EchoedValue& value = LimitValue(a, limit);
         if (value.value && !PositiveFinite(*value.value)) {
             throw CLI::ValidationError(LimitOption(limit),
@@ -118,8 +117,7 @@ std::string EchoAll(const std::vector<GivenOption>& options) {
 
 std::vector<std::string> GivenLimits(const FindArguments& a) {
     std::vector<std::string> given;
-    for (finder::Limit limit : {finder::Limit::kMinCurrent, finder::Limit::kMaxCurrent,
-                                finder::Limit::kMaxPower, finder::Limit::kMaxOutputResistance}) {
+    for (finder::Limit limit : kLimits) {
         const EchoedValue& value = LimitValue(a, limit);
         if (value.value) {
             given.push_back(std::string(LimitOption(limit)) + " " + EchoText(value.text));
@@ -128,12 +126,6 @@ std::vector<std::string> GivenLimits(const FindArguments& a) {
     return given;
 }
 
-bool AnyLimitGiven(const FindArguments& a) {
-    return !GivenLimits(a).empty();
-}
-
-// Too many pair legs, or too many dividers that the limits turn away, before
-// the rows are full.
 // Where the parts come from for the messages about too much work.
 std::string BoundsText(const FindArguments& a) {
     if (a.request.window) {
@@ -147,6 +139,8 @@ const char* RatioOption(const FindArguments& a) {
     return a.vout.value ? "--vref" : "--u2";
 }
 
+// Too many pair legs, or too many dividers that the limits turn away before
+// the rows are full.
 [[noreturn]] void ThrowTooMuchWorkWithLimits(const FindArguments& a) {
     throw CLI::ValidationError(BoundsText(a) + " with these parts and " +
                                JoinWithAnd(GivenLimits(a)) +
@@ -208,7 +202,7 @@ void ThrowFault(RequestFault fault, const FindArguments& a, bool byRges) {
         throw CLI::ValidationError("--values", "at most " + std::to_string(finder::kMaxOwnValues) +
                                                    " positive resistances are allowed");
     case RequestFault::kTooMuchWork:
-        if (AnyLimitGiven(a)) {
+        if (!GivenLimits(a).empty()) {
             ThrowTooMuchWorkWithLimits(a);
         }
         throw CLI::ValidationError(a.pairs ? "--pairs" : "--values",

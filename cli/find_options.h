@@ -6,6 +6,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <array>
+
 namespace dravelin::cli {
 
 // The options of `find` that say what the design needs beyond a ratio and a
@@ -22,6 +24,11 @@ void AddLimitOptions(CLI::App& command, FindArguments& arguments);
 // --vout and --vref with --reference, --ifb, --iadj and --vref-tolerance;
 // returns --vout, which the voltages of a plain divider exclude.
 CLI::Option* AddRegulatorOptions(CLI::App& command, FindArguments& arguments);
+
+// Every limit, in the finder's order.
+inline constexpr std::array<finder::Limit, 4> kLimits = {
+    finder::Limit::kMinCurrent, finder::Limit::kMaxCurrent, finder::Limit::kMaxPower,
+    finder::Limit::kMaxOutputResistance};
 
 // The option of a limit ("--max-current") and its value as written.
 const char* LimitOption(finder::Limit limit);
