@@ -38,6 +38,11 @@
 //     mistyped option or subcommand gets the nearest valid one
 //     (suggestion.h); a repeated option is said in a sentence. nearest and
 //     approx refuse values beyond 1e-300 to 1e+300 ohm the same way.
+//   - Options that cannot go together are refused naming both, with their
+//     values as written where the values clash ("--r1 and --r1-min cannot
+//     be given together", "--r1-min 240 lies above --r1-max 120"). A choice
+//     is a word (--table iec|rule, --reference bottom|top); currents, powers
+//     and resistances are values in amperes, watts and ohms (100u, 250m, 4k7).
 //   - A result that is no finite number is no answer: a message on stderr
 //     and exit status 1, never "inf" with status 0.
 //   - Exit statuses (exit_status.h): 0 result, 1 message or no result, 2 bad
@@ -49,6 +54,8 @@
 // declaration below and one call in all_commands.cpp. Shared pieces:
 //   series_option.h    a series as "12", "E12" or "e12" (option or first argument)
 //   value_options.h    --name VALUE options that accept negative numbers
+//   percent_options.h  percentages as 10 or 10%, deviations also as 50ppm
+//   help_wrap.h        option descriptions fitted into 80 columns
 //   value_arguments.h  positional value lists that accept negative numbers
 //   solver/value_parser.h  the value syntax (4k7, 2R2, 100n, 1.5e3), shared with the window
 //   value_list.h       --values/--exclude: a file or an inline list, read by

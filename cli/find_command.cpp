@@ -1,8 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/commands.h"
 
+#include "cli/english_list.h"
 #include "cli/exit_status.h"
+#include "cli/find_arguments.h"
+#include "cli/find_faults.h"
+#include "cli/find_help.h"
+#include "cli/find_nothing_fits.h"
+#include "cli/find_options.h"
 #include "cli/number_format.h"
+#include "cli/percent_options.h"
 #include "cli/series_option.h"
 #include "cli/table_option.h"
 #include "cli/value_list.h"
@@ -11,17 +18,13 @@
 #include "solver/finder/finder_csv.h"
 #include "solver/finder/finder_report.h"
 #include "solver/number_chars.h"
-#include "solver/value_parser.h"
 #include "solver/windows1252.h"
 
-#include <array>
 #include <charconv>
-#include <cmath>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
+#include <vector>
 
 namespace dravelin::cli {
 
@@ -30,87 +33,6 @@ namespace {
 using finder::FinderRequest;
 using finder::FinderStatus;
 using finder::FoundDivider;
-using finder::RequestFault;
-
-// What the command line reads, starting from the finder's defaults.
-struct FindArguments {
-    int series = kDefaultSeriesSize;
-    finder::PartTable table = finder::PartTable::kIec;
-    double u1 = 0.0;
-    double u2 = 0.0;
-    double rges = 0.0;
-    double window = finder::kDefaultWindowPercent;
-    double rmin = 0.0;
-    double rmax = 0.0;
-    bool pairs = false;
-    int top = finder::kDefaultTop;
-    std::optional<double> tolerance; // percent
-    std::optional<double> maxError;  // fraction
-    std::optional<double> load;      // ohms
-    double loadValue = 0.0;          // --load as read
-    std::vector<double> values;      // own parts
-    std::vector<double> excluded;    // left out of a series
-    bool raw = false;
-    bool csv = false;
-    FinderRequest request;
-    finder::FinderResult result;
-};
-
-// A number with an optional unit suffix, in the value syntax of ParseValue.
-bool ParseWithSuffix(std::string_view text, std::string_view suffix, double& value) {
-    if (text.size() < suffix.size() || text.substr(text.size() - suffix.size()) != suffix) {
-        return false;
-    }
-    text.remove_suffix(suffix.size());
-    return ParseValue(text, value);
-}
-
-// A percentage as "10" or "10%", with the value syntax of ParseValue, from 0
-// up to below 100; a negative zero is refused with the negative values.
-CLI::Option* AddPercentOption(CLI::App& command, const std::string& name,
-                              const std::string& typeName, std::function<void(double)> store,
-                              const std::string& description) {
-    auto parse = [name, store = std::move(store)](const std::string& text) {
-        double value = 0.0;
-        if (!(ParseWithSuffix(text, "%", value) || ParseValue(text, value)) ||
-            std::signbit(value) || !(value < 100.0)) {
-            throw CLI::ValidationError(name, "invalid percentage '" + text +
-                                                 "' (expected a number from 0 up to below "
-                                                 "100, optionally followed by %)");
-        }
-        store(value);
-    };
-    return command.add_option_function<std::string>(name, parse, description)->type_name(typeName);
-}
-
-// The largest deviation as "0.1%", "0.1" (percent) or "50ppm", strictly
-// between 0 and 100 %, stored as a fraction.
-CLI::Option* AddMaxErrorOption(CLI::App& command, std::optional<double>& fraction) {
-    auto parse = [&fraction](const std::string& text) {
-        double value = 0.0;
-        double share = 0.0;
-        if (ParseWithSuffix(text, "ppm", value)) {
-            share = value / 1e6;
-        } else if (ParseWithSuffix(text, "%", value) || ParseValue(text, value)) {
-            share = value / 100.0;
-        } else {
-            share = -1.0;
-        }
-        if (!(share > 0.0 && share < 1.0)) {
-            throw CLI::ValidationError("--max-error",
-                                       "invalid deviation '" + text +
-                                           "' (expected a percentage above 0 and below 100, "
-                                           "as 0.1 or 0.1%, or parts per million as 50ppm)");
-        }
-        fraction = share;
-    };
-    return command
-        .add_option_function<std::string>(
-            "--max-error", parse,
-            "Keep only dividers whose U2 deviates by at most P from the given U2 (with U1 held): "
-            "a percentage as 0.1 or 0.1%, or 50ppm")
-        ->type_name("P");
-}
 
 CLI::Option* AddListOption(CLI::App& command, const std::string& name, std::vector<double>& values,
                            const std::string& description) {
@@ -124,71 +46,7 @@ CLI::Option* AddListOption(CLI::App& command, const std::string& name, std::vect
     return command.add_option_function<std::string>(name, parse, description)->type_name("LIST");
 }
 
-std::string WindowText(const finder::TotalWindow& window) {
-    return "[" + FormatReadable(window.rmin) + ", " + FormatReadable(window.rmax) + "] ohm";
-}
-
-// The CLI11 error for what the finder refuses (status 2).
-[[noreturn]] void ThrowFault(RequestFault fault, const FindArguments& a, bool byRges) {
-    const std::string range = WindowText(*a.request.window);
-    const std::string windowOption = byRges ? "--rges" : "--rmin";
-    switch (fault) {
-    case RequestFault::kNoWindow:
-    case RequestFault::kBadLegValue:
-    case RequestFault::kR1Conflict:
-    case RequestFault::kR2Conflict:
-    case RequestFault::kLegsOutsideWindow:
-    case RequestFault::kBadLimit:
-    case RequestFault::kCurrentConflict:
-    case RequestFault::kBadRegulator:
-    case RequestFault::kBadPinCurrent:
-    case RequestFault::kBadVrefTolerance:
-    case RequestFault::kRegulatorWithLoad:
-    case RequestFault::kNone:
-    case RequestFault::kBadSeries:
-        break;
-    case RequestFault::kBadVoltages:
-        throw CLI::ValidationError("--u2", "U2 must lie strictly between 0 and U1, with the same "
-                                           "sign as U1 (U1 = " +
-                                               FormatReadable(a.u1) +
-                                               ", U2 = " + FormatReadable(a.u2) + ")");
-    case RequestFault::kEmptyWindow:
-        throw CLI::ValidationError(windowOption, "the window of total resistance " + range +
-                                                     " is empty: it needs 0 < Rmin <= Rmax");
-    case RequestFault::kWindowOutOfRange:
-        // The range as scripts have always read it, tied to the finder's.
-        static_assert(finder::kLowestTotal == 0.001 && finder::kHighestTotal == 1e12);
-        throw CLI::ValidationError(windowOption, "the window of total resistance " + range +
-                                                     " must lie within [0.001, 1e12] ohm");
-    case RequestFault::kTooManyDecades:
-        throw CLI::ValidationError("--u2", "the ratio U2/U1 and the window " + range +
-                                               " call for parts over more than " +
-                                               std::to_string(finder::kMaxDecades) +
-                                               " decades; narrow the window or the ratio");
-    case RequestFault::kBadTop:
-        throw CLI::ValidationError("--top",
-                                   "must lie from 1 to " + std::to_string(finder::kMaxTop));
-    case RequestFault::kBadLoad:
-        throw CLI::ValidationError("--load", "the load must be a positive resistance (got " +
-                                                 FormatReadable(*a.load) + ")");
-    case RequestFault::kBadMaxDeviation:
-        throw CLI::ValidationError("--max-error", "must lie above 0 and below 100 %");
-    case RequestFault::kBadTolerance:
-        throw CLI::ValidationError("--tolerance", "must lie from 0 up to below 100 %");
-    case RequestFault::kBadValues:
-        throw CLI::ValidationError("--values", "at most " + std::to_string(finder::kMaxOwnValues) +
-                                                   " positive resistances are allowed");
-    case RequestFault::kTooMuchWork:
-        throw CLI::ValidationError(
-            a.pairs ? "--pairs" : "--values",
-            "the window " + range +
-                " with these parts calls for too many pair legs to search within a second; "
-                "narrow the window or the ratio, or use fewer values");
-    }
-    throw CLI::ValidationError("--series", "must be 3, 6, 12, 24, 48, 96 or 192");
-}
-
-FinderRequest MakeRequest(const FindArguments& a, bool byRges) {
+FinderRequest MakeRequest(const FindArguments& a, bool byRges, bool byRange) {
     FinderRequest request;
     request.seriesSize = a.series;
     request.table = a.table;
@@ -196,8 +54,11 @@ FinderRequest MakeRequest(const FindArguments& a, bool byRges) {
     request.excluded = a.excluded;
     request.u1 = a.u1;
     request.u2 = a.u2;
-    request.window =
-        byRges ? finder::WindowAround(a.rges, a.window) : finder::WindowBetween(a.rmin, a.rmax);
+    if (byRges) {
+        request.window = finder::WindowAround(a.rges, a.window);
+    } else if (byRange) {
+        request.window = finder::WindowBetween(a.rmin, a.rmax);
+    }
     request.allowPairs = a.pairs;
     request.top = a.top;
     request.load = a.load;
@@ -205,24 +66,70 @@ FinderRequest MakeRequest(const FindArguments& a, bool byRges) {
     if (a.tolerance) {
         request.tolerance = *a.tolerance / 100.0;
     }
+    ApplyDesignOptions(a, request);
     return request;
 }
 
-std::string NothingFound(const FindArguments& a) {
-    std::string text = "No divider of ";
-    text += a.values.empty() ? "E" + std::to_string(a.series) + " values" : "the given values";
-    text += " has its total R1 + R2 within " + WindowText(*a.request.window);
-    if (a.maxError) {
-        text += " and its U2 within " +
-                DoubleToChars(*a.maxError * 100.0, std::chars_format::general, 6) + " % of U2";
-    }
-    return text + ".\n";
+std::string Percent(double fraction) {
+    return DoubleToChars(fraction * 100.0, std::chars_format::general, 6) + " %";
 }
 
-int RunFind(const FindArguments& a, std::ostream& out) {
+// What a leg's bounds ask for: "R2 = 10k ohm", "R1 within [120, 240] ohm".
+std::optional<std::string> LegText(const char* name, const finder::LegBounds& leg) {
+    const std::string r = name;
+    if (leg.fixed) {
+        return r + " = " + FormatReadable(*leg.fixed) + " ohm";
+    }
+    if (leg.min && leg.max) {
+        return r + " within [" + FormatReadable(*leg.min) + ", " + FormatReadable(*leg.max) +
+               "] ohm";
+    }
+    if (leg.min) {
+        return r + " of at least " + FormatReadable(*leg.min) + " ohm";
+    }
+    if (leg.max) {
+        return r + " of at most " + FormatReadable(*leg.max) + " ohm";
+    }
+    return std::nullopt;
+}
+
+// The message on stdout when no divider is listed: what a divider would have
+// to meet, or, when the limits removed every divider there was, that.
+std::string NothingFound(const FindArguments& a) {
+    const FinderRequest& request = a.request;
+    std::string text = "No divider of ";
+    text += a.values.empty() ? "E" + std::to_string(a.series) + " values" : "the given values";
+    const std::optional<finder::NothingFits>& why = a.result.nothingFits;
+    if (why && why->candidates > 0) {
+        return text + " meets the limits given.\n";
+    }
+    std::vector<std::string> needs;
+    if (request.window) {
+        needs.push_back("its total R1 + R2 within " + WindowText(*request.window));
+    }
+    for (const auto& leg : {LegText("R1", request.r1), LegText("R2", request.r2)}) {
+        if (leg) {
+            needs.push_back(*leg);
+        }
+    }
+    const char* voltage = request.regulator ? "Vout" : "U2";
+    if (a.maxError) {
+        needs.push_back(std::string("its ") + voltage + " within " + Percent(*a.maxError) + " of " +
+                        voltage);
+    } else if (!request.window) {
+        needs.push_back(std::string("its ") + voltage + " within " +
+                        Percent(finder::kDerivedDeviation) + " of " + voltage);
+    }
+    return text + " has " + JoinWithAnd(needs) + ".\n";
+}
+
+int RunFind(const FindArguments& a, std::ostream& out, std::ostream& err) {
     const finder::FinderResult& result = a.result;
     if (result.status != FinderStatus::kFound) {
         out << NothingFound(a);
+        if (result.nothingFits) {
+            err << WhyNothingFits(*result.nothingFits, a);
+        }
         return kExitMessage;
     }
     if (a.csv) {
@@ -255,19 +162,26 @@ void AddPartOptions(CLI::App& command, FindArguments& arguments) {
     values->excludes(series)->excludes(table);
 }
 
-void AddVoltageOptions(CLI::App& command, FindArguments& arguments) {
-    AddValueOption(command, "--u1", arguments.u1, "Input voltage U1 in volts")->required();
-    AddValueOption(command, "--u2", arguments.u2,
-                   "Output voltage U2 (across R2) in volts, strictly between 0 and U1")
-        ->required();
-}
-
 // The options the callback looks at once the line is read.
 struct GivenOptions {
+    CLI::Option* u1 = nullptr;
+    CLI::Option* vout = nullptr;
     CLI::Option* rges = nullptr;
     CLI::Option* rmin = nullptr;
     CLI::Option* load = nullptr;
 };
+
+// U1 and U2 of a plain divider, or a regulator's Vout and Vref.
+void AddVoltageOptions(CLI::App& command, FindArguments& arguments, GivenOptions& given) {
+    given.u1 = AddValueOption(command, "--u1", arguments.u1, "Input voltage U1 in volts");
+    CLI::Option* u2 =
+        AddValueOption(command, "--u2", arguments.u2,
+                       "Output voltage U2 (across R2) in volts, strictly between 0 and U1");
+    given.u1->needs(u2);
+    u2->needs(given.u1);
+    given.vout = AddRegulatorOptions(command, arguments);
+    given.vout->excludes(given.u1)->excludes(u2);
+}
 
 // The window of total resistance: around --rges, or from --rmin to --rmax.
 void AddWindowOptions(CLI::App& command, FindArguments& arguments, GivenOptions& given) {
@@ -294,20 +208,26 @@ void AddSearchOptions(CLI::App& command, FindArguments& arguments, GivenOptions&
     command.add_flag("--pairs", arguments.pairs,
                      "Allow each resistor to be a series or parallel pair of parts; the list then "
                      "has a section each for 2, 3 and 4 parts");
+    command.add_flag("--all", arguments.all,
+                     "Also list the dividers of 3 or 4 parts that are no closer than one with "
+                     "fewer parts, marked");
     command
         .add_option("--top", arguments.top,
                     "Number of dividers per section (default " +
                         std::to_string(finder::kDefaultTop) + ")")
         ->type_name("K")
         ->check(CLI::Range(1, finder::kMaxTop));
-    AddMaxErrorOption(command, arguments.maxError);
+    AddMaxErrorOption(command, arguments.maxError,
+                      "Keep only dividers whose U2 deviates by at most P from the given U2 (with "
+                      "U1 held), or whose Vout from the wanted Vout: a percentage as 0.1 or "
+                      "0.1%, or 50ppm");
     given.load = AddValueOption(command, "--load", arguments.loadValue,
                                 "Load resistance RL across R2 in ohms: ratio, ranking, "
                                 "voltages and figures use R2 || RL");
     AddPercentOption(
         command, "--tolerance", "T", [&arguments](double t) { arguments.tolerance = t; },
-        "Also show the range of U2 (U1 held) when every part may lie anywhere within "
-        "+-T percent, as 1 or 1%; a load is held exact");
+        "Also show the range of U2 (U1 held; with --vout the range of Vout) when every part "
+        "may lie anywhere within +-T percent, as 1 or 1%; a load is held exact");
 }
 
 void AddOutputOptions(CLI::App& command, FindArguments& arguments) {
@@ -327,42 +247,20 @@ void AddOutputOptions(CLI::App& command, FindArguments& arguments) {
     raw->excludes(csv);
 }
 
-constexpr const char* kFindDescription =
-    "List the best dividers of standard values (or of your own values) for the ratio U2/U1, "
-    "with one or two parts per resistor, within a window of total resistance";
-
-constexpr const char* kFindFooter =
-    "The list is in German, like the desktop program; the command line's own words are "
-    "English.\n"
-    "Ranking, within each section: the miss of the ratio R2/(R1 + R2) against U2/U1 on a "
-    "grid of 1e-12 * U2/U1 (so rounding noise cannot decide), then the total nearer Rges "
-    "(or the window's geometric middle), then the smaller total. The search is "
-    "exhaustive: the parts are the series' values over the decades from two below the "
-    "smaller resistor to two above the window; each divider appears once.\n"
-    "--table iec (default) uses the published IEC 60063 values. The desktop program and "
-    "calc use the program's series rule (--table rule), whose E48 to E192 tables differ "
-    "from IEC 60063 in a few values: E48 1.86, 9.08 (IEC 1.87, 9.09); E96 also 1.36, "
-    "3.56, 9.30 (IEC 1.37, 3.57, 9.31); E192 also 1.48, 2.70, 3.78, 9.19 (IEC 1.49, 2.71, "
-    "3.79, 9.20).\n"
-    "Figures at U1: the divider current, for each resistor the largest power of any one "
-    "of its parts (a pair shares it), and the output resistance R1 || R2 (|| RL).\n"
-    "In --raw and --csv a leg's kind is single, series or parallel; for a pair, first is "
-    "the part that carries most of the leg (the larger in series, the smaller in "
-    "parallel); the second part of a single is \"-\" in --raw and empty in --csv.\n"
-    "Values are written as 4700, 4.7k, 4k7, 2R2, 1.5e3 or 100n.\n"
-    "Exit status: 0 for a list, 1 when no divider fits, 2 for bad arguments.";
-
 // Once the line is read: the request, and the search itself, so that what the
 // finder refuses is reported like CLI11's own errors (status 2).
 void Search(FindArguments& arguments, const GivenOptions& given) {
-    const bool byRges = given.rges->count() > 0;
-    if (!byRges && given.rmin->count() == 0) {
-        throw CLI::RequiredError("--rges or --rmin with --rmax");
+    if (given.u1->count() == 0 && given.vout->count() == 0) {
+        throw CLI::ValidationError("the voltages are missing: give --u1 with --u2, or --vout "
+                                   "with --vref");
     }
+    CheckPinCurrent(arguments);
+    const bool byRges = given.rges->count() > 0;
+    const bool byRange = given.rmin->count() > 0;
     if (given.load->count() > 0) {
         arguments.load = arguments.loadValue;
     }
-    arguments.request = MakeRequest(arguments, byRges);
+    arguments.request = MakeRequest(arguments, byRges, byRange);
     arguments.result = finder::FindDividers(arguments.request);
     if (arguments.result.status == FinderStatus::kInvalid) {
         ThrowFault(arguments.result.fault, arguments, byRges);
@@ -373,17 +271,21 @@ void Search(FindArguments& arguments, const GivenOptions& given) {
 
 void RegisterFindCommand(CLI::App& app, CommandAction& action) {
     auto arguments = std::make_shared<FindArguments>();
-    CLI::App* command = app.add_subcommand("find", kFindDescription);
+    CLI::App* command = app.add_subcommand("find");
     GivenOptions given;
     AddPartOptions(*command, *arguments);
-    AddVoltageOptions(*command, *arguments);
+    AddVoltageOptions(*command, *arguments, given);
     AddWindowOptions(*command, *arguments, given);
+    AddLegOptions(*command, *arguments);
     AddSearchOptions(*command, *arguments, given);
+    AddLimitOptions(*command, *arguments);
     AddOutputOptions(*command, *arguments);
-    command->footer(kFindFooter);
+    DescribeFindCommand(*command);
     command->callback([arguments, given, &action] {
         Search(*arguments, given);
-        action = [arguments](std::ostream& out) { return RunFind(*arguments, out); };
+        action = [arguments](std::ostream& out, std::ostream& err) {
+            return RunFind(*arguments, out, err);
+        };
     });
 }
 

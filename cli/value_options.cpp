@@ -30,4 +30,17 @@ CLI::Option* AddValueOption(CLI::App& command, const std::string& name, double& 
     return command.add_option_function<std::string>(name, store, description)->type_name("VALUE");
 }
 
+CLI::Option* AddEchoedValueOption(CLI::App& command, const std::string& name, EchoedValue& value,
+                                  const std::string& description) {
+    auto store = [name, &value](const std::string& text) {
+        double read = 0.0;
+        if (!ParseValue(text, read)) {
+            throw CLI::ValidationError(name, InvalidValueMessage(text));
+        }
+        value.value = read;
+        value.text = text;
+    };
+    return command.add_option_function<std::string>(name, store, description)->type_name("VALUE");
+}
+
 } // namespace dravelin::cli

@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <optional>
 #include <string>
 
 namespace dravelin::cli {
@@ -17,5 +18,16 @@ std::string InvalidValueMessage(const std::string& text);
 // option and the text.
 CLI::Option* AddValueOption(CLI::App& command, const std::string& name, double& value,
                             const std::string& description);
+
+// A value the user may give, with the text as written, for messages that
+// repeat it ("--max-current 100u").
+struct EchoedValue {
+    std::optional<double> value;
+    std::string text;
+};
+
+// AddValueOption for an EchoedValue: sets the value and keeps the text.
+CLI::Option* AddEchoedValueOption(CLI::App& command, const std::string& name, EchoedValue& value,
+                                  const std::string& description);
 
 } // namespace dravelin::cli

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/find_help.h"
+
+#include "cli/help_wrap.h"
+#include "cli/number_format.h"
+#include "solver/finder/finder_request.h"
+
+#include <string>
+
+namespace dravelin::cli {
+
+namespace {
+
+constexpr const char* kDescription =
+    "List the best dividers of standard values (or of your own values) for the ratio U2/U1, "
+    "with one or two parts per resistor, within a window of total resistance";
+
+// Written for 80 columns; CLI11 prints the footer as it is.
+std::string Footer() {
+    const std::string derived = FormatReadable(finder::kDerivedDeviation * 100.0);
+    const std::string top = std::to_string(finder::kMaxTop);
+    return "The list is in German, like the desktop program; the command line's own\n"
+           "words are English.\n"
+           "\n"
+           "Ranking, within each section: the miss of the ratio R2/(R1 + R2) against\n"
+           "U2/U1 (with --vout: of Vout against the wanted Vout) on a grid of 1e-12 of\n"
+           "the wanted value (so rounding noise cannot decide), then the total nearer\n"
+           "Rges (or the window's geometric middle), then the smaller total.\n"
+           "The search is exhaustive: the parts are the series' values over the decades\n"
+           "from two below the smaller resistor to two above the window; each divider\n"
+           "appears once. Rows of 3 or 4 parts whose miss on that grid is not smaller\n"
+           "than that of the best divider with fewer parts are left out, and the list\n"
+           "says how many; --all lists them, marked.\n"
+           "\n"
+           "Resistors: --r1 X makes R1 one part of exactly X ohms, in the series or not;\n"
+           "--r1-min and --r1-max keep R1 within a range, either end may stay open (R2\n"
+           "likewise). Then --rges or --rmin/--rmax may be left out: a resistor fixed or\n"
+           "bounded on both ends sets the search, and the other one runs over the values\n"
+           "that keep the deviation of U2 (of Vout) within --max-error, or within " +
+           derived +
+           " %\n"
+           "without it.\n"
+           "\n"
+           "Limits: --min-current and --max-current bound the divider current at U1\n"
+           "(with --vout: the current the divider draws from the output), --max-power\n"
+           "the largest power of any one part, --max-rout the output resistance\n"
+           "R1 || R2 (|| RL). When they leave no divider, stderr says for each limit how\n"
+           "many dividers it removed, counted over the dividers the request finds\n"
+           "without its limits (at most the best " +
+           top +
+           " of each section), and when only\n"
+           "the limits together remove them all.\n"
+           "\n"
+           "Regulator feedback: --vout V --vref V instead of --u1 and --u2.\n"
+           "  --reference bottom (default; switching regulators, shunt references):\n"
+           "      Vout ---[ R1 ]---+---[ R2 ]--- GND\n"
+           "                       FB\n"
+           "                       |<--- Vref --->|\n"
+           "      Vout = Vref * (1 + R1/R2) + Ifb * R1     (--ifb: into FB, default 0)\n"
+           "  --reference top (three-terminal adjustable regulators):\n"
+           "      Vout ---[ R1 ]---+---[ R2 ]--- GND\n"
+           "                       ADJ\n"
+           "      |<---- Vref ---->|\n"
+           "      Vout = Vref * (1 + R2/R1) + Iadj * R2    (--iadj: out of ADJ, default 0)\n"
+           "Rows show Vout, its deviation, the divider current and, with --tolerance or\n"
+           "--vref-tolerance, the worst-case range of Vout (the pin current held).\n"
+           "--max-error bounds the deviation of Vout.\n"
+           "\n"
+           "--table iec (default) uses the published IEC 60063 values. The desktop\n"
+           "program and calc use the program's series rule (--table rule), whose E48 to\n"
+           "E192 tables differ from IEC 60063 in a few values: E48 1.86, 9.08 (IEC 1.87,\n"
+           "9.09); E96 also 1.36, 3.56, 9.30 (IEC 1.37, 3.57, 9.31); E192 also 1.48,\n"
+           "2.70, 3.78, 9.19 (IEC 1.49, 2.71, 3.79, 9.20).\n"
+           "Figures at U1: the divider current, for each resistor the largest power of\n"
+           "any one of its parts (a pair shares it), and the output resistance R1 || R2\n"
+           "(|| RL).\n"
+           "In --raw and --csv a leg's kind is single, series or parallel; for a pair,\n"
+           "first is the part that carries most of the leg (the larger in series, the\n"
+           "smaller in parallel); the second part of a single is \"-\" in --raw and empty\n"
+           "in --csv.\n"
+           "Values are written as 4700, 4.7k, 4k7, 2R2, 1.5e3 or 100n; currents in\n"
+           "amperes (100u), power in watts (250m).\n"
+           "Exit status: 0 for a list, 1 when no divider fits (with the reason on stderr\n"
+           "when limits removed them), 2 for bad arguments.";
+}
+
+} // namespace
+
+void DescribeFindCommand(CLI::App& command) {
+    command.description(kDescription);
+    command.footer(Footer());
+    WrapOptionDescriptions(command, 80);
+}
+
+} // namespace dravelin::cli
