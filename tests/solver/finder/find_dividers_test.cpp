@@ -25,6 +25,8 @@ FinderRequest Voltages(double u1, double u2) {
     return request;
 }
 
+// Every row shown, also those that more parts do not improve: these tests
+// look at the search itself.
 FinderRequest Request(int series, double u1, double u2, TotalWindow window, bool pairs, int top) {
     FinderRequest r;
     r.seriesSize = series;
@@ -33,6 +35,7 @@ FinderRequest Request(int series, double u1, double u2, TotalWindow window, bool
     r.window = window;
     r.allowPairs = pairs;
     r.top = top;
+    r.showAll = true;
     return r;
 }
 
@@ -110,8 +113,14 @@ void ExpectSameSections(const std::vector<FinderSection>& actual,
             EXPECT_EQ(a[i].u2AtU1, e[i].u2AtU1) << where;
             EXPECT_EQ(a[i].u1AtU2, e[i].u1AtU2) << where;
             EXPECT_EQ(a[i].current, e[i].current) << where;
+            EXPECT_EQ(a[i].powerR1, e[i].powerR1) << where;
+            EXPECT_EQ(a[i].powerR2, e[i].powerR2) << where;
             EXPECT_EQ(a[i].outputResistance, e[i].outputResistance) << where;
+            EXPECT_EQ(a[i].vout, e[i].vout) << where;
+            EXPECT_EQ(a[i].voutDeviation, e[i].voutDeviation) << where;
+            EXPECT_EQ(a[i].improvesOnFewerParts, e[i].improvesOnFewerParts) << where;
         }
+        EXPECT_EQ(actual[s].leftOut, expected[s].leftOut) << "section " << expected[s].parts;
     }
 }
 
