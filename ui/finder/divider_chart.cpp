@@ -71,6 +71,18 @@ QSize DividerChart::minimumSizeHint() const {
     return {200, 120};
 }
 
+QRectF DividerChart::BarLine(int bar) const {
+    const QRectF plot = PlotArea();
+    const double rowHeight = RowHeight();
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        const double top = plot.top() + static_cast<double>(i) * rowHeight;
+        if (m_lines[i].bar == bar && top + rowHeight <= plot.bottom() + 0.5) {
+            return QRectF(0, top, width(), rowHeight);
+        }
+    }
+    return QRectF();
+}
+
 QRectF DividerChart::PlotArea() const {
     return QRectF(kLeftMargin, kTopMargin, std::max(10.0, width() - kLeftMargin - kRightMargin),
                   std::max(10.0, height() - kTopMargin - kBottomMargin));

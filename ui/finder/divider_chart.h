@@ -27,6 +27,10 @@ public:
     void SetSelectedRow(int row);
     int SelectedRow() const { return m_selected; }
 
+    // The line of bar `bar` (an index into the model's bars) and the number
+    // drawn at its left; an empty rectangle for a bar that does not fit.
+    QRectF BarLine(int bar) const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
