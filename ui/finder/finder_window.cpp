@@ -152,6 +152,7 @@ QSplitter* FinderWindow::MakeResults() {
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setContextMenuPolicy(Qt::CustomContextMenu);
     m_table->header()->setStretchLastSection(false);
+    m_table->installEventFilter(this);
     m_table->header()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_table, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { ShowContextMenu(m_table->viewport()->mapToGlobal(at)); });
@@ -301,6 +302,7 @@ void FinderWindow::FillTable() {
     for (const ShownSection& shown : ShownSections(m_request, m_result)) {
         auto* heading = new QTreeWidgetItem(m_table);
         heading->setText(0, HeadingLine(shown));
+        heading->setToolTip(0, HeadingLine(shown)); // the whole line where it is cut short
         heading->setFont(0, headingFont);
         heading->setFlags(Qt::ItemIsEnabled);
         heading->setFirstColumnSpanned(true);
@@ -404,11 +406,11 @@ void FinderWindow::FitColumns() {
     }
 }
 
-void FinderWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    if (!m_contentWidths.empty()) {
+bool FinderWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_table && event->type() == QEvent::Resize && !m_contentWidths.empty()) {
         FitColumns();
     }
+    return QWidget::eventFilter(watched, event);
 }
 
 void FinderWindow::OnTableSelectionChanged() {

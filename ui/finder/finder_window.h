@@ -74,7 +74,8 @@ public:
     const dravelin::finder::FinderRequest& Request() const { return m_request; }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    // Folds the table's columns again when the table changes its width.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     // After a result has been put into the table and the chart.
