@@ -193,7 +193,11 @@ std::vector<FinderSection> BruteForceSections(const FinderRequest& request) {
             if (maxDeviation && !(std::fabs(deviation) <= *maxDeviation)) {
                 continue;
             }
-            if (!WithinLimits(DescribeDivider(Found(r1), Found(r2), request), request.limits)) {
+            const DividerLimits& limits = request.limits;
+            const bool anyLimit = limits.minCurrent || limits.maxCurrent || limits.maxPower ||
+                                  limits.maxOutputResistance;
+            if (anyLimit &&
+                !WithinLimits(DescribeDivider(Found(r1), Found(r2), request), request.limits)) {
                 continue;
             }
             const double error = std::fabs(measure - target);
