@@ -443,6 +443,12 @@ void FinderWindowTest::badFieldIsMarkedAndTheResultGreyed_data() {
                                    << "größer als 0";
     QTest::newRow("rows zero") << QByteArray("FinderRows") << "0"
                                << "1 bis";
+    QTest::newRow("R2 min word") << QByteArray("FinderR2Min") << "zehn"
+                                 << "kein Wert";
+    QTest::newRow("max power zero") << QByteArray("FinderMaxPower") << "0"
+                                    << "Grenze muss größer als 0";
+    QTest::newRow("min current negative") << QByteArray("FinderMinCurrent") << "-1u"
+                                          << "Grenze muss größer als 0";
 }
 
 void FinderWindowTest::badFieldIsMarkedAndTheResultGreyed() {
