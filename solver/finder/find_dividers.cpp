@@ -212,6 +212,17 @@ std::vector<LegCandidate> FixedLegTable(const CandidateSet& set, double value) {
 
 } // namespace
 
+std::vector<int> SearchedSectionParts(const FinderRequest& request) {
+    std::vector<int> parts = {2};
+    if (NeedsPairs(request)) {
+        parts.push_back(3);
+        if (!request.r1.fixed && !request.r2.fixed) {
+            parts.push_back(4);
+        }
+    }
+    return parts;
+}
+
 RequestFault CheckRequest(const FinderRequest& request) {
     SearchPlan plan;
     std::vector<double> parts;

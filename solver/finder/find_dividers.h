@@ -5,6 +5,8 @@
 
 #include "core/compat/stop_token.h"
 
+#include <vector>
+
 namespace dravelin::finder {
 
 // The request's fault, if any.
@@ -29,6 +31,11 @@ RequestFault CheckRequest(const FinderRequest& request);
 // thread abandon a search that a newer request supersedes: the search polls
 // it and returns kCancelled soon after a stop is requested.
 FinderResult FindDividers(const FinderRequest& request, compat::stop_token stop = {});
+
+// The numbers of parts of the sections the search looks at for the request,
+// ascending: 2 always; with pairs 3 unless both legs are fixed, and 4 unless
+// either is. A front end that lists empty sections lists these.
+std::vector<int> SearchedSectionParts(const FinderRequest& request);
 
 // The figures of one divider from its two legs, for the request's voltages,
 // load and tolerance. In regulator mode: vout, voutDeviation, voutRange

@@ -236,8 +236,9 @@ enum class FinderStatus { kFound, kNoCandidate, kInvalid, kCancelled };
 struct FinderResult {
     FinderStatus status = FinderStatus::kInvalid;
     RequestFault fault = RequestFault::kNone; // set with kInvalid
-    std::vector<FinderSection> sections;      // non-empty sections only, 2 then 3 then 4 parts
-    std::optional<NothingFits> nothingFits;   // with kNoCandidate when limits are given
+    std::vector<FinderSection>
+        sections; // 2 then 3 then 4 parts; a section without rows only when it has leftOut
+    std::optional<NothingFits> nothingFits; // with kNoCandidate when limits are given
 };
 
 } // namespace dravelin::finder

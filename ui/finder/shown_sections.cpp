@@ -7,26 +7,6 @@ using dravelin::finder::FinderRequest;
 using dravelin::finder::FinderResult;
 using dravelin::finder::FinderSection;
 
-namespace {
-
-// The sizes of divider the finder searches: two single parts always; with
-// pairs also three parts unless both legs are fixed single parts, and four
-// unless either is.
-std::vector<int> SearchedParts(const FinderRequest& request) {
-    std::vector<int> parts = {2};
-    const bool r1Fixed = request.r1.fixed.has_value();
-    const bool r2Fixed = request.r2.fixed.has_value();
-    if (request.allowPairs && !(r1Fixed && r2Fixed)) {
-        parts.push_back(3);
-    }
-    if (request.allowPairs && !r1Fixed && !r2Fixed) {
-        parts.push_back(4);
-    }
-    return parts;
-}
-
-} // namespace
-
 QString HeadingLine(const ShownSection& section) {
     return section.note.isEmpty() ? section.heading
                                   : section.heading + QStringLiteral(" – ") + section.note;
@@ -34,7 +14,7 @@ QString HeadingLine(const ShownSection& section) {
 
 std::vector<ShownSection> ShownSections(const FinderRequest& request, const FinderResult& result) {
     std::vector<ShownSection> shown;
-    for (const int parts : SearchedParts(request)) {
+    for (const int parts : dravelin::finder::SearchedSectionParts(request)) {
         ShownSection section;
         section.parts = parts;
         section.heading = SectionTitle(parts);

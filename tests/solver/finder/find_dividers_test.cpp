@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -662,6 +663,48 @@ TEST(FindDividers, NothingInTheWindowIsNoCandidate) {
         FindDividers(WithMaxDeviation(Request(12, 12, 5, WindowAround(10000, 10), false, 5), 1e-6));
     EXPECT_EQ(strict.status, FinderStatus::kNoCandidate);
 }
+
+} // namespace
+} // namespace dravelin::finder
+
+namespace dravelin::finder {
+namespace {
+
+// The sections a search returns with every row shown are exactly the ones
+// SearchedSectionParts names (each finds rows in these wide requests), so a
+// front end that lists the empty ones lists the right ones.
+struct SectionsCase {
+    const char* name;
+    bool pairs;
+    std::optional<double> r1Fixed;
+    std::optional<double> r2Fixed;
+    std::vector<int> parts;
+};
+
+class SearchedSections : public ::testing::TestWithParam<SectionsCase> {};
+
+TEST_P(SearchedSections, AreTheSectionsOfTheResult) {
+    const SectionsCase& c = GetParam();
+    FinderRequest r = Request(24, 12.0, 3.3, WindowAround(10000.0, 30.0), c.pairs, 3);
+    r.r1.fixed = c.r1Fixed;
+    r.r2.fixed = c.r2Fixed;
+    EXPECT_EQ(SearchedSectionParts(r), c.parts);
+    const FinderResult result = FindDividers(r);
+    std::vector<int> found;
+    for (const FinderSection& section : result.sections) {
+        found.push_back(section.parts);
+    }
+    EXPECT_EQ(found, c.parts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Finder, SearchedSections,
+    ::testing::Values(SectionsCase{"singles", false, std::nullopt, std::nullopt, {2}},
+                      SectionsCase{"pairs", true, std::nullopt, std::nullopt, {2, 3, 4}},
+                      SectionsCase{"pairsR1Fixed", true, 6800.0, std::nullopt, {2, 3}},
+                      SectionsCase{"pairsR2Fixed", true, std::nullopt, 2700.0, {2, 3}},
+                      SectionsCase{"bothFixed", true, 6800.0, 2700.0, {2}}),
+    [](const ::testing::TestParamInfo<SectionsCase>& param) { return param.param.name; });
 
 } // namespace
 } // namespace dravelin::finder
