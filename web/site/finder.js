@@ -4,6 +4,7 @@
 // in a worker that a newer request replaces; the result in sections, the
 // chart, copying and the CSV download.
 import { chartModel, drawChart } from "./chart.js";
+import { BOUND_FIELDS, fieldInMode, finderRequestText, pinCurrentName } from "./finder_form.js";
 
 const TYPING_PAUSE_MS = 150;
 const BUSY_AFTER_MS = 500;
@@ -67,6 +68,9 @@ export function setUpFinder(wasmModule) {
   const inputs = [...form.querySelectorAll("[data-field]")];
   const byName = Object.fromEntries(inputs.map((input) => [input.dataset.field, input]));
   const series = byName.series;
+  const modeButtons = [...form.querySelectorAll('input[name="mode"]')];
+  const pinCurrentLabel = document.getElementById("find-pin-current-label");
+  const bounds = document.getElementById("find-bounds");
   const valuesFile = document.getElementById("find-values-file");
   const message = document.getElementById("find-message");
   const busy = document.getElementById("find-busy");
@@ -102,19 +106,23 @@ export function setUpFinder(wasmModule) {
     };
   }
 
+  function mode() {
+    return modeButtons.find((button) => button.checked)?.value ?? "divider";
+  }
+
   function requestText() {
-    const lines = [];
-    for (const name of ["u1", "u2", "rges", "window", "tolerance", "load", "maxDeviation", "rows"]) {
-      lines.push(name + "\t" + byName[name].value.replace(/[\t\n]/g, " "));
+    const texts = {};
+    for (const input of inputs) {
+      texts[input.dataset.field] = input.value;
     }
-    lines.push("series\t" + series.value);
-    lines.push("pairs\t" + (byName.pairs.checked ? "1" : "0"));
-    if (series.value === "0") {
-      for (const value of ownValues) {
-        lines.push("value\t" + String(value));
-      }
-    }
-    return lines.join("\n");
+    return finderRequestText({ texts, mode: mode(), reference: byName.reference.value, series: series.value,
+      pairs: byName.pairs.checked, showAll: byName.showAll.checked, ownValues });
+  }
+
+  // The fields of the mode, the pin current named after the side of the reference.
+  function showMode() {
+    form.dataset.mode = mode();
+    pinCurrentLabel.textContent = pinCurrentName(byName.reference.value) + ":";
   }
 
   // An idle finder answers a keystroke at once; while a search runs, only the
@@ -160,16 +168,19 @@ export function setUpFinder(wasmModule) {
     const list = document.getElementById("find-faults");
     list.replaceChildren();
     for (const input of inputs) {
-      const reason = faults.get(input.dataset.field);
+      const reason = fieldInMode(input.dataset.field, mode()) ? faults.get(input.dataset.field) : undefined;
       if (reason) {
         const item = document.createElement("li");
         item.id = `fault-${input.dataset.field}`;
-        const label = input.labels[0]?.textContent.replace(/[:\s]+$/, "").trim() || input.dataset.field;
+        const label = input.labels[0]?.textContent.replace(/[:\s±]+$/, "").trim() || input.dataset.field;
         item.textContent = `${label}: ${reason}`;
         list.appendChild(item);
         input.setAttribute("aria-invalid", "true");
         input.setAttribute("aria-describedby", item.id);
         input.title = reason;
+        if (BOUND_FIELDS.includes(input.dataset.field)) {
+          bounds.open = true; // a folded field would hide its red frame
+        }
       } else {
         input.removeAttribute("aria-invalid");
         input.removeAttribute("aria-describedby");
@@ -203,7 +214,9 @@ export function setUpFinder(wasmModule) {
     current = -1;
     anchor = -1;
     fillTable();
-    model = chartModel(answer.wanted, answer.maxDeviation, answer.rows.map((row) => row.bar));
+    model = chartModel(answer.wanted, answer.maxDeviation,
+      answer.sections.map((section) => ({ heading: section.heading, bars: section.rows.map((row) => row.bar) })),
+      mode() === "regulator" ? "Vout / V" : "U2 bei U1 / V");
     redrawChart();
     message.textContent = answer.status === "found" ? ""
       : answer.status === "none"
@@ -344,7 +357,13 @@ export function setUpFinder(wasmModule) {
     if (input === series) {
       continue;
     }
-    input.addEventListener(input.type === "checkbox" ? "change" : "input", schedule);
+    input.addEventListener(input.type === "checkbox" || input.tagName === "SELECT" ? "change" : "input", schedule);
+  }
+  for (const button of [...modeButtons, byName.reference]) {
+    button.addEventListener("change", showMode);
+  }
+  for (const button of modeButtons) {
+    button.addEventListener("change", schedule);
   }
   series.addEventListener("change", () => {
     if (series.value !== "0") {
@@ -382,6 +401,7 @@ export function setUpFinder(wasmModule) {
   new ResizeObserver(() => model && redrawChart()).observe(svg);
 
   let readOwnValues = null;
+  showMode();
   drawChart(svg, null, -1, () => {});
   // The worker starts once the calculator is ready, not competing with it.
   setTimeout(() => {
@@ -393,6 +413,8 @@ export function setUpFinder(wasmModule) {
   return {
     // The calculator's values, as the dialog hands them to the window.
     prefill(values) {
+      modeButtons.find((button) => button.value === "divider").checked = true;
+      showMode();
       byName.u1.value = values.u1;
       byName.u2.value = values.u2;
       byName.rges.value = values.rges;
