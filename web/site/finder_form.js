@@ -5,8 +5,8 @@
 
 // The text fields in the order the request lists them.
 export const FINDER_TEXT_FIELDS = ["u1", "u2", "vout", "vref", "pinCurrent", "vrefTolerance", "rges", "window",
-  "tolerance", "load", "maxDeviation", "rows", "r1", "r1Min", "r1Max", "r2", "r2Min", "r2Max", "minCurrent",
-  "maxCurrent", "maxPower", "maxRout"];
+  "tolerance", "load", "maxDeviation", "rows", "r1Fixed", "r1Min", "r1Max", "r2Fixed", "r2Min", "r2Max", "minCurrent",
+  "maxCurrent", "maxPower", "maxOutputResistance"];
 
 // Fields only one mode has; every other field belongs to both. A load makes
 // no sense on a regulator's feedback divider.
@@ -17,8 +17,8 @@ const ONLY_IN_MODE = {
 
 // The fields that pin a leg or limit the dividers: the page keeps them in a
 // group that may be folded away.
-export const BOUND_FIELDS = ["r1", "r1Min", "r1Max", "r2", "r2Min", "r2Max", "minCurrent", "maxCurrent", "maxPower",
-  "maxRout"];
+export const BOUND_FIELDS = ["r1Fixed", "r1Min", "r1Max", "r2Fixed", "r2Min", "r2Max", "minCurrent", "maxCurrent", "maxPower",
+  "maxOutputResistance"];
 
 // Whether the field `name` is shown (and sent) in `mode` ("divider" or "regulator").
 export function fieldInMode(name, mode) {
