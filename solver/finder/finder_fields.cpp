@@ -7,9 +7,12 @@
 #include "solver/value_parser.h"
 #include "solver/windows1252.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
+#include <utility>
 
 namespace dravelin::finder {
 
@@ -110,15 +113,17 @@ struct Reader {
     std::optional<double> Value(FinderField field, std::string_view text) {
         const std::string_view trimmed = TrimFieldText(text);
         if (trimmed.empty()) {
-            faults[field] = FieldFault{FieldFaultKind::kEmpty, {}, RequestFault::kNone};
+            faults[field] = FieldFault{FieldFaultKind::kEmpty, {}, RequestFault::kNone, {}};
             return std::nullopt;
         }
         const std::optional<double> value = ParseFieldValue(trimmed);
         if (!value) {
             faults[field] = text.find(',') != std::string_view::npos
-                                ? FieldFault{FieldFaultKind::kComma, {}, RequestFault::kNone}
-                                : FieldFault{FieldFaultKind::kNotAValue, std::string(trimmed),
-                                             RequestFault::kNone};
+                                ? FieldFault{FieldFaultKind::kComma, {}, RequestFault::kNone, {}}
+                                : FieldFault{FieldFaultKind::kNotAValue,
+                                             std::string(trimmed),
+                                             RequestFault::kNone,
+                                             {}};
         }
         return value;
     }
@@ -131,7 +136,7 @@ struct Reader {
         }
         const std::optional<double> value = Value(field, text);
         if (value && !(*value >= 0.0 && *value < 100.0)) {
-            faults[field] = FieldFault{FieldFaultKind::kPercentRange, {}, RequestFault::kNone};
+            faults[field] = FieldFault{FieldFaultKind::kPercentRange, {}, RequestFault::kNone, {}};
             return std::nullopt;
         }
         return value;
@@ -143,42 +148,93 @@ struct Reader {
     }
 };
 
-// The field a finder refusal belongs to.
-FinderField RefusedField(RequestFault fault) {
+// The first of `legs` whose value is not a positive resistance (or limit).
+FinderField
+FirstNotPositive(std::initializer_list<std::pair<FinderField, std::optional<double>>> legs) {
+    for (const auto& [field, value] : legs) {
+        if (value && !(*value > 0.0)) {
+            return field;
+        }
+    }
+    return legs.begin()->first;
+}
+
+// The fields of a leg's conflict: "fixed" with the ends given beside it, or
+// both ends when the lower lies above the upper.
+std::vector<FinderField> LegConflict(const LegBounds& leg, FinderField fixed, FinderField min,
+                                     FinderField max) {
+    if (!leg.fixed) {
+        return {min, max};
+    }
+    std::vector<FinderField> fields = {fixed};
+    if (leg.min) {
+        fields.push_back(min);
+    }
+    if (leg.max) {
+        fields.push_back(max);
+    }
+    return fields;
+}
+
+// The fields a finder refusal concerns, the one to mark first.
+std::vector<FinderField> RefusedFields(RequestFault fault, const FinderRequest& request) {
     switch (fault) {
     case RequestFault::kBadSeries:
     case RequestFault::kBadValues:
-        return FinderField::kSeries;
+        return {FinderField::kSeries};
     case RequestFault::kBadVoltages:
-        return FinderField::kU2;
+        return {request.regulator ? FinderField::kVref : FinderField::kU2};
     case RequestFault::kEmptyWindow:
     case RequestFault::kWindowOutOfRange:
-        return FinderField::kRges;
+    case RequestFault::kNoWindow:
+    case RequestFault::kLegsOutsideWindow:
+        return {FinderField::kRges};
     case RequestFault::kBadTop:
-        return FinderField::kRows;
+        return {FinderField::kRows};
     case RequestFault::kBadLoad:
-        return FinderField::kLoad;
+    case RequestFault::kRegulatorWithLoad:
+        return {FinderField::kLoad};
     case RequestFault::kBadMaxDeviation:
-        return FinderField::kMaxDeviation;
+        return {FinderField::kMaxDeviation};
     case RequestFault::kBadTolerance:
-        return FinderField::kTolerance;
+        return {FinderField::kTolerance};
+    case RequestFault::kBadLegValue:
+        return {FirstNotPositive({{FinderField::kR1Fixed, request.r1.fixed},
+                                  {FinderField::kR1Min, request.r1.min},
+                                  {FinderField::kR1Max, request.r1.max},
+                                  {FinderField::kR2Fixed, request.r2.fixed},
+                                  {FinderField::kR2Min, request.r2.min},
+                                  {FinderField::kR2Max, request.r2.max}})};
+    case RequestFault::kR1Conflict:
+        return LegConflict(request.r1, FinderField::kR1Fixed, FinderField::kR1Min,
+                           FinderField::kR1Max);
+    case RequestFault::kR2Conflict:
+        return LegConflict(request.r2, FinderField::kR2Fixed, FinderField::kR2Min,
+                           FinderField::kR2Max);
+    case RequestFault::kBadLimit:
+        return {FirstNotPositive(
+            {{FinderField::kMinCurrent, request.limits.minCurrent},
+             {FinderField::kMaxCurrent, request.limits.maxCurrent},
+             {FinderField::kMaxPower, request.limits.maxPower},
+             {FinderField::kMaxOutputResistance, request.limits.maxOutputResistance}})};
+    case RequestFault::kCurrentConflict:
+        return {FinderField::kMinCurrent, FinderField::kMaxCurrent};
+    case RequestFault::kBadRegulator:
+        return {FinderField::kVref, FinderField::kVout};
+    case RequestFault::kBadPinCurrent:
+        return {FinderField::kPinCurrent};
+    case RequestFault::kBadVrefTolerance:
+        return {FinderField::kVrefTolerance};
     case RequestFault::kTooManyDecades:
     case RequestFault::kTooMuchWork:
-    case RequestFault::kNoWindow:
-    case RequestFault::kBadLegValue:
-    case RequestFault::kR1Conflict:
-    case RequestFault::kR2Conflict:
-    case RequestFault::kLegsOutsideWindow:
-    case RequestFault::kBadLimit:
-    case RequestFault::kCurrentConflict:
-    case RequestFault::kBadRegulator:
-    case RequestFault::kBadPinCurrent:
-    case RequestFault::kBadVrefTolerance:
-    case RequestFault::kRegulatorWithLoad:
     case RequestFault::kNone:
         break;
     }
-    return FinderField::kWindow;
+    return {FinderField::kWindow};
+}
+
+bool Names(const std::vector<FinderField>& fields, FinderField field) {
+    return std::find(fields.begin(), fields.end(), field) != fields.end();
 }
 
 // A resistance as the finder's report writes it ("1 mOhm").
@@ -186,8 +242,8 @@ std::string Ohms(double ohms) {
     return ReportToUtf8(FormatGiven(ohms, "Ohm"));
 }
 
-std::string RefusalReason(RequestFault fault) {
-    switch (fault) {
+std::string RefusalReason(const FieldFault& refused) {
+    switch (refused.refusal) {
     case RequestFault::kBadSeries:
         return "Diese Reihe gibt es nicht.";
     case RequestFault::kBadValues:
@@ -213,16 +269,31 @@ std::string RefusalReason(RequestFault fault) {
     case RequestFault::kTooMuchWork:
         return "Diese Suche wäre zu aufwendig; bitte das Fenster verkleinern oder Paare abwählen.";
     case RequestFault::kNoWindow:
+        return "Bitte Rges angeben, oder R1 bzw. R2 fest oder mit min und max vorgeben.";
     case RequestFault::kBadLegValue:
+        return "Der Widerstand muss größer als 0 Ohm sein.";
     case RequestFault::kR1Conflict:
+        return Names(refused.fields, FinderField::kR1Fixed)
+                   ? "R1 fest und R1 min/max schließen sich aus."
+                   : "R1 min liegt über R1 max.";
     case RequestFault::kR2Conflict:
+        return Names(refused.fields, FinderField::kR2Fixed)
+                   ? "R2 fest und R2 min/max schließen sich aus."
+                   : "R2 min liegt über R2 max.";
     case RequestFault::kLegsOutsideWindow:
+        return "Mit den Grenzen für R1 und R2 liegt keine Summe im Fenster um Rges.";
     case RequestFault::kBadLimit:
+        return "Die Grenze muss größer als 0 sein.";
     case RequestFault::kCurrentConflict:
+        return "Strom min liegt über Strom max.";
     case RequestFault::kBadRegulator:
+        return "Vref muss echt zwischen 0 und Vout liegen.";
     case RequestFault::kBadPinCurrent:
+        return "Der Pin-Strom (Ifb bzw. Iadj) muss endlich sein.";
     case RequestFault::kBadVrefTolerance:
+        return "Erlaubt sind 0 bis unter 100 %.";
     case RequestFault::kRegulatorWithLoad:
+        return "Ein Rückkopplungsteiler hat keine Last; bitte das Feld leeren.";
     case RequestFault::kNone:
         break;
     }
@@ -249,28 +320,83 @@ std::optional<double> ParseFieldValue(std::string_view text) {
     return value;
 }
 
+namespace {
+
+bool Given(std::string_view text) {
+    return !TrimFieldText(text).empty();
+}
+
+// A total window is needed unless a leg is pinned down: fixed, or with both
+// ends given.
+bool LegPinned(const std::string& fixed, const std::string& min, const std::string& max) {
+    return Given(fixed) || (Given(min) && Given(max));
+}
+
+} // namespace
+
 FinderFieldReading ReadFinderFields(const FinderFieldTexts& texts) {
     FinderFieldReading reading;
     Reader read{reading.faults};
-    const std::optional<double> u1 = read.Value(FinderField::kU1, texts.u1);
-    const std::optional<double> u2 = read.Value(FinderField::kU2, texts.u2);
-    const std::optional<double> rges = read.Value(FinderField::kRges, texts.rges);
-    const std::optional<double> window = read.Percent(FinderField::kWindow, texts.window);
-    const std::optional<double> tolerance = read.Optional(
-        texts.tolerance, [&] { return read.Percent(FinderField::kTolerance, texts.tolerance); });
-    const std::optional<double> load =
-        read.Optional(texts.load, [&] { return read.Value(FinderField::kLoad, texts.load); });
-    const std::optional<double> maxDeviation = read.Optional(texts.maxDeviation, [&] {
-        return read.Percent(FinderField::kMaxDeviation, texts.maxDeviation);
-    });
+    const bool regulator = texts.mode == FinderMode::kRegulator;
+    const auto optionalValue = [&](FinderField field, const std::string& text) {
+        return read.Optional(text, [&] { return read.Value(field, text); });
+    };
+    const auto optionalPercent = [&](FinderField field, const std::string& text) {
+        return read.Optional(text, [&] { return read.Percent(field, text); });
+    };
+
+    std::optional<double> u1;
+    std::optional<double> u2;
+    std::optional<double> load;
+    std::optional<double> vout;
+    std::optional<double> vref;
+    std::optional<double> pinCurrent;
+    std::optional<double> vrefTolerance;
+    if (regulator) {
+        vout = read.Value(FinderField::kVout, texts.vout);
+        vref = read.Value(FinderField::kVref, texts.vref);
+        pinCurrent = optionalValue(FinderField::kPinCurrent, texts.pinCurrent);
+        vrefTolerance = optionalPercent(FinderField::kVrefTolerance, texts.vrefTolerance);
+    } else {
+        u1 = read.Value(FinderField::kU1, texts.u1);
+        u2 = read.Value(FinderField::kU2, texts.u2);
+        load = optionalValue(FinderField::kLoad, texts.load);
+    }
+    const bool windowNeeded =
+        Given(texts.rges) || !(LegPinned(texts.r1Fixed, texts.r1Min, texts.r1Max) ||
+                               LegPinned(texts.r2Fixed, texts.r2Min, texts.r2Max));
+    std::optional<double> rges;
+    std::optional<double> window;
+    if (windowNeeded) {
+        rges = read.Value(FinderField::kRges, texts.rges);
+        window = read.Percent(FinderField::kWindow, texts.window);
+    }
+    const std::optional<double> tolerance =
+        optionalPercent(FinderField::kTolerance, texts.tolerance);
+    const std::optional<double> maxDeviation =
+        optionalPercent(FinderField::kMaxDeviation, texts.maxDeviation);
+    LegBounds r1;
+    r1.fixed = optionalValue(FinderField::kR1Fixed, texts.r1Fixed);
+    r1.min = optionalValue(FinderField::kR1Min, texts.r1Min);
+    r1.max = optionalValue(FinderField::kR1Max, texts.r1Max);
+    LegBounds r2;
+    r2.fixed = optionalValue(FinderField::kR2Fixed, texts.r2Fixed);
+    r2.min = optionalValue(FinderField::kR2Min, texts.r2Min);
+    r2.max = optionalValue(FinderField::kR2Max, texts.r2Max);
+    DividerLimits limits;
+    limits.minCurrent = optionalValue(FinderField::kMinCurrent, texts.minCurrent);
+    limits.maxCurrent = optionalValue(FinderField::kMaxCurrent, texts.maxCurrent);
+    limits.maxPower = optionalValue(FinderField::kMaxPower, texts.maxPower);
+    limits.maxOutputResistance =
+        optionalValue(FinderField::kMaxOutputResistance, texts.maxOutputResistance);
     const std::optional<int> rows = ParseWholeNumber(texts.rows);
     if (!rows || *rows < 1 || *rows > kMaxTop) {
         reading.faults[FinderField::kRows] =
-            FieldFault{FieldFaultKind::kRowsNotWhole, {}, RequestFault::kNone};
+            FieldFault{FieldFaultKind::kRowsNotWhole, {}, RequestFault::kNone, {}};
     }
     if (texts.seriesSize == 0 && texts.ownValues.empty()) {
         reading.faults[FinderField::kSeries] =
-            FieldFault{FieldFaultKind::kNoSeriesChoice, {}, RequestFault::kNone};
+            FieldFault{FieldFaultKind::kNoSeriesChoice, {}, RequestFault::kNone, {}};
     }
     if (!reading.faults.empty()) {
         return reading;
@@ -282,12 +408,34 @@ FinderFieldReading ReadFinderFields(const FinderFieldTexts& texts) {
     } else {
         request.seriesSize = texts.seriesSize;
     }
-    request.u1 = *u1;
-    request.u2 = *u2;
-    request.window = WindowAround(*rges, *window);
+    if (regulator) {
+        RegulatorTarget target;
+        target.vout = *vout;
+        target.vref = *vref;
+        target.reference = texts.reference;
+        target.pinCurrent = pinCurrent.value_or(0.0);
+        if (vrefTolerance) {
+            target.vrefTolerance = *vrefTolerance / 100.0;
+        }
+        request.regulator = target;
+        // The divider sees Vout at its top and Vref at its tap; the finder
+        // reads the regulator's target, these only keep the pair valid.
+        request.u1 = *vout;
+        request.u2 = *vref;
+    } else {
+        request.u1 = *u1;
+        request.u2 = *u2;
+        request.load = load;
+    }
+    if (rges) {
+        request.window = WindowAround(*rges, *window);
+    }
+    request.r1 = r1;
+    request.r2 = r2;
+    request.limits = limits;
+    request.showAll = texts.showAll;
     request.allowPairs = texts.allowPairs;
     request.top = *rows;
-    request.load = load;
     if (maxDeviation) {
         request.maxDeviation = *maxDeviation / 100.0;
     }
@@ -296,7 +444,10 @@ FinderFieldReading ReadFinderFields(const FinderFieldTexts& texts) {
     }
     const RequestFault fault = CheckRequest(request);
     if (fault != RequestFault::kNone) {
-        reading.faults[RefusedField(fault)] = FieldFault{FieldFaultKind::kRefused, {}, fault};
+        const std::vector<FinderField> fields = RefusedFields(fault, request);
+        for (const FinderField field : fields) {
+            reading.faults[field] = FieldFault{FieldFaultKind::kRefused, {}, fault, fields};
+        }
         return reading;
     }
     reading.request = std::move(request);
@@ -318,7 +469,7 @@ std::string FieldFaultReason(const FieldFault& fault) {
     case FieldFaultKind::kNoSeriesChoice:
         return "Bitte eine Reihe wählen oder eine Datei mit eigenen Werten laden.";
     case FieldFaultKind::kRefused:
-        return RefusalReason(fault.refusal);
+        return RefusalReason(fault);
     }
     return std::string();
 }

@@ -25,10 +25,35 @@ enum class FinderField {
     kTolerance,
     kLoad,
     kMaxDeviation,
-    kRows
+    kRows,
+    kMode,          // divider or regulator
+    kVout,          // regulator: the output voltage wanted
+    kVref,          // regulator: the reference voltage
+    kReference,     // regulator: the side Vref lies on
+    kPinCurrent,    // regulator: Ifb (reference bottom) or Iadj (reference top)
+    kVrefTolerance, // regulator: Vref within +- this percentage
+    kR1Fixed,
+    kR1Min,
+    kR1Max,
+    kR2Fixed,
+    kR2Min,
+    kR2Max,
+    kMinCurrent,
+    kMaxCurrent,
+    kMaxPower,
+    kMaxOutputResistance,
+    kShowAll
 };
 
+// What the form designs: a divider from U1 to U2, or the feedback divider of
+// an adjustable regulator from Vref to Vout.
+enum class FinderMode { kDivider, kRegulator };
+
+// Every text field left empty means "not given". The divider's fields (U1,
+// U2, load) are not read in regulator mode, the regulator's not in divider
+// mode. Rges may stay empty when R1 or R2 is fixed or has both min and max.
 struct FinderFieldTexts {
+    FinderMode mode = FinderMode::kDivider;
     std::string u1;
     std::string u2;
     std::string rges;
@@ -40,6 +65,22 @@ struct FinderFieldTexts {
     int seriesSize = kDefaultSeries; // 0: the user's own values
     std::vector<double> ownValues;   // used with seriesSize 0
     bool allowPairs = false;
+    std::string vout;
+    std::string vref;
+    ReferenceSide reference = ReferenceSide::kBottom;
+    std::string pinCurrent;    // amperes, either sign; empty: 0
+    std::string vrefTolerance; // percent; empty: Vref exact
+    std::string r1Fixed;       // ohms, each leg field
+    std::string r1Min;
+    std::string r1Max;
+    std::string r2Fixed;
+    std::string r2Min;
+    std::string r2Max;
+    std::string minCurrent; // amperes
+    std::string maxCurrent;
+    std::string maxPower;            // watts
+    std::string maxOutputResistance; // ohms
+    bool showAll = false;
 };
 
 // Why a field holds no usable value.
@@ -57,6 +98,9 @@ struct FieldFault {
     FieldFaultKind kind = FieldFaultKind::kEmpty;
     std::string text;                           // kNotAValue: the text, trimmed
     RequestFault refusal = RequestFault::kNone; // kRefused: the finder's reason
+    // kRefused: every field the refusal concerns, the marked one among them;
+    // a conflict names (and marks) each of its fields.
+    std::vector<FinderField> fields;
 };
 
 // The request, or every field that holds no usable value with its fault.

@@ -25,6 +25,40 @@ const char* FieldName(FinderField field) {
         return "load";
     case FinderField::kMaxDeviation:
         return "maxDeviation";
+    case FinderField::kMode:
+        return "mode";
+    case FinderField::kVout:
+        return "vout";
+    case FinderField::kVref:
+        return "vref";
+    case FinderField::kReference:
+        return "reference";
+    case FinderField::kPinCurrent:
+        return "pinCurrent";
+    case FinderField::kVrefTolerance:
+        return "vrefTolerance";
+    case FinderField::kR1Fixed:
+        return "r1Fixed";
+    case FinderField::kR1Min:
+        return "r1Min";
+    case FinderField::kR1Max:
+        return "r1Max";
+    case FinderField::kR2Fixed:
+        return "r2Fixed";
+    case FinderField::kR2Min:
+        return "r2Min";
+    case FinderField::kR2Max:
+        return "r2Max";
+    case FinderField::kMinCurrent:
+        return "minCurrent";
+    case FinderField::kMaxCurrent:
+        return "maxCurrent";
+    case FinderField::kMaxPower:
+        return "maxPower";
+    case FinderField::kMaxOutputResistance:
+        return "maxOutputResistance";
+    case FinderField::kShowAll:
+        return "showAll";
     case FinderField::kRows:
         break;
     }

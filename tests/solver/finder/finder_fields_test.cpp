@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <vector>
 
 namespace dravelin::finder {
 namespace {
@@ -74,6 +76,229 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"window beyond 1 TOhm", [](FinderFieldTexts& f) { f.rges = "2e12"; },
                   FinderField::kRges, FieldFaultKind::kRefused,
                   "Das Fenster um Rges muss zwischen 1 mOhm und 1 TOhm liegen."}));
+
+INSTANTIATE_TEST_SUITE_P(
+    NewFields, FinderFieldFaultTest,
+    ::testing::Values(
+        FaultCase{"R1 min no value", [](FinderFieldTexts& f) { f.r1Min = "1x"; },
+                  FinderField::kR1Min, FieldFaultKind::kNotAValue,
+                  "\"1x\" ist kein Wert. Erlaubt sind Zahlen mit Dezimalpunkt, Exponent und "
+                  "Vorsatz, z. B. 12, 3.3, 4k7, 2.2M, 100n."},
+        FaultCase{"R2 fixed comma", [](FinderFieldTexts& f) { f.r2Fixed = "4,7k"; },
+                  FinderField::kR2Fixed, FieldFaultKind::kComma,
+                  "Bitte einen Dezimalpunkt statt des Kommas verwenden. Erlaubt sind Zahlen mit "
+                  "Dezimalpunkt, Exponent und Vorsatz, z. B. 12, 3.3, 4k7, 2.2M, 100n."},
+        FaultCase{"max power no value", [](FinderFieldTexts& f) { f.maxPower = "viel"; },
+                  FinderField::kMaxPower, FieldFaultKind::kNotAValue,
+                  "\"viel\" ist kein Wert. Erlaubt sind Zahlen mit Dezimalpunkt, Exponent und "
+                  "Vorsatz, z. B. 12, 3.3, 4k7, 2.2M, 100n."},
+        FaultCase{"max Rout no value", [](FinderFieldTexts& f) { f.maxOutputResistance = "k"; },
+                  FinderField::kMaxOutputResistance, FieldFaultKind::kNotAValue,
+                  "\"k\" ist kein Wert. Erlaubt sind Zahlen mit Dezimalpunkt, Exponent und "
+                  "Vorsatz, z. B. 12, 3.3, 4k7, 2.2M, 100n."},
+        // only one end of a range pins no total: Rges is still needed
+        FaultCase{"R1 min alone, no Rges",
+                  [](FinderFieldTexts& f) {
+                      f.rges = "";
+                      f.r1Min = "120";
+                  },
+                  FinderField::kRges, FieldFaultKind::kEmpty, "Bitte einen Wert eingeben."},
+        FaultCase{"regulator without Vout",
+                  [](FinderFieldTexts& f) {
+                      f.mode = FinderMode::kRegulator;
+                      f.vref = "1.25";
+                  },
+                  FinderField::kVout, FieldFaultKind::kEmpty, "Bitte einen Wert eingeben."},
+        FaultCase{"Vref tolerance 100 %",
+                  [](FinderFieldTexts& f) {
+                      f.mode = FinderMode::kRegulator;
+                      f.vout = "5";
+                      f.vref = "1.25";
+                      f.vrefTolerance = "100";
+                  },
+                  FinderField::kVrefTolerance, FieldFaultKind::kPercentRange,
+                  "Erlaubt sind 0 bis unter 100 %."},
+        FaultCase{"pin current no value",
+                  [](FinderFieldTexts& f) {
+                      f.mode = FinderMode::kRegulator;
+                      f.vout = "5";
+                      f.vref = "1.25";
+                      f.pinCurrent = "50uA";
+                  },
+                  FinderField::kPinCurrent, FieldFaultKind::kNotAValue,
+                  "\"50uA\" ist kein Wert. Erlaubt sind Zahlen mit Dezimalpunkt, Exponent und "
+                  "Vorsatz, z. B. 12, 3.3, 4k7, 2.2M, 100n."}));
+
+// The divider's own fields are not read in regulator mode, nor the
+// regulator's in divider mode: a hidden field never blocks a search.
+TEST(FinderFieldsTest, ReadsOnlyTheFieldsOfTheMode) {
+    FinderFieldTexts texts = Valid();
+    texts.vout = "x";
+    texts.vref = "y";
+    texts.pinCurrent = "z";
+    ASSERT_TRUE(ReadFinderFields(texts).request.has_value());
+    texts.mode = FinderMode::kRegulator;
+    texts.vout = "5";
+    texts.vref = "1.25";
+    texts.pinCurrent = "";
+    texts.u1 = "x";
+    texts.u2 = "";
+    texts.load = "y";
+    const FinderFieldReading reading = ReadFinderFields(texts);
+    ASSERT_TRUE(reading.request.has_value()) << reading.faults.size();
+    EXPECT_FALSE(reading.request->load.has_value());
+}
+
+struct ReadCase {
+    const char* what;
+    void (*change)(FinderFieldTexts&);
+    bool (*holds)(const FinderRequest&);
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class FinderFieldReadTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(FinderFieldReadTest, PutsTheValueIntoTheRequest) {
+    FinderFieldTexts texts = Valid();
+    GetParam().change(texts);
+    const FinderFieldReading reading = ReadFinderFields(texts);
+    ASSERT_TRUE(reading.request.has_value()) << reading.faults.size();
+    EXPECT_TRUE(GetParam().holds(*reading.request));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NewFields, FinderFieldReadTest,
+    ::testing::Values(
+        ReadCase{"nothing new given", [](FinderFieldTexts&) {},
+                 [](const FinderRequest& r) {
+                     return !r.r1.fixed && !r.r1.min && !r.r1.max && !r.r2.fixed && !r.r2.min &&
+                            !r.r2.max && !r.limits.minCurrent && !r.limits.maxCurrent &&
+                            !r.limits.maxPower && !r.limits.maxOutputResistance && !r.regulator &&
+                            !r.showAll && r.window.has_value();
+                 }},
+        ReadCase{"R1 fixed", [](FinderFieldTexts& f) { f.r1Fixed = " 4k7 "; },
+                 [](const FinderRequest& r) { return r.r1.fixed == 4700.0 && !r.r2.fixed; }},
+        ReadCase{"R1 range",
+                 [](FinderFieldTexts& f) {
+                     f.r1Min = "120";
+                     f.r1Max = "240";
+                 },
+                 [](const FinderRequest& r) {
+                     return r.r1.min == 120.0 && r.r1.max == 240.0 && !r.r1.fixed;
+                 }},
+        ReadCase{"R2 fixed", [](FinderFieldTexts& f) { f.r2Fixed = "10k"; },
+                 [](const FinderRequest& r) { return r.r2.fixed == 10000.0 && !r.r1.fixed; }},
+        ReadCase{"R2 max only", [](FinderFieldTexts& f) { f.r2Max = "2.2M"; },
+                 [](const FinderRequest& r) { return r.r2.max == 2.2e6 && !r.r2.min; }},
+        ReadCase{"min current", [](FinderFieldTexts& f) { f.minCurrent = "10u"; },
+                 [](const FinderRequest& r) { return r.limits.minCurrent == 10e-6; }},
+        ReadCase{"max current", [](FinderFieldTexts& f) { f.maxCurrent = "100u"; },
+                 [](const FinderRequest& r) { return r.limits.maxCurrent == 100e-6; }},
+        ReadCase{"max power", [](FinderFieldTexts& f) { f.maxPower = "250m"; },
+                 [](const FinderRequest& r) { return r.limits.maxPower == 250e-3; }},
+        ReadCase{"max Rout", [](FinderFieldTexts& f) { f.maxOutputResistance = "10k"; },
+                 [](const FinderRequest& r) { return r.limits.maxOutputResistance == 10e3; }},
+        ReadCase{"show all", [](FinderFieldTexts& f) { f.showAll = true; },
+                 [](const FinderRequest& r) { return r.showAll; }},
+        ReadCase{"regulator, reference bottom",
+                 [](FinderFieldTexts& f) {
+                     f.mode = FinderMode::kRegulator;
+                     f.vout = "3.3";
+                     f.vref = "0.8";
+                 },
+                 [](const FinderRequest& r) {
+                     return r.regulator && r.regulator->vout == 3.3 && r.regulator->vref == 0.8 &&
+                            r.regulator->reference == ReferenceSide::kBottom &&
+                            r.regulator->pinCurrent == 0.0 && !r.regulator->vrefTolerance;
+                 }},
+        ReadCase{"regulator, reference top with Iadj and Vref tolerance",
+                 [](FinderFieldTexts& f) {
+                     f.mode = FinderMode::kRegulator;
+                     f.vout = "5";
+                     f.vref = "1.25";
+                     f.reference = ReferenceSide::kTop;
+                     f.pinCurrent = "50u";
+                     f.vrefTolerance = "2 %";
+                 },
+                 [](const FinderRequest& r) {
+                     return r.regulator && r.regulator->reference == ReferenceSide::kTop &&
+                            r.regulator->pinCurrent == 50e-6 &&
+                            r.regulator->vrefTolerance == 2.0 / 100.0;
+                 }},
+        ReadCase{"regulator, negative pin current",
+                 [](FinderFieldTexts& f) {
+                     f.mode = FinderMode::kRegulator;
+                     f.vout = "12";
+                     f.vref = "1.2";
+                     f.pinCurrent = "-1u";
+                 },
+                 [](const FinderRequest& r) {
+                     return r.regulator && r.regulator->pinCurrent == -1e-6;
+                 }}));
+
+struct ReasonCase {
+    RequestFault refusal;
+    std::vector<FinderField> fields;
+    const char* reason;
+};
+
+void PrintTo(const ReasonCase& c, std::ostream* os) {
+    *os << c.reason;
+}
+
+class FinderRefusalReasonTest : public ::testing::TestWithParam<ReasonCase> {};
+
+// A conflict's reason follows the fields it names.
+TEST_P(FinderRefusalReasonTest, SaysWhatToChange) {
+    const FieldFault fault{FieldFaultKind::kRefused, {}, GetParam().refusal, GetParam().fields};
+    EXPECT_EQ(FieldFaultReason(fault), GetParam().reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NewRefusals, FinderRefusalReasonTest,
+    ::testing::Values(
+        ReasonCase{RequestFault::kR1Conflict,
+                   {FinderField::kR1Fixed, FinderField::kR1Max},
+                   "R1 fest und R1 min/max schließen sich aus."},
+        ReasonCase{RequestFault::kR1Conflict,
+                   {FinderField::kR1Min, FinderField::kR1Max},
+                   "R1 min liegt über R1 max."},
+        ReasonCase{RequestFault::kR2Conflict,
+                   {FinderField::kR2Fixed, FinderField::kR2Min, FinderField::kR2Max},
+                   "R2 fest und R2 min/max schließen sich aus."},
+        ReasonCase{RequestFault::kR2Conflict,
+                   {FinderField::kR2Min, FinderField::kR2Max},
+                   "R2 min liegt über R2 max."},
+        ReasonCase{RequestFault::kCurrentConflict,
+                   {FinderField::kMinCurrent, FinderField::kMaxCurrent},
+                   "Strom min liegt über Strom max."},
+        ReasonCase{RequestFault::kNoWindow,
+                   {FinderField::kRges},
+                   "Bitte Rges angeben, oder R1 bzw. R2 fest oder mit min und max vorgeben."},
+        ReasonCase{RequestFault::kBadLegValue,
+                   {FinderField::kR2Min},
+                   "Der Widerstand muss größer als 0 Ohm sein."},
+        ReasonCase{RequestFault::kLegsOutsideWindow,
+                   {FinderField::kRges},
+                   "Mit den Grenzen für R1 und R2 liegt keine Summe im Fenster um Rges."},
+        ReasonCase{RequestFault::kBadLimit,
+                   {FinderField::kMaxPower},
+                   "Die Grenze muss größer als 0 sein."},
+        ReasonCase{RequestFault::kBadRegulator,
+                   {FinderField::kVref, FinderField::kVout},
+                   "Vref muss echt zwischen 0 und Vout liegen."},
+        ReasonCase{RequestFault::kBadPinCurrent,
+                   {FinderField::kPinCurrent},
+                   "Der Pin-Strom (Ifb bzw. Iadj) muss endlich sein."},
+        ReasonCase{RequestFault::kBadVrefTolerance,
+                   {FinderField::kVrefTolerance},
+                   "Erlaubt sind 0 bis unter 100 %."},
+        ReasonCase{RequestFault::kRegulatorWithLoad,
+                   {FinderField::kLoad},
+                   "Ein Rückkopplungsteiler hat keine Last; bitte das Feld leeren."}));
 
 TEST(FinderFieldsTest, ReadsTheRequestAsTheWindowDoes) {
     FinderFieldTexts texts = Valid();
