@@ -82,6 +82,50 @@ async function finderUpdate(page, change) {
   return Date.now() - started;
 }
 
+// The data-field names of the finder's fields that can be seen, in page order.
+async function visibleFields(page) {
+  return page.$$eval("#finder [data-field]", (inputs) =>
+    inputs.filter((input) => input.getClientRects().length > 0).map((input) => input.dataset.field));
+}
+
+// The mode switch shows the fields of its mode, names the pin current after
+// the side of the reference, and Tab walks the visible fields in page order.
+async function checkModeSwitch(page) {
+  const cases = [
+    { mode: "#find-mode-regulator", shown: ["vout", "vref", "reference", "pinCurrent", "vrefTolerance"],
+      hidden: ["u1", "u2", "load"] },
+    { mode: "#find-mode-divider", shown: ["u1", "u2", "load"],
+      hidden: ["vout", "vref", "reference", "pinCurrent", "vrefTolerance"] },
+  ];
+  for (const c of cases) {
+    await page.click(c.mode);
+    const fields = await visibleFields(page);
+    check(c.shown.every((name) => fields.includes(name)) && !c.hidden.some((name) => fields.includes(name)),
+      `${c.mode} shows its own fields`, fields.join(","));
+  }
+  await page.click("#find-mode-regulator");
+  for (const [side, name] of [["top", "Iadj:"], ["bottom", "Ifb:"]]) {
+    await page.select("#find-reference", side);
+    const label = await page.$eval("#find-pin-current-label", (l) => l.textContent);
+    check(label === name, `reference ${side}: the pin current is ${name}`, label);
+  }
+  await page.$eval("#find-bounds", (details) => { details.open = true; });
+  const order = await visibleFields(page);
+  await page.focus("#find-vout");
+  const walked = [];
+  for (let i = 0; i < order.length + 1; ++i) {
+    const name = await page.evaluate(() => document.activeElement.dataset.field || document.activeElement.tagName);
+    if (name !== "SUMMARY") {
+      walked.push(name);
+    }
+    await page.keyboard.press("Tab");
+  }
+  const from = order.indexOf("vout");
+  check(JSON.stringify(walked.slice(0, order.length - from)) === JSON.stringify(order.slice(from)),
+    "Tab walks the finder's visible fields in order", `walked ${walked.join(",")}\nfields ${order.join(",")}`);
+  await page.click("#find-mode-divider");
+}
+
 async function run(url, server) {
   const launch = { executablePath: process.env.CHROMIUM || "/usr/bin/chromium", headless: true, args: [] };
   if (process.getuid && process.getuid() === 0) {

@@ -23,7 +23,4 @@ std::string AnswerFinderFields(const FinderFieldTexts& texts);
 // is found.
 std::string FinderReportForFields(const FinderFieldTexts& texts);
 
-// The field texts from the page's request: one "name<TAB>value" a line.
-FinderFieldTexts ParseFinderFieldTexts(const std::string& request);
-
 } // namespace dravelin::web
