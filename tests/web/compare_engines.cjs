@@ -86,9 +86,9 @@ async function compareFinder(api, kind, find, requestText) {
     if (list !== "") {
       found += 1;
     }
-    // Without a list, the program's own (English) words say why, on stderr;
-    // the page has no list either then.
-    const same = list === "" ? nativeLists[i] === "" && nativeCsv[i] === ""
+    // Without a list, the program's own (English) words say why; the page
+    // has no list either then.
+    const same = list === "" ? !nativeCsv[i].startsWith("parts,") && !/^\d+\. R1 = /m.test(nativeLists[i])
       : list === nativeLists[i] && csv === nativeCsv[i];
     if (!same) {
       findDifferences.push({ args: listArgs[i], native: nativeLists[i] + nativeCsv[i], wasm: list + csv });
