@@ -228,11 +228,7 @@ int RunFind(const FindArguments& a, std::ostream& out) {
     if (a.csv) {
         out << finder::FormatFinderCsv(a.request, result);
     } else if (a.raw) {
-        for (const finder::FinderSection& section : result.sections) {
-            for (const FoundDivider& d : section.dividers) {
-                out << finder::FormatExactRow(d, ' ', "-") << '\n';
-            }
-        }
+        out << finder::FormatFinderRaw(a.request, result);
     } else {
         out << ReportToUtf8(finder::FormatFinderReport(a.request, result));
     }
@@ -320,11 +316,14 @@ void AddOutputOptions(CLI::App& command, FindArguments& arguments) {
         "Print one line per divider for scripts, section by section: R1 kind first second, R2 "
         "kind first second, total, U2 (U1 held), its deviation, U1 (U2 held), its deviation, "
         "current, largest part power of R1 and of R2, output resistance[, U2 low, U2 high]; "
-        "numbers as exact doubles (\"%.17g\")");
+        "for a regulator: R1 and R2 as above, total, Vout, its deviation, current, the part "
+        "powers, output resistance[, Vout low, Vout high]; with --all a last field yes or no "
+        "(more exact than fewer parts); numbers as exact doubles (\"%.17g\")");
     CLI::Option* csv = command.add_flag(
         "--csv", arguments.csv,
         "Print the fields of --raw as CSV for a spreadsheet, led by the number of parts and "
-        "the rank, with a header row naming the units");
+        "the rank, with a header row naming the units; numbers with 12 significant digits "
+        "(510000, not 509999.99999999994), trailing zeros dropped");
     raw->excludes(csv);
 }
 

@@ -32,6 +32,14 @@ std::from_chars_result DoubleFromChars(std::string_view text, double& value);
 // ("1.2000000000000002").
 std::string ExactChars(double value);
 
+// `value` rounded to `significant` significant digits (1 .. 17), with the
+// fewest characters that say so: trailing zeros and a trailing point
+// dropped, plain digits for magnitudes from 1e-12 to below 1e16 ("510000",
+// "0.000047"), an exponent beyond ("1.5e-15", "2e+16"); "0" for zero of
+// either sign; "inf", "-inf" and "nan" as std::to_chars writes them. For
+// spreadsheets: 509999.99999999994 reads "510000" at 12 digits.
+std::string ShortestWithin(double value, int significant);
+
 // The decimal exponent of a finite non-zero `value` once it is rounded to
 // `digits` significant digits, so that 999.96 with four digits counts as 3.
 int DecimalExponent(double value, int digits);

@@ -2,8 +2,11 @@
 #include "solver/finder/finder_report.h"
 
 #include "core/series_table.h"
+#include "solver/finder/finder_notes.h"
+#include "solver/finder/finder_table.h"
 #include "solver/finder/finder_text.h"
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -25,19 +28,44 @@ std::string PartsHeading(const FinderRequest& request) {
            (request.table == PartTable::kIec ? " (IEC 60063)" : " (Rechenregel)");
 }
 
+// The wanted voltages: U1 and U2 of a divider; a regulator's mode, Vout,
+// Vref, where the reference lies and the pin current.
+std::string Target(const FinderRequest& request) {
+    if (!request.regulator) {
+        return "U1 = " + FormatGiven(request.u1, "V") + ", U2 = " + FormatGiven(request.u2, "V");
+    }
+    const RegulatorTarget& regulator = *request.regulator;
+    const bool bottom = regulator.reference == ReferenceSide::kBottom;
+    return "Regler, Vout = " + FormatGiven(regulator.vout, "V") +
+           ", Vref = " + FormatGiven(regulator.vref, "V") +
+           (bottom ? ", Referenz unten, Ifb = " : ", Referenz oben, Iadj = ") +
+           FormatGiven(regulator.pinCurrent, "A");
+}
+
 std::string Heading(const FinderRequest& request) {
-    std::string text = PartsHeading(request) + ", U1 = " + FormatGiven(request.u1, "V") +
-                       ", U2 = " + FormatGiven(request.u2, "V") + ", Widerstand " +
-                       FormatGiven(request.window->rmin, "Ohm") + " bis " +
-                       FormatGiven(request.window->rmax, "Ohm") + kLineEnd;
+    std::string text = PartsHeading(request) + ", " + Target(request);
+    if (request.window) {
+        text += ", Widerstand " + FormatGiven(request.window->rmin, "Ohm") + " bis " +
+                FormatGiven(request.window->rmax, "Ohm");
+    }
+    text += kLineEnd;
     std::vector<std::string> extras;
+    for (const std::string& leg :
+         {LegBoundsText("R1", request.r1), LegBoundsText("R2", request.r2)}) {
+        if (!leg.empty()) {
+            extras.push_back(leg);
+        }
+    }
+    for (const std::string& limit : LimitTexts(request.limits)) {
+        extras.push_back(limit);
+    }
     if (request.load) {
         extras.push_back("Last RL = " + FormatGiven(*request.load, "Ohm") + " parallel zu R2");
     }
     if (request.maxDeviation) {
         extras.push_back("Abweichung h\xF6"
                          "chstens \xB1" +
-                         FormatGiven(*request.maxDeviation * 100.0, "%"));
+                         FormatGivenPercent(*request.maxDeviation));
     }
     if (!request.excluded.empty()) {
         std::string list = "ohne ";
@@ -52,6 +80,29 @@ std::string Heading(const FinderRequest& request) {
     return text;
 }
 
+// "U2 = 3.293 V bis 3.303 V (-0.210 % bis +900 ppm)": the range and how far
+// each end lies from the wanted voltage.
+std::string RangeText(const char* name, const VoltageRange& range, double wanted) {
+    return std::string(name) + " = " + Volt(range.low) + " bis " + Volt(range.high) + " (" +
+           FormatFinderDeviation((range.low - wanted) / wanted) + " bis " +
+           FormatFinderDeviation((range.high - wanted) / wanted) + ")";
+}
+
+void AppendDividerFigures(std::string& text, const std::string& indent,
+                          const FinderRequest& request, const FoundDivider& d) {
+    text += indent + "Abweichung f\xFCr U1 = " + FormatGiven(request.u1, "V") +
+            ": U2 = " + Volt(d.u2AtU1) + ", " + FormatFinderDeviation(d.u2Deviation) + kLineEnd;
+    text += indent + "Abweichung f\xFCr U2 = " + FormatGiven(request.u2, "V") +
+            ": U1 = " + Volt(d.u1AtU2) + ", " + FormatFinderDeviation(d.u1Deviation) + kLineEnd;
+}
+
+void AppendRegulatorFigures(std::string& text, const std::string& indent,
+                            const RegulatorTarget& regulator, const FoundDivider& d) {
+    text += indent + "Abweichung f\xFCr Vout = " + FormatGiven(regulator.vout, "V") +
+            ": Vout = " + Volt(d.vout.value_or(NAN)) + ", " +
+            FormatFinderDeviation(d.voutDeviation) + kLineEnd;
+}
+
 void AppendDivider(std::string& text, const FinderRequest& request, const FoundDivider& d,
                    std::size_t rank) {
     const int digits = PartDigits(request);
@@ -61,17 +112,25 @@ void AppendDivider(std::string& text, const FinderRequest& request, const FoundD
     text += number + "R1 = " + FormatLeg(d.r1, digits) + kLineEnd;
     text += indent + "R2 = " + FormatLeg(d.r2, digits) + kLineEnd;
     text += indent + "Widerstand = " + FormatFigure(d.total, "Ohm") + kLineEnd;
-    text += indent + "Abweichung f\xFCr U1 = " + FormatGiven(request.u1, "V") +
-            ": U2 = " + Volt(d.u2AtU1) + ", " + FormatFinderDeviation(d.u2Deviation) + kLineEnd;
-    text += indent + "Abweichung f\xFCr U2 = " + FormatGiven(request.u2, "V") +
-            ": U1 = " + Volt(d.u1AtU2) + ", " + FormatFinderDeviation(d.u1Deviation) + kLineEnd;
+    if (request.regulator) {
+        AppendRegulatorFigures(text, indent, *request.regulator, d);
+    } else {
+        AppendDividerFigures(text, indent, request, d);
+    }
     text += indent + "Strom = " + FormatFigure(d.current, "A") +
             ", Leistung R1 = " + FormatFigure(d.powerR1, "W") +
             ", R2 = " + FormatFigure(d.powerR2, "W") +
             ", Ausgangswiderstand = " + FormatFigure(d.outputResistance, "Ohm") + kLineEnd;
-    if (d.u2Range && request.tolerance) {
-        text += indent + "Toleranz \xB1" + FormatGiven(*request.tolerance * 100.0, "%") +
-                ": U2 = " + Volt(d.u2Range->low) + " bis " + Volt(d.u2Range->high) + kLineEnd;
+    const std::string tolerance = ToleranceWords(request);
+    if (request.regulator && d.voutRange && !tolerance.empty()) {
+        text += indent + "Toleranz " + tolerance + ": " +
+                RangeText("Vout", *d.voutRange, request.regulator->vout) + kLineEnd;
+    } else if (!request.regulator && d.u2Range && request.tolerance) {
+        text += indent + "Toleranz " + tolerance + ": " + RangeText("U2", *d.u2Range, request.u2) +
+                kLineEnd;
+    }
+    if (!d.improvesOnFewerParts) {
+        text += indent + kNotBetterLine + kLineEnd;
     }
 }
 
@@ -86,6 +145,10 @@ std::string FormatFinderReport(const FinderRequest& request, const FinderResult&
     for (const FinderSection& section : result.sections) {
         text += kLineEnd;
         text += SectionHeading(section.parts) + kLineEnd;
+        const std::string note = SectionNote(request, section);
+        if (!note.empty()) {
+            text += note + kLineEnd;
+        }
         std::size_t rank = 0;
         for (const FoundDivider& d : section.dividers) {
             AppendDivider(text, request, d, ++rank);

@@ -20,6 +20,9 @@ constexpr int kHighestGroup = 4;
 
 constexpr int kMostPartDigits = 6;
 
+constexpr int kGivenDigits = 6;
+constexpr int kSpreadsheetDigits = 12;
+
 void DropTrailingZeros(std::string& digits) {
     if (digits.find('.') == std::string::npos) {
         return;
@@ -107,7 +110,19 @@ std::string FormatFigure(double value, const char* unit) {
 }
 
 std::string FormatGiven(double value, const char* unit) {
-    return Scaled(value, 6, true, unit);
+    return Scaled(value, kGivenDigits, true, unit);
+}
+
+std::string FormatGivenPercent(double fraction) {
+    const double percent = fraction * 100.0;
+    if (!std::isfinite(percent)) {
+        return NonFiniteWord(percent);
+    }
+    return ShortestWithin(percent, kGivenDigits) + " %";
+}
+
+std::string FormatSpreadsheetNumber(double value) {
+    return ShortestWithin(value, kSpreadsheetDigits);
 }
 
 std::string FormatFinderDeviation(double deviation) {

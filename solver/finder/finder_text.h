@@ -40,6 +40,16 @@ std::string FormatFinderDeviation(double deviation);
 // dropped: "1.234 V", "10 kOhm".
 std::string FormatGiven(double value, const char* unit);
 
+// A percentage the user gave, as a fraction: the plain number of percent
+// with up to six significant digits and " %" ("1 %", "0.1 %", "0.025 %"),
+// never scaled by a prefix.
+std::string FormatGivenPercent(double fraction);
+
+// A number for a spreadsheet: 12 significant digits, trailing zeros
+// dropped, no exponent for ordinary magnitudes ("510000", "0.0147"),
+// independent of the locale. The digits of the CSV and of copied cells.
+std::string FormatSpreadsheetNumber(double value);
+
 // The heading of a section: "2 Widerstände" (Windows-1252).
 std::string SectionHeading(int parts);
 

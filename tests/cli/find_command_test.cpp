@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -150,7 +151,20 @@ TEST(FindCommand, RawLinesCarryTheExactDoubles) {
     EXPECT_EQ(row, 6u);
 }
 
-TEST(FindCommand, CsvHasAHeaderAndTheRawFields) {
+std::vector<std::string> Split(const std::string& line, char separator) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t at; (at = line.find(separator, start)) != std::string::npos; start = at + 1) {
+        fields.push_back(line.substr(start, at - start));
+    }
+    fields.push_back(line.substr(start));
+    return fields;
+}
+
+// The CSV holds the fields of --raw, each number rounded to 12 significant
+// digits as printf rounds it and written without padding (509999.99999999994
+// as 510000).
+TEST(FindCommand, CsvHasAHeaderAndTheRawFieldsToTwelveDigits) {
     const std::vector<std::string> base = {"--series", "12",  "--u1",  "12", "--u2",   "5",
                                            "--rges",   "10k", "--top", "3",  "--pairs"};
     std::vector<std::string> csv = base;
@@ -168,19 +182,29 @@ TEST(FindCommand, CsvHasAHeaderAndTheRawFields) {
     std::size_t rows = 0;
     for (std::string line, rawLine; std::getline(csvLines, line); ++rows) {
         ASSERT_TRUE(std::getline(rawLines, rawLine));
-        // parts,rank, then the raw fields with commas and an empty cell for "-".
-        const std::size_t afterRank = line.find(',', line.find(',') + 1) + 1;
-        std::string converted = rawLine;
-        for (char& c : converted) {
-            c = c == ' ' ? ',' : c;
+        std::vector<std::string> cells = Split(line, ',');
+        const std::vector<std::string> fields = Split(rawLine, ' ');
+        ASSERT_EQ(cells.size(), fields.size() + 2) << line;
+        cells.erase(cells.begin(), cells.begin() + 2); // parts, rank
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const std::string& field = fields[i];
+            const std::string& cell = cells[i];
+            char* end = nullptr;
+            const double exact = std::strtod(field.c_str(), &end);
+            if (field == "-" || *end != '\0') {
+                EXPECT_EQ(cell, field == "-" ? "" : field) << line;
+                continue;
+            }
+            char rounded[40];
+            std::snprintf(rounded, sizeof rounded, "%.11e", exact);
+            EXPECT_EQ(std::strtod(cell.c_str(), nullptr), std::strtod(rounded, nullptr)) << cell;
+            if (std::fabs(exact) >= 1e-12) { // an exponent only for rounding noise
+                EXPECT_EQ(cell.find('e'), std::string::npos) << cell;
+            }
+            if (cell.find('.') != std::string::npos) {
+                EXPECT_NE(cell.back(), '0') << cell;
+            }
         }
-        for (std::size_t at; (at = converted.find(",-,")) != std::string::npos;) {
-            converted.replace(at, 3, ",,");
-        }
-        if (converted.size() >= 2 && converted.substr(converted.size() - 2) == ",-") {
-            converted.pop_back();
-        }
-        EXPECT_EQ(line.substr(afterRank), converted);
     }
     EXPECT_EQ(rows, 9u);
 }

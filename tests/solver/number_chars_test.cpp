@@ -159,6 +159,61 @@ INSTANTIATE_TEST_SUITE_P(
                       ExponentCase{4.9e-324, 1, -324}, ExponentCase{9.5, 1, 1},
                       ExponentCase{8.5, 1, 0}));
 
+struct WithinCase {
+    double value;
+    int significant;
+    const char* text;
+};
+
+void PrintTo(const WithinCase& c, std::ostream* os) {
+    *os << Printf("%.*g", 17, c.value) << " with " << c.significant << " digits";
+}
+
+class ShortestWithinTest : public ::testing::TestWithParam<WithinCase> {};
+
+TEST_P(ShortestWithinTest, WritesTheRoundedValueWithoutPadding) {
+    EXPECT_EQ(ShortestWithin(GetParam().value, GetParam().significant), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ShortestWithinTest,
+    ::testing::Values(
+        WithinCase{5.1 * 1e5, 12, "510000"}, WithinCase{1000 * 1.2, 12, "1200"},
+        WithinCase{1200.0000000000002, 12, "1200"}, WithinCase{4.7, 12, "4.7"},
+        WithinCase{-0.0147, 12, "-0.0147"}, WithinCase{1.0 / 3.0, 12, "0.333333333333"},
+        WithinCase{2.0 / 3.0, 12, "0.666666666667"}, WithinCase{47e-6, 12, "0.000047"},
+        WithinCase{1e-12, 12, "0.000000000001"}, WithinCase{2.5e-13, 12, "2.5e-13"},
+        WithinCase{999999999999.6, 12, "1000000000000"},
+        WithinCase{9.99e15, 12, "9990000000000000"}, WithinCase{2e16, 12, "2e+16"},
+        WithinCase{-1.25e-15, 12, "-1.25e-15"}, WithinCase{0.0, 12, "0"}, WithinCase{-0.0, 12, "0"},
+        WithinCase{1.0, 1, "1"}, WithinCase{0.126, 2, "0.13"}, WithinCase{0.1, 6, "0.1"},
+        WithinCase{kInf, 12, "inf"}, WithinCase{-kInf, 12, "-inf"}, WithinCase{kNaN, 12, "nan"}));
+
+// Whatever the magnitude, the text reads back as the value printf rounds to
+// the same digits, and carries no zero it could drop.
+TEST(ShortestWithin, ReadsBackAsThePrintfRounding) {
+    for (int exponent = -20; exponent <= 20; ++exponent) {
+        for (const double mantissa : {1.0, 1.0 / 3.0, -2.0 / 7.0, 9.999999999995, 5.1, -7.87}) {
+            const double value = mantissa * std::pow(10.0, exponent);
+            for (const int digits : {1, 3, 12, 17}) {
+                const std::string text = ShortestWithin(value, digits);
+                const std::string rounded = Printf("%.*e", digits - 1, value);
+                const double expected = std::strtod(rounded.c_str(), nullptr);
+                EXPECT_EQ(std::strtod(text.c_str(), nullptr), expected) << text;
+                const std::size_t e = text.find('e');
+                const std::string mantissaText = text.substr(0, e);
+                if (mantissaText.find('.') != std::string::npos) {
+                    EXPECT_NE(mantissaText.back(), '0') << text;
+                    EXPECT_NE(mantissaText.back(), '.') << text;
+                }
+                const int decimalExponent = std::atoi(rounded.c_str() + rounded.find('e') + 1);
+                EXPECT_EQ(e == std::string::npos, decimalExponent >= -12 && decimalExponent < 16)
+                    << text;
+            }
+        }
+    }
+}
+
 TEST(PrefixGroup, RoundsTheExponentDownToAPowerOf1000) {
     const struct {
         int exponent;

@@ -5,6 +5,8 @@
 
 #include "dialog_driver.h"
 #include "solver/finder/finder_csv.h"
+#include "solver/finder/finder_table.h"
+#include "solver/windows1252.h"
 #include "ui/divider_dialog.h"
 #include "ui/finder/chart_model.h"
 #include "ui/finder/divider_chart.h"
@@ -327,7 +329,8 @@ void FinderWindowTest::knownRequestListsTheFindersRows() {
     const QList<QTreeWidgetItem*> items = DividerItems(*table);
     QCOMPARE(items.size(), static_cast<qsizetype>(rows.size()));
     for (qsizetype i = 0; i < items.size(); ++i) {
-        QCOMPARE(Cells(*items[i]), ResultCells(*rows[static_cast<std::size_t>(i)].divider));
+        QCOMPARE(Cells(*items[i]),
+                 ResultCells(request, *rows[static_cast<std::size_t>(i)].divider));
     }
     QVERIFY(!Cells(*items.first()).last().isEmpty()); // the tolerance range is filled
     QCOMPARE(dravelin::finder::FormatFinderCsv(window.Request(), window.Result()),
@@ -495,19 +498,31 @@ void FinderWindowTest::copyGivesTabSeparatedRowsWithHeading() {
     QCOMPARE(QString::fromUtf8(copied->data(QStringLiteral("text/tab-separated-values"))), text);
     QStringList lines = text.split(QLatin1Char('\n'));
     QCOMPARE(lines.takeLast(), QString()); // ends with a line end
-    QCOMPARE(lines.takeFirst(),
-             QStringLiteral("Teile\t") + ResultHeadings().join(QLatin1Char('\t')));
+    // The engine's copy of the rows the finder gives for the same request.
+    const FinderRequest request = KnownRequest();
+    const FinderResult expected = dravelin::finder::FindDividers(request);
+    const auto utf8Line = [](const std::vector<std::string>& cells) {
+        std::string line;
+        for (const std::string& cell : cells) {
+            line += (line.empty() ? "" : "\t") + cell;
+        }
+        return QString::fromStdString(dravelin::ReportToUtf8(line));
+    };
+    QCOMPARE(lines.takeFirst(), utf8Line(dravelin::finder::CopyHeadings(request)));
     QList<int> expectedRows = selected;
     if (expectedRows.isEmpty()) {
         for (int row = 0; row < items.size(); ++row) {
             expectedRows << row;
         }
     }
+    const std::vector<ResultRow> rows = ResultRows(expected);
     QCOMPARE(lines.size(), expectedRows.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QTreeWidgetItem* item = items[expectedRows[i]];
-        const QString parts = item->parent()->text(0).section(QLatin1Char(' '), 0, 0);
-        QCOMPARE(lines[i], parts + QLatin1Char('\t') + Cells(*item).join(QLatin1Char('\t')));
+        const ResultRow& row = rows[static_cast<std::size_t>(expectedRows[i])];
+        const int parts = expected.sections[static_cast<std::size_t>(row.section)].parts;
+        QCOMPARE(lines[i], utf8Line(dravelin::finder::CopyCells(request, parts, *row.divider)));
+        // The first cells are the parts and R1 as a plain number of ohms.
+        QCOMPARE(lines[i].section(QLatin1Char('\t'), 1, 1).toDouble(), row.divider->r1.value);
     }
 }
 

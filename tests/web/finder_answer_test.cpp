@@ -5,6 +5,7 @@
 
 #include "solver/finder/find_dividers.h"
 #include "solver/finder/finder_csv.h"
+#include "solver/finder/finder_table.h"
 #include "solver/finder/finder_text.h"
 #include "solver/windows1252.h"
 
@@ -44,24 +45,59 @@ TEST(FinderAnswerTest, HoldsTheFindersRowsAndCsv) {
     ASSERT_EQ(result.status, finder::FinderStatus::kFound);
 
     const std::string answer = AnswerFinderFields(texts);
+    const std::size_t columns = finder::TableColumns(*reading.request).size();
     std::vector<std::string> legs;
+    std::string copy;
+    std::size_t headings = 0;
     for (const auto& line : Lines(answer)) {
         if (line[0] == "row") {
-            ASSERT_EQ(line.size(), 16u); // kind, parts, 11 cells, 3 numbers
-            legs.push_back(line[2] + " | " + line[3]);
+            ASSERT_EQ(line.size(), 5 + columns); // kind, parts, 3 numbers, the cells
+            legs.push_back(line[5] + " | " + line[6]);
+        } else if (line[0] == "column") {
+            ASSERT_EQ(line.size(), 4u);
+            ++headings;
+        } else if (line[0] == "copyheadings" || line[0] == "copy") {
+            for (std::size_t i = 1; i < line.size(); ++i) {
+                copy += line[i] + (i + 1 < line.size() ? "\t" : "\n");
+            }
         }
     }
+    EXPECT_EQ(headings, columns);
+    // E12 parts with the report's digits, as `find` prints them.
     std::vector<std::string> expected;
     for (const finder::FinderSection& section : result.sections) {
         for (const finder::FoundDivider& d : section.dividers) {
-            expected.push_back(ReportToUtf8(finder::FormatLeg(d.r1)) + " | " +
-                               ReportToUtf8(finder::FormatLeg(d.r2)));
+            expected.push_back(ReportToUtf8(finder::FormatLeg(d.r1, 2)) + " | " +
+                               ReportToUtf8(finder::FormatLeg(d.r2, 2)));
         }
     }
     EXPECT_EQ(legs, expected);
+    // The page copies what the window copies.
+    EXPECT_EQ(copy, ReportToUtf8(finder::FormatCopyRows(*reading.request, result, {})));
     const std::size_t csv = answer.find("\ncsv\n");
     ASSERT_NE(csv, std::string::npos);
     EXPECT_EQ(answer.substr(csv + 5), finder::FormatFinderCsv(*reading.request, result));
+}
+
+// The chart's bar of each row is the tolerance range around U2 at U1.
+TEST(FinderAnswerTest, GivesEachRowItsBar) {
+    const FinderFieldTexts texts = ParseFinderFieldTexts(
+        "u1\t12\nu2\t5\nrges\t10k\nwindow\t10\ntolerance\t5\nrows\t2\nseries\t24");
+    const FinderFieldReading reading = ReadFieldsWithReasons(texts);
+    ASSERT_TRUE(reading.request.has_value());
+    const finder::FinderResult result = finder::FindDividers(*reading.request);
+    ASSERT_EQ(result.status, finder::FinderStatus::kFound);
+    std::vector<std::vector<double>> bars;
+    for (const auto& line : Lines(AnswerFinderFields(texts))) {
+        if (line[0] == "row") {
+            bars.push_back({std::stod(line[2]), std::stod(line[3]), std::stod(line[4])});
+        }
+    }
+    std::vector<std::vector<double>> expected;
+    for (const finder::FoundDivider& d : result.sections.front().dividers) {
+        expected.push_back({d.u2Range->low, d.u2AtU1, d.u2Range->high});
+    }
+    EXPECT_EQ(bars, expected);
 }
 
 TEST(FinderAnswerTest, NamesTheFaultsAndSearchesNothing) {

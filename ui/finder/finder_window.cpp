@@ -203,7 +203,7 @@ QHBoxLayout* FinderWindow::MakeStatusRow() {
 QSplitter* FinderWindow::MakeResults() {
     m_table = new QTreeWidget(this);
     m_table->setObjectName(QStringLiteral("FinderTable"));
-    m_table->setHeaderLabels(ResultHeadings());
+    m_table->setHeaderLabels(ResultHeadings(dravelin::finder::FinderRequest{}));
     m_table->setRootIsDecorated(false);
     m_table->setItemsExpandable(false);
     m_table->setUniformRowHeights(true);
@@ -325,6 +325,7 @@ void FinderWindow::ShowResult(const FinderRequest& request, const FinderResult& 
 
     m_syncingSelection = true;
     m_table->clear();
+    m_table->setHeaderLabels(ResultHeadings(m_request));
     const std::vector<ResultRow> rows = ResultRows(m_result);
     QFont headingFont = m_table->font();
     headingFont.setBold(true);
@@ -340,7 +341,7 @@ void FinderWindow::ShowResult(const FinderRequest& request, const FinderResult& 
             heading->setFlags(Qt::ItemIsEnabled);
             heading->setFirstColumnSpanned(true);
         }
-        auto* item = new QTreeWidgetItem(heading, ResultCells(*rows[i].divider));
+        auto* item = new QTreeWidgetItem(heading, ResultCells(m_request, *rows[i].divider));
         item->setData(0, Qt::UserRole, static_cast<int>(i));
         for (int column = 2; column < item->columnCount(); ++column) {
             item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
@@ -433,23 +434,15 @@ void FinderWindow::OnChartRowClicked(int row) {
 }
 
 QString FinderWindow::RowsText() const {
-    const std::vector<ResultRow> all = ResultRows(m_result);
-    std::vector<int> chosen;
+    std::vector<std::size_t> chosen;
     for (const QTreeWidgetItem* item : m_table->selectedItems()) {
         const QVariant row = item->data(0, Qt::UserRole);
         if (row.isValid()) {
-            chosen.push_back(row.toInt());
+            chosen.push_back(static_cast<std::size_t>(row.toInt()));
         }
     }
-    if (chosen.empty()) {
-        return TabSeparatedRows(m_result, all);
-    }
     std::sort(chosen.begin(), chosen.end());
-    std::vector<ResultRow> rows;
-    for (const int row : chosen) {
-        rows.push_back(all[static_cast<std::size_t>(row)]);
-    }
-    return TabSeparatedRows(m_result, rows);
+    return TabSeparatedRows(m_request, m_result, chosen);
 }
 
 void FinderWindow::CopyRows() {

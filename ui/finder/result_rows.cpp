@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/finder/result_rows.h"
 
+#include "solver/finder/finder_table.h"
 #include "solver/finder/finder_text.h"
 #include "solver/windows1252.h"
 
+using dravelin::finder::FinderRequest;
 using dravelin::finder::FinderResult;
 using dravelin::finder::FoundDivider;
 
@@ -11,10 +13,6 @@ namespace {
 
 QString Text(const std::string& engineText) {
     return QString::fromStdString(dravelin::ReportToUtf8(engineText));
-}
-
-QString Figure(double value, const char* unit) {
-    return Text(dravelin::finder::FormatFigure(value, unit));
 }
 
 } // namespace
@@ -29,49 +27,40 @@ std::vector<ResultRow> ResultRows(const FinderResult& result) {
     return rows;
 }
 
-QStringList ResultHeadings() {
-    return {QStringLiteral("R1"),
-            QStringLiteral("R2"),
-            QStringLiteral("Rges"),
-            QStringLiteral("U2 bei U1"),
-            QStringLiteral("Abweichung U2"),
-            QStringLiteral("U1 für U2"),
-            QStringLiteral("Strom"),
-            QStringLiteral("Pmax R1"),
-            QStringLiteral("Pmax R2"),
-            QStringLiteral("Ausgangswiderstand"),
-            QStringLiteral("U2 bei Toleranz")};
+std::vector<ResultColumn> ResultColumns(const FinderRequest& request) {
+    std::vector<ResultColumn> columns;
+    for (const dravelin::finder::TableColumn& column : dravelin::finder::TableColumns(request)) {
+        columns.push_back({Text(column.heading), Text(column.title), column.number});
+    }
+    return columns;
 }
 
-QStringList ResultCells(const FoundDivider& d) {
-    QString range;
-    if (d.u2Range) {
-        range = Figure(d.u2Range->low, "V") + QStringLiteral(" … ") + Figure(d.u2Range->high, "V");
+QStringList ResultHeadings(const FinderRequest& request) {
+    QStringList headings;
+    for (const ResultColumn& column : ResultColumns(request)) {
+        headings << column.heading;
     }
-    return {Text(dravelin::finder::FormatLeg(d.r1)),
-            Text(dravelin::finder::FormatLeg(d.r2)),
-            Figure(d.total, "Ohm"),
-            Figure(d.u2AtU1, "V"),
-            Text(dravelin::finder::FormatFinderDeviation(d.u2Deviation)),
-            Figure(d.u1AtU2, "V"),
-            Figure(d.current, "A"),
-            Figure(d.powerR1, "W"),
-            Figure(d.powerR2, "W"),
-            Figure(d.outputResistance, "Ohm"),
-            range};
+    return headings;
+}
+
+QStringList ResultCells(const FinderRequest& request, const FoundDivider& divider) {
+    QStringList cells;
+    for (const std::string& cell : dravelin::finder::TableCells(request, divider)) {
+        cells << Text(cell);
+    }
+    return cells;
 }
 
 QString SectionTitle(int parts) {
     return Text(dravelin::finder::SectionHeading(parts));
 }
 
-QString TabSeparatedRows(const FinderResult& result, const std::vector<ResultRow>& rows) {
-    QString text =
-        QStringLiteral("Teile\t") + ResultHeadings().join(QLatin1Char('\t')) + QLatin1Char('\n');
-    for (const ResultRow& row : rows) {
-        text += QString::number(result.sections[static_cast<std::size_t>(row.section)].parts) +
-                QLatin1Char('\t') + ResultCells(*row.divider).join(QLatin1Char('\t')) +
-                QLatin1Char('\n');
-    }
-    return text;
+QString SectionNoteText(const FinderRequest& request,
+                        const dravelin::finder::FinderSection& section) {
+    return Text(dravelin::finder::SectionNote(request, section));
+}
+
+QString TabSeparatedRows(const FinderRequest& request, const FinderResult& result,
+                         const std::vector<std::size_t>& rows) {
+    return Text(dravelin::finder::FormatCopyRows(request, result, rows));
 }

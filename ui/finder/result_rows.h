@@ -9,7 +9,9 @@
 #include <vector>
 
 // The rows of the finder's result as the window shows, copies and charts
-// them: every divider of every section in the finder's order.
+// them: every divider of every section in the finder's order. The columns,
+// cells and copied text are the engine's table (solver/finder/finder_table.h)
+// in UTF-8.
 
 struct ResultRow {
     int section = 0; // index into FinderResult::sections
@@ -18,17 +20,35 @@ struct ResultRow {
 
 std::vector<ResultRow> ResultRows(const dravelin::finder::FinderResult& result);
 
-// The column headings of the table, with units where the cells have none.
-QStringList ResultHeadings();
+// One column of the table: its short heading, what it holds (a tooltip),
+// and whether it is a figure (aligned right).
+struct ResultColumn {
+    QString heading;
+    QString title;
+    bool number = true;
+};
 
-// The cells of one divider in the finder's own words (UTF-8 of its text).
-QStringList ResultCells(const dravelin::finder::FoundDivider& divider);
+std::vector<ResultColumn> ResultColumns(const dravelin::finder::FinderRequest& request);
+
+// The column headings of the table for `request`.
+QStringList ResultHeadings(const dravelin::finder::FinderRequest& request);
+
+// The readable cells of one divider, one per column.
+QStringList ResultCells(const dravelin::finder::FinderRequest& request,
+                        const dravelin::finder::FoundDivider& divider);
 
 // The section heading: "2 Widerstände".
 QString SectionTitle(int parts);
 
-// The rows as tab-separated text: a heading row ("Teile" and the column
-// headings), then one line per row; LF line ends. Pastes into a spreadsheet
-// as columns.
-QString TabSeparatedRows(const dravelin::finder::FinderResult& result,
-                         const std::vector<ResultRow>& rows);
+// The line under a section's heading (rows left out, or why it is empty);
+// empty when there is nothing to say.
+QString SectionNoteText(const dravelin::finder::FinderRequest& request,
+                        const dravelin::finder::FinderSection& section);
+
+// The copy of the rows numbered `rows` (indexes into ResultRows), all when
+// empty: the engine's heading row and plain numbers in base units,
+// tab-separated, LF line ends. Pastes into a spreadsheet as columns it can
+// compute with.
+QString TabSeparatedRows(const dravelin::finder::FinderRequest& request,
+                         const dravelin::finder::FinderResult& result,
+                         const std::vector<std::size_t>& rows);

@@ -4,11 +4,15 @@
 #include "core/compat/double_chars.h"
 #include "solver/finder/find_dividers.h"
 #include "solver/finder/finder_csv.h"
+#include "solver/finder/finder_notes.h"
 #include "solver/finder/finder_report.h"
+#include "solver/finder/finder_table.h"
 #include "solver/finder/finder_text.h"
 #include "solver/windows1252.h"
 
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace dravelin::web {
 
@@ -30,33 +34,29 @@ std::string Utf8(const std::string& engineText) {
     return ReportToUtf8(engineText);
 }
 
-std::string Figure(double value, const char* unit) {
-    return Utf8(finder::FormatFigure(value, unit));
-}
-
-// The cells of one row, in the window's columns and words.
-std::string Cells(const FoundDivider& d) {
-    std::string range;
-    if (d.u2Range) {
-        range = Figure(d.u2Range->low, "V") + " … " + Figure(d.u2Range->high, "V");
-    }
-    const std::string cells[] = {Utf8(finder::FormatLeg(d.r1)),
-                                 Utf8(finder::FormatLeg(d.r2)),
-                                 Figure(d.total, "Ohm"),
-                                 Figure(d.u2AtU1, "V"),
-                                 Utf8(finder::FormatFinderDeviation(d.u2Deviation)),
-                                 Figure(d.u1AtU2, "V"),
-                                 Figure(d.current, "A"),
-                                 Figure(d.powerR1, "W"),
-                                 Figure(d.powerR2, "W"),
-                                 Figure(d.outputResistance, "Ohm"),
-                                 range};
+// The cells joined by tabs, each led by one.
+std::string Tabbed(const std::vector<std::string>& cells) {
     std::string text;
     for (const std::string& cell : cells) {
         text += '\t';
-        text += cell;
+        text += Utf8(cell);
     }
     return text;
+}
+
+// The voltage the chart is about: U2 of a divider, Vout of a regulator.
+double WantedVoltage(const finder::FinderRequest& request) {
+    return request.regulator ? request.regulator->vout : request.u2;
+}
+
+// A divider's bar in the chart: its voltage and the range at the tolerance
+// (the voltage alone without one).
+std::string Bar(const FoundDivider& d) {
+    const double nominal = d.vout ? *d.vout : d.u2AtU1;
+    const std::optional<finder::VoltageRange>& range = d.vout ? d.voutRange : d.u2Range;
+    const double low = range ? range->low : nominal;
+    const double high = range ? range->high : nominal;
+    return Exact(low) + "\t" + Exact(nominal) + "\t" + Exact(high);
 }
 
 const char* StatusName(FinderStatus status) {
@@ -85,16 +85,27 @@ std::string AnswerFinderFields(const FinderFieldTexts& texts) {
     const finder::FinderRequest& request = *reading.request;
     const FinderResult result = finder::FindDividers(request);
     answer += std::string("status\t") + StatusName(result.status) + "\n";
-    answer += "chart\t" + Exact(request.u2) + "\t" +
+    if (result.status == FinderStatus::kNoCandidate) {
+        answer += "message\t" + Utf8(finder::NothingFoundText(request, result)) + "\n";
+    }
+    answer += "chart\t" + Exact(WantedVoltage(request)) + "\t" +
               (request.maxDeviation ? Exact(*request.maxDeviation) : std::string()) + "\n";
+    for (const finder::TableColumn& column : finder::TableColumns(request)) {
+        answer += "column\t" + Utf8(column.heading) + "\t" + Utf8(column.title) + "\t" +
+                  (column.number ? "1" : "0") + "\n";
+    }
+    answer += "copyheadings" + Tabbed(finder::CopyHeadings(request)) + "\n";
     for (const finder::FinderSection& section : result.sections) {
         answer += "section\t" + std::to_string(section.parts) + "\t" +
                   Utf8(finder::SectionHeading(section.parts)) + "\n";
+        const std::string note = finder::SectionNote(request, section);
+        if (!note.empty()) {
+            answer += "note\t" + Utf8(note) + "\n";
+        }
         for (const FoundDivider& d : section.dividers) {
-            const double low = d.u2Range ? d.u2Range->low : d.u2AtU1;
-            const double high = d.u2Range ? d.u2Range->high : d.u2AtU1;
-            answer += "row\t" + std::to_string(section.parts) + Cells(d) + "\t" + Exact(low) +
-                      "\t" + Exact(d.u2AtU1) + "\t" + Exact(high) + "\n";
+            answer += "row\t" + std::to_string(section.parts) + "\t" + Bar(d) +
+                      Tabbed(finder::TableCells(request, d)) + "\n";
+            answer += "copy" + Tabbed(finder::CopyCells(request, section.parts, d)) + "\n";
         }
     }
     if (result.status == FinderStatus::kFound) {

@@ -11,11 +11,17 @@ namespace dravelin::web {
 // of tab-separated fields, read by the page's finder.js:
 //   fault <field> <reason>            each field without a usable value
 //   status found|none|invalid         when the fields gave a request
-//   chart <wanted U2> <max deviation or empty>
+//   message <text>                    with status none: why nothing is found
+//   chart <wanted voltage> <max deviation or empty>
+//   column <heading> <title> <1|0>    each column of the table, in order (1: a figure)
+//   copyheadings <cells>              the heading row of the copy
 //   section <parts> <heading>         before the rows of each section
-//   row <parts> <11 cells> <U2 low> <U2> <U2 high>   the cells as the window
-//                                     shows them, the numbers as exact doubles
+//   note <text>                       under a section's heading, when it has one
+//   row <parts> <low> <voltage> <high> <cells>   the chart's bar as exact doubles,
+//                                     then one readable cell per column
+//   copy <cells>                      after each row: its copied cells
 //   csv                               followed by the CSV text to the end
+// The columns, cells and copy are the engine's table (finder_table.h).
 std::string AnswerFinderFields(const FinderFieldTexts& texts);
 
 // The finder's readable report (UTF-8, LF) for the fields, as the command

@@ -8,13 +8,12 @@ import { BOUND_FIELDS, fieldInMode, finderRequestText, pinCurrentName } from "./
 
 const TYPING_PAUSE_MS = 150;
 const BUSY_AFTER_MS = 500;
-const HEADINGS = ["R1", "R2", "Rges", "U2 bei U1", "Abweichung U2", "U1 für U2", "Strom", "Pmax R1",
-  "Pmax R2", "Ausgangswiderstand", "U2 bei Toleranz"];
 const FIX_FIELDS = "Bitte die rot markierten Felder korrigieren.";
 
 // The answer of the engine (web/bridge/finder_answer.h) as an object.
 export function parseAnswer(text) {
-  const answer = { faults: new Map(), status: null, wanted: 0, maxDeviation: null, sections: [], rows: [], csv: "" };
+  const answer = { faults: new Map(), status: null, message: "", wanted: 0, maxDeviation: null, columns: [],
+    copyHeadings: [], sections: [], rows: [], csv: "" };
   const csvAt = text.indexOf("\ncsv\n");
   let lines = text;
   if (text.startsWith("csv\n")) {
@@ -37,16 +36,31 @@ export function parseAnswer(text) {
         answer.wanted = Number(cells[1]);
         answer.maxDeviation = cells[2] === "" ? null : Number(cells[2]);
         break;
+      case "message":
+        answer.message = cells[1];
+        break;
+      case "column":
+        answer.columns.push({ heading: cells[1], title: cells[2], number: cells[3] === "1" });
+        break;
+      case "copyheadings":
+        answer.copyHeadings = cells.slice(1);
+        break;
       case "section":
-        answer.sections.push({ parts: Number(cells[1]), heading: cells[2], rows: [] });
+        answer.sections.push({ parts: Number(cells[1]), heading: cells[2], note: "", rows: [] });
+        break;
+      case "note":
+        answer.sections[answer.sections.length - 1].note = cells[1];
         break;
       case "row": {
-        const row = { parts: Number(cells[1]), cells: cells.slice(2, 13), index: answer.rows.length,
-          bar: { low: Number(cells[13]), nominal: Number(cells[14]), high: Number(cells[15]) } };
+        const row = { parts: Number(cells[1]), cells: cells.slice(5), copy: [], index: answer.rows.length,
+          bar: { low: Number(cells[2]), nominal: Number(cells[3]), high: Number(cells[4]) } };
         answer.sections[answer.sections.length - 1].rows.push(row);
         answer.rows.push(row);
         break;
       }
+      case "copy":
+        answer.rows[answer.rows.length - 1].copy = cells.slice(1);
+        break;
       default:
         break;
     }
@@ -54,11 +68,13 @@ export function parseAnswer(text) {
   return answer;
 }
 
-// The rows as tab-separated text with a heading row, as the window copies them.
-export function tabSeparatedRows(rows) {
-  let text = "Teile\t" + HEADINGS.join("\t") + "\n";
+// The rows as the engine copies them (plain numbers in base units for a
+// spreadsheet): the heading row, then the copied cells of each row,
+// tab-separated, LF line ends, as the window copies them.
+export function tabSeparatedRows(copyHeadings, rows) {
+  let text = copyHeadings.join("\t") + "\n";
   for (const row of rows) {
-    text += row.parts + "\t" + row.cells.join("\t") + "\n";
+    text += row.copy.join("\t") + "\n";
   }
   return text;
 }
@@ -227,7 +243,20 @@ export function setUpFinder(wasmModule) {
     form.dataset.updates = String(Number(form.dataset.updates || 0) + 1);
   }
 
+  function fillHeadings() {
+    table.tHead?.remove();
+    const row = table.createTHead().insertRow();
+    for (const column of shown.columns) {
+      const th = document.createElement("th");
+      th.scope = "col";
+      th.textContent = column.heading;
+      th.title = column.title;
+      row.appendChild(th);
+    }
+  }
+
   function fillTable() {
+    fillHeadings();
     for (const body of [...table.tBodies]) {
       body.remove();
     }
@@ -235,10 +264,16 @@ export function setUpFinder(wasmModule) {
       const body = table.createTBody();
       const heading = body.insertRow();
       const th = document.createElement("th");
-      th.colSpan = HEADINGS.length;
+      th.colSpan = shown.columns.length;
       th.scope = "rowgroup";
       th.textContent = section.heading;
       heading.appendChild(th);
+      if (section.note !== "") {
+        const note = body.insertRow().insertCell();
+        note.colSpan = shown.columns.length;
+        note.className = "note";
+        note.textContent = section.note;
+      }
       for (const row of section.rows) {
         const tr = body.insertRow();
         tr.className = "row";
@@ -299,7 +334,7 @@ export function setUpFinder(wasmModule) {
     if (!shown || shown.status !== "found" || results.classList.contains("greyed")) {
       return;
     }
-    const text = tabSeparatedRows(chosenRows());
+    const text = tabSeparatedRows(shown.copyHeadings, chosenRows());
     try {
       await navigator.clipboard.writeText(text);
     } catch {

@@ -6,12 +6,15 @@
 #include "solver/finder/candidate_set.h"
 #include "solver/finder/find_dividers.h"
 #include "solver/finder/finder_csv.h"
+#include "solver/finder/finder_notes.h"
 #include "solver/finder/finder_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <ostream>
 #include <set>
 #include <string>
@@ -183,24 +186,165 @@ TEST(FormatFinderReport, AddsTheToleranceRangeAndTheRequestsExtras) {
     FinderRequest plain = TwelveToFive();
     plain.tolerance = 0.01;
     const std::string unloaded = FormatFinderReport(plain, TwoSections(plain));
+    // Each end's deviation from 5 V: 4.8683 V is -2.63 %, 4.9845 V -0.310 %.
     EXPECT_NE(unloaded.find("   Toleranz \xB1"
-                            "1 %: U2 = 4.868 V bis 4.984 V\r\n"),
+                            "1 %: U2 = 4.868 V bis 4.984 V (-2.63 % bis -0.310 %)\r\n"),
               std::string::npos)
         << unloaded;
 }
 
-TEST(FormatFinderCsv, HeaderWithUnitsThenEveryRowExact) {
+// Percentages the user gave read as plain percent, never with a prefix
+// ("100 m%"); 0.1 % of 5 V puts the range ends 1000 ppm either side.
+TEST(FormatFinderReport, WritesGivenPercentagesAsPercent) {
     FinderRequest request = TwelveToFive();
-    request.tolerance = 0.01;
-    const FinderResult result = TwoSections(request);
-    const std::string csv = FormatFinderCsv(request, result);
+    request.tolerance = 0.001;
+    request.maxDeviation = 0.0005;
+    const std::string text = FormatFinderReport(request, TwoSections(request));
+    EXPECT_EQ(text.find("m%"), std::string::npos) << text;
+    EXPECT_NE(text.find("Abweichung h\xF6"
+                        "chstens \xB1"
+                        "0.05 %\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("   Toleranz \xB1"
+                        "0.1 %: U2 = "),
+              std::string::npos)
+        << text;
+}
+
+// The heading names fixed and bounded resistors and the limits, and leaves
+// out the total window when there is none.
+TEST(FormatFinderReport, NamesTheLegsAndLimitsOfTheRequest) {
+    FinderRequest request = TwelveToFive();
+    request.window.reset();
+    request.r1 = {std::nullopt, 120.0, 240.0};
+    request.r2.fixed = 10000;
+    request.limits.maxCurrent = 100e-6;
+    request.limits.maxPower = 0.125;
+    request.limits.maxOutputResistance = 10000;
+    request.maxDeviation = 0.02;
+    const std::string text = FormatFinderReport(request, TwoSections(request));
+    EXPECT_EQ(text.substr(0, text.find("\r\n\r\n")),
+              "E12 (IEC 60063), U1 = 12 V, U2 = 5 V\r\n"
+              "R1 120 Ohm bis 240 Ohm; R2 = 10 kOhm fest; Strom h\xF6"
+              "chstens 100 \xB5"
+              "A; Leistung je Teil h\xF6"
+              "chstens 125 mW; Ausgangswiderstand h\xF6"
+              "chstens 10 kOhm; Abweichung h\xF6"
+              "chstens \xB1"
+              "2 %");
+}
+
+FinderRequest FiveVoltsFromTheAdjustPin() {
+    FinderRequest r;
+    r.seriesSize = 24;
+    RegulatorTarget target;
+    target.vout = 5;
+    target.vref = 1.25;
+    target.reference = ReferenceSide::kTop;
+    target.pinCurrent = 50e-6;
+    target.vrefTolerance = 0.01;
+    r.regulator = target;
+    r.tolerance = 0.01;
+    r.r1 = {std::nullopt, 120.0, 240.0};
+    return r;
+}
+
+// A regulator's divider by hand: 240 Ohm over 720 Ohm with 1.25 V across
+// R1 and 50 uA out of the pin gives Vout = 1.25 * (1 + 720 / 240) + 50e-6 *
+// 720 = 5.036 V, +0.720 %, and a current of 1.25 / 240 = 5.208 mA.
+TEST(FormatFinderReport, GivesARegulatorsOutputAndItsRange) {
+    const FinderRequest request = FiveVoltsFromTheAdjustPin();
+    FinderRequest divider = TwelveToFive();
+    FoundDivider d = DescribeDivider(Single(240), Single(720), divider);
+    d.vout = 1.25 * (1 + 720.0 / 240.0) + 50e-6 * 720.0;
+    d.voutDeviation = (*d.vout - 5.0) / 5.0;
+    d.current = 1.25 / 240.0;
+    d.voutRange = VoltageRange{4.85, 5.15};
+    FinderResult result;
+    result.status = FinderStatus::kFound;
+    result.sections = {{2, {d}}};
+    const std::string text = FormatFinderReport(request, result);
+    const std::string expected =
+        "E24 (IEC 60063), Regler, Vout = 5 V, Vref = 1.25 V, Referenz oben, Iadj = 50 \xB5"
+        "A\r\n"
+        "R1 120 Ohm bis 240 Ohm\r\n"
+        "\r\n"
+        "2 Widerst\xE4nde\r\n"
+        "\r\n"
+        "1. R1 = 240 Ohm\r\n"
+        "   R2 = 720 Ohm\r\n"
+        "   Widerstand = 960 Ohm\r\n"
+        "   Abweichung f\xFCr Vout = 5 V: Vout = 5.036 V, +0.720 %\r\n"
+        "   Strom = 5.208 mA, Leistung R1 = " +
+        FormatFigure(d.powerR1, "W") + ", R2 = " + FormatFigure(d.powerR2, "W") +
+        ", Ausgangswiderstand = 180 Ohm\r\n"
+        "   Toleranz \xB1"
+        "1 %, Vref \xB1"
+        "1 %: Vout = 4.85 V bis 5.15 V (-3.00 % bis +3.00 %)\r\n";
+    EXPECT_EQ(text, expected);
+
+    FinderRequest bottom = request;
+    bottom.regulator->reference = ReferenceSide::kBottom;
+    bottom.regulator->pinCurrent = 0;
+    bottom.tolerance.reset();
+    const std::string fromBelow = FormatFinderReport(bottom, result);
+    EXPECT_EQ(fromBelow.substr(0, fromBelow.find("\r\n")),
+              "E24 (IEC 60063), Regler, Vout = 5 V, Vref = 1.25 V, Referenz unten, Ifb = 0 A");
+    EXPECT_NE(fromBelow.find("   Toleranz Vref \xB1"
+                             "1 %: Vout = 4.85 V bis 5.15 V"),
+              std::string::npos)
+        << fromBelow;
+}
+
+// Rows that more parts do not improve: the section says how many were left
+// out, and a row listed anyway (showAll) is marked.
+TEST(FormatFinderReport, MarksRowsThatMorePartsDoNotImprove) {
+    FinderRequest request = TwelveToFive();
+    request.showAll = true;
+    FinderResult result = TwoSections(request);
+    result.sections[1].dividers[0].improvesOnFewerParts = false;
+    FinderSection three{3, {}, 4};
+    result.sections.insert(result.sections.begin() + 1, three);
+    const std::string text = FormatFinderReport(request, result);
+    EXPECT_NE(text.find("3 Widerst\xE4nde\r\n"
+                        "Keiner genauer als mit weniger Teilen: 4 Teiler mit mehr Teilen, aber "
+                        "nicht genauer, ausgelassen.\r\n"
+                        "\r\n"
+                        "4 Widerst\xE4nde\r\n"),
+              std::string::npos)
+        << text;
+    const std::string mark = "   (nicht genauer als mit weniger Teilen)\r\n";
+    EXPECT_EQ(text.substr(text.size() - mark.size()), mark);
+    EXPECT_EQ(text.find("nicht genauer als mit weniger Teilen)"),
+              text.rfind("nicht genauer als mit weniger Teilen)"));
+}
+
+std::vector<std::string> CsvLines(const std::string& csv) {
     std::vector<std::string> lines;
     for (std::size_t at = 0; at < csv.size();) {
         const std::size_t end = csv.find('\n', at);
-        ASSERT_NE(end, std::string::npos) << "every line ends with LF";
+        EXPECT_NE(end, std::string::npos) << "every line ends with LF";
+        if (end == std::string::npos) {
+            break;
+        }
         lines.push_back(csv.substr(at, end - at));
         at = end + 1;
     }
+    return lines;
+}
+
+std::string Twelve(double value) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.11e", value);
+    return text;
+}
+
+TEST(FormatFinderCsv, HeaderWithUnitsThenEveryRowToTwelveDigits) {
+    FinderRequest request = TwelveToFive();
+    request.tolerance = 0.01;
+    const FinderResult result = TwoSections(request);
+    const std::vector<std::string> lines = CsvLines(FormatFinderCsv(request, result));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].rfind("parts,rank,R1 (Ohm),R1 kind,", 0), 0u) << lines[0];
     EXPECT_NE(lines[0].find(",current (A),"), std::string::npos);
@@ -210,11 +354,78 @@ TEST(FormatFinderCsv, HeaderWithUnitsThenEveryRowExact) {
     };
     EXPECT_EQ(columns(lines[0]), 2 + 17 + 2);
     EXPECT_EQ(columns(lines[1]), columns(lines[0]));
-    EXPECT_EQ(lines[1], "2,1," + FormatExactRow(result.sections[0].dividers[0], ',', ""));
+    // 12 * 3900 / 9500 = 4.92631578947368..., rounded to 12 digits.
+    EXPECT_EQ(lines[1].rfind("2,1,5600,single,5600,,3900,single,3900,,9500,4.92631578947,", 0), 0u)
+        << lines[1];
     EXPECT_EQ(lines[2].rfind("4,1,5820,series,5600,220,4170,series,3900,270,9990,", 0), 0u)
         << lines[2];
-    // A single part's second part is an empty cell.
-    EXPECT_NE(lines[1].find(",single,5600,,3900,single,3900,,"), std::string::npos) << lines[1];
+    const FoundDivider& d = result.sections[0].dividers[0];
+    const double figures[] = {
+        d.total,   d.u2AtU1,  d.u2Deviation,      d.u1AtU2,       d.u1Deviation,  d.current,
+        d.powerR1, d.powerR2, d.outputResistance, d.u2Range->low, d.u2Range->high};
+    std::size_t at = 0;
+    for (int comma = 0; comma < 10; ++comma) {
+        at = lines[1].find(',', at) + 1;
+    }
+    for (const double figure : figures) {
+        const std::size_t end = lines[1].find(',', at);
+        const std::string cell = lines[1].substr(at, end - at);
+        EXPECT_EQ(std::strtod(cell.c_str(), nullptr), std::strtod(Twelve(figure).c_str(), nullptr))
+            << cell;
+        at = end + 1;
+    }
+}
+
+// 5.1 * 1e5 is 509999.99999999994, the product's last bit: the CSV says
+// 510000, --raw keeps the exact double.
+TEST(FormatFinderCsv, DropsTheLastBitOfAProduct) {
+    const FinderRequest request = TwelveToFive();
+    FinderResult result;
+    result.status = FinderStatus::kFound;
+    result.sections = {{2, {DescribeDivider(Single(5.1 * 1e5), Single(3.9 * 1e5), request)}}};
+    const std::vector<std::string> lines = CsvLines(FormatFinderCsv(request, result));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].rfind("2,1,510000,single,510000,,390000,single,390000,,900000,", 0), 0u)
+        << lines[1];
+    EXPECT_EQ(FormatFinderRaw(request, result).rfind("509999.99999999994 single ", 0), 0u);
+}
+
+// Regulator columns, and with showAll whether each row is more exact than
+// fewer parts.
+TEST(FormatFinderCsv, NamesARegulatorsColumnsAndTheMark) {
+    FinderRequest request = FiveVoltsFromTheAdjustPin();
+    request.showAll = true;
+    FoundDivider d = DescribeDivider(Single(240), Single(720), TwelveToFive());
+    d.vout = 5.036;
+    d.voutDeviation = 0.0072;
+    d.voutRange = VoltageRange{4.85, 5.15};
+    d.improvesOnFewerParts = false;
+    FinderResult result;
+    result.status = FinderStatus::kFound;
+    result.sections = {{3, {d}}};
+    const std::vector<std::string> lines = CsvLines(FormatFinderCsv(request, result));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "parts,rank,R1 (Ohm),R1 kind,R1 first (Ohm),R1 second (Ohm),R2 (Ohm),"
+                        "R2 kind,R2 first (Ohm),R2 second (Ohm),R1 + R2 (Ohm),Vout (V),"
+                        "Vout deviation (fraction),current (A),largest part power R1 (W),"
+                        "largest part power R2 (W),output resistance (Ohm),Vout low (V),"
+                        "Vout high (V),improves on fewer parts");
+    EXPECT_EQ(lines[1].rfind("3,1,240,single,240,,720,single,720,,960,5.036,0.0072,", 0), 0u)
+        << lines[1];
+    EXPECT_EQ(lines[1].substr(lines[1].size() - 13), ",4.85,5.15,no") << lines[1];
+    const std::string raw = FormatFinderRaw(request, result);
+    EXPECT_EQ(raw.rfind("240 single 240 - 720 single 720 - 960 5.0359999999999996 ", 0), 0u) << raw;
+    EXPECT_EQ(raw.substr(raw.size() - 4), " no\n") << raw;
+}
+
+// Without the new options --raw is FormatExactRow, line by line.
+TEST(FormatFinderRaw, IsTheExactRowsOfEveryDivider) {
+    FinderRequest request = TwelveToFive();
+    request.tolerance = 0.01;
+    const FinderResult result = TwoSections(request);
+    EXPECT_EQ(FormatFinderRaw(request, result),
+              FormatExactRow(result.sections[0].dividers[0], ' ', "-") + "\n" +
+                  FormatExactRow(result.sections[1].dividers[0], ' ', "-") + "\n");
 }
 
 } // namespace

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "solver/finder/finder_request.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dravelin::finder {
+
+// The finder's German words about a request and its result, shared by the
+// report, the table of the window and the page, and their messages
+// (Windows-1252, like all engine text).
+
+// A row of 3 or 4 parts that is no better than the best with fewer parts:
+// the table's cell, the column's title and the report's line.
+inline constexpr const char* kNotBetterMark = "nicht genauer";
+inline constexpr const char* kNotBetterTitle = "nicht genauer als mit weniger Teilen";
+inline constexpr const char* kNotBetterLine = "(nicht genauer als mit weniger Teilen)";
+
+// "3 Teiler mit mehr Teilen, aber nicht genauer, ausgelassen."
+std::string LeftOutNote(int leftOut);
+
+// Why a section has no rows: all `leftOut` were no better than fewer parts,
+// or none lay within the largest deviation allowed, or none was found.
+std::string EmptySectionNote(const FinderRequest& request, int leftOut);
+
+// The tolerances of a range: "±1 %", with a regulator's reference
+// "±1 %, Vref ±0.5 %" (or "Vref ±0.5 %" alone).
+std::string ToleranceWords(const FinderRequest& request);
+
+// A resistor the request pins down: "R1 = 10 kOhm fest", "R1 120 Ohm bis
+// 240 Ohm", "R2 mindestens 1 kOhm", "R2 höchstens 47 kOhm"; empty when
+// `bounds` says nothing.
+std::string LegBoundsText(const char* name, const LegBounds& bounds);
+
+// A limit with its value: "Strom mindestens 1 mA", "Strom höchstens 100 µA",
+// "Leistung je Teil höchstens 125 mW", "Ausgangswiderstand höchstens 10 kOhm".
+std::string LimitText(Limit limit, double value);
+
+// The value of `limit` in `limits`, if given.
+std::optional<double> LimitValue(const DividerLimits& limits, Limit limit);
+
+// The texts of every limit given, in Limit order.
+std::vector<std::string> LimitTexts(const DividerLimits& limits);
+
+// Why no divider is left, one sentence per limit and one for all together:
+// "Strom höchstens 100 µA schließt 812 von 840 Teilern aus;
+// Ausgangswiderstand höchstens 10 kOhm schließt 35 von 840 Teilern aus;
+// keiner erfüllt Strom höchstens 100 µA und Ausgangswiderstand höchstens
+// 10 kOhm zugleich." Counted over the best of each section when the count
+// was capped: "von den 1000 besten Teilern".
+std::string NothingFitsText(const FinderRequest& request, const NothingFits& why);
+
+// What the window and the page say when a search finds no divider: the
+// reasons of NothingFitsText when the result has them, else the general
+// message.
+std::string NothingFoundText(const FinderRequest& request, const FinderResult& result);
+
+} // namespace dravelin::finder
