@@ -106,6 +106,9 @@ std::string AnswerFinderFields(const FinderFieldTexts& texts) {
             answer += "row\t" + std::to_string(section.parts) + "\t" + Bar(d) +
                       Tabbed(finder::TableCells(request, d)) + "\n";
             answer += "copy" + Tabbed(finder::CopyCells(request, section.parts, d)) + "\n";
+            if (!d.improvesOnFewerParts) {
+                answer += "mark\n";
+            }
         }
     }
     if (result.status == FinderStatus::kFound) {

@@ -20,6 +20,8 @@ namespace dravelin::web {
 //   row <parts> <low> <voltage> <high> <cells>   the chart's bar as exact doubles,
 //                                     then one readable cell per column
 //   copy <cells>                      after each row: its copied cells
+//   mark                              after a row that more parts do not improve
+//                                     (listed with show-all only)
 //   csv                               followed by the CSV text to the end
 // The columns, cells and copy are the engine's table (finder_table.h).
 std::string AnswerFinderFields(const FinderFieldTexts& texts);

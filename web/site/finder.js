@@ -48,13 +48,18 @@ export function parseAnswer(text) {
       case "section":
         answer.sections.push({ parts: Number(cells[1]), heading: cells[2], note: "", rows: [] });
         break;
+      case "mark":
+        answer.rows[answer.rows.length - 1].marked = true;
+        break;
       case "note":
         answer.sections[answer.sections.length - 1].note = cells[1];
         break;
       case "row": {
+        const section = answer.sections[answer.sections.length - 1];
         const row = { parts: Number(cells[1]), cells: cells.slice(5), copy: [], index: answer.rows.length,
+          number: section.rows.length + 1, marked: false,
           bar: { low: Number(cells[2]), nominal: Number(cells[3]), high: Number(cells[4]) } };
-        answer.sections[answer.sections.length - 1].rows.push(row);
+        section.rows.push(row);
         answer.rows.push(row);
         break;
       }
@@ -94,9 +99,12 @@ export function setUpFinder(wasmModule) {
   const csvButton = document.getElementById("find-csv");
   const results = document.querySelector(".results");
   const table = document.getElementById("find-table");
+  const tableScroll = document.querySelector(".results .table-scroll");
+  const nothing = document.getElementById("find-nothing");
   const svg = document.getElementById("find-chart");
 
   let ownValues = [];
+  let searchedMode = "divider"; // the mode of the latest request
   let lastSeriesIndex = series.selectedIndex;
   let worker = null;
   let running = false;
@@ -165,6 +173,7 @@ export function setUpFinder(wasmModule) {
     }
     nextId += 1;
     running = true;
+    searchedMode = mode();
     worker.postMessage({ id: nextId, request: requestText() });
     if (!busyTimer && busy.hidden) {
       busyTimer = setTimeout(() => {
@@ -230,13 +239,20 @@ export function setUpFinder(wasmModule) {
     current = -1;
     anchor = -1;
     fillTable();
+    const regulator = searchedMode === "regulator";
     model = chartModel(answer.wanted, answer.maxDeviation,
       answer.sections.map((section) => ({ heading: section.heading, bars: section.rows.map((row) => row.bar) })),
-      mode() === "regulator" ? "Vout / V" : "U2 bei U1 / V");
+      regulator ? "Vout / V" : "U2 bei U1 / V");
+    svg.setAttribute("aria-label", `Toleranzdiagramm: ${regulator ? "Vout" : "U2"} jedes Teilers`);
     redrawChart();
+    // Nothing found: the engine's reason (what each limit removed) stands
+    // where the table would be.
+    const none = answer.status === "none";
+    nothing.textContent = none ? answer.message : "";
+    nothing.hidden = !none;
+    tableScroll.hidden = none;
     message.textContent = answer.status === "found" ? ""
-      : answer.status === "none"
-        ? "Kein Teiler hat seinen Gesamtwiderstand im Fenster (oder hält die max. Abweichung ein)."
+      : none ? "Kein Teiler gefunden."
         : "Diese Anfrage kann nicht gesucht werden.";
     setGreyed(false);
     form.dataset.state = answer.status;
@@ -246,11 +262,17 @@ export function setUpFinder(wasmModule) {
   function fillHeadings() {
     table.tHead?.remove();
     const row = table.createTHead().insertRow();
+    const number = document.createElement("th");
+    number.scope = "col";
+    number.textContent = "Nr.";
+    number.title = "Nummer im Abschnitt, wie im Diagramm";
+    row.appendChild(number);
     for (const column of shown.columns) {
       const th = document.createElement("th");
       th.scope = "col";
       th.textContent = column.heading;
       th.title = column.title;
+      th.className = column.number ? "figure" : "text";
       row.appendChild(th);
     }
   }
@@ -264,24 +286,30 @@ export function setUpFinder(wasmModule) {
       const body = table.createTBody();
       const heading = body.insertRow();
       const th = document.createElement("th");
-      th.colSpan = shown.columns.length;
+      th.colSpan = shown.columns.length + 1;
       th.scope = "rowgroup";
       th.textContent = section.heading;
       heading.appendChild(th);
       if (section.note !== "") {
         const note = body.insertRow().insertCell();
-        note.colSpan = shown.columns.length;
+        note.colSpan = shown.columns.length + 1;
         note.className = "note";
         note.textContent = section.note;
       }
       for (const row of section.rows) {
         const tr = body.insertRow();
-        tr.className = "row";
+        tr.className = row.marked ? "row not-better" : "row";
         tr.dataset.index = String(row.index);
         tr.setAttribute("aria-selected", "false");
-        for (const cell of row.cells) {
-          tr.insertCell().textContent = cell;
-        }
+        const number = tr.insertCell();
+        number.className = "number";
+        number.textContent = String(row.number);
+        shown.columns.forEach((column, i) => {
+          const td = tr.insertCell();
+          // A value keeps its unit on its line when a leg of two parts wraps.
+          td.textContent = column.number ? row.cells[i] : row.cells[i].replace(/(\d) (?=\S*Ohm)/g, "$1\u00a0");
+          td.className = column.number ? "figure" : "text";
+        });
       }
     }
   }
