@@ -4,14 +4,22 @@
 #include "core/positive_finite.h"
 #include "core/series_table.h"
 #include "solver/finder/candidate_set.h"
+#include "solver/finder/divider_figures.h"
+#include "solver/finder/divider_limits.h"
 #include "solver/finder/divider_rank.h"
+#include "solver/finder/leg_bounds.h"
+#include "solver/finder/nothing_fits.h"
+#include "solver/finder/regulator_range.h"
+#include "solver/finder/row_pruning.h"
+#include "solver/finder/search_plan.h"
 #include "solver/finder/section_search.h"
 #include "solver/finder/worst_case.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <span>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 
 namespace dravelin::finder {
 
@@ -26,8 +34,35 @@ bool VoltagesFit(double u1, double u2) {
     return q > 0.0 && q < 1.0; // the quotient may round to 0 or 1
 }
 
-// Faults that need no parts; kNone when these checks pass.
-RequestFault CheckFigures(const FinderRequest& request) {
+RequestFault CheckRegulator(const FinderRequest& request) {
+    const RegulatorTarget& t = *request.regulator;
+    if (!std::isfinite(t.vout) || !std::isfinite(t.vref) || !(t.vref > 0.0) || !(t.vref < t.vout)) {
+        return RequestFault::kBadRegulator;
+    }
+    if (!std::isfinite(t.pinCurrent)) {
+        return RequestFault::kBadPinCurrent;
+    }
+    if (t.vrefTolerance && !(std::isfinite(*t.vrefTolerance) && !std::signbit(*t.vrefTolerance) &&
+                             *t.vrefTolerance < 1.0)) {
+        return RequestFault::kBadVrefTolerance;
+    }
+    if (request.load) {
+        return RequestFault::kRegulatorWithLoad;
+    }
+    return RequestFault::kNone;
+}
+
+// With a window: whether some total of legs within their bounds lies in it.
+bool LegsReachWindow(const FinderRequest& request) {
+    const ValueRange r1 = RangeOf(request.r1);
+    const ValueRange r2 = RangeOf(request.r2);
+    const TotalWindow& w = *request.window;
+    return !(r1.low + r2.low > w.rmax || r1.high + r2.high < w.rmin);
+}
+
+// Faults that need no parts; kNone when these checks pass, and then `plan`
+// is the request's plan.
+RequestFault CheckFigures(const FinderRequest& request, SearchPlan& plan) {
     if (!request.ownValues.empty()) {
         if (request.ownValues.size() > kMaxOwnValues ||
             !std::all_of(request.ownValues.begin(), request.ownValues.end(), IsPositiveFinite)) {
@@ -36,19 +71,34 @@ RequestFault CheckFigures(const FinderRequest& request) {
     } else if (!IsSeriesSize(request.seriesSize)) {
         return RequestFault::kBadSeries;
     }
-    if (!VoltagesFit(request.u1, request.u2)) {
+    if (request.regulator) {
+        const RequestFault fault = CheckRegulator(request);
+        if (fault != RequestFault::kNone) {
+            return fault;
+        }
+    } else if (!VoltagesFit(request.u1, request.u2)) {
         return RequestFault::kBadVoltages;
     }
-    if (!request.window) {
+    for (const RequestFault fault : {CheckLeg(request.r1, RequestFault::kR1Conflict),
+                                     CheckLeg(request.r2, RequestFault::kR2Conflict)}) {
+        if (fault != RequestFault::kNone) {
+            return fault;
+        }
+    }
+    if (request.window) {
+        const TotalWindow& w = *request.window;
+        if (!std::isfinite(w.rmin) || !std::isfinite(w.rmax) || !std::isfinite(w.reference) ||
+            !(w.rmin > 0.0) || !(w.rmin <= w.rmax)) {
+            return RequestFault::kEmptyWindow;
+        }
+        if (w.rmin < kLowestTotal || w.rmax > kHighestTotal) {
+            return RequestFault::kWindowOutOfRange;
+        }
+        if (!LegsReachWindow(request)) {
+            return RequestFault::kLegsOutsideWindow;
+        }
+    } else if (!BoundedOnBothEnds(request.r1) && !BoundedOnBothEnds(request.r2)) {
         return RequestFault::kNoWindow;
-    }
-    const TotalWindow& w = *request.window;
-    if (!std::isfinite(w.rmin) || !std::isfinite(w.rmax) || !std::isfinite(w.reference) ||
-        !(w.rmin > 0.0) || !(w.rmin <= w.rmax)) {
-        return RequestFault::kEmptyWindow;
-    }
-    if (w.rmin < kLowestTotal || w.rmax > kHighestTotal) {
-        return RequestFault::kWindowOutOfRange;
     }
     if (request.top < 1 || request.top > kMaxTop) {
         return RequestFault::kBadTop;
@@ -66,8 +116,15 @@ RequestFault CheckFigures(const FinderRequest& request) {
                                !std::signbit(*request.tolerance) && *request.tolerance < 1.0)) {
         return RequestFault::kBadTolerance;
     }
+    if (const RequestFault fault = CheckLimits(request.limits); fault != RequestFault::kNone) {
+        return fault;
+    }
+    if (const RequestFault fault = PlanSearch(request, plan); fault != RequestFault::kNone) {
+        return fault;
+    }
     if (request.ownValues.empty()) {
-        const DecadeRange decades = CandidateDecades(request.u2 / request.u1, w.rmin, w.rmax);
+        const DecadeRange decades =
+            CandidateDecades(plan.share, plan.window.rmin, plan.window.rmax);
         if (decades.high - decades.low + 1 > kMaxDecades) {
             return RequestFault::kTooManyDecades;
         }
@@ -77,16 +134,33 @@ RequestFault CheckFigures(const FinderRequest& request) {
 
 // The request's parts: the own values, or the series over its decades,
 // without the excluded values.
-std::vector<double> PartsOf(const FinderRequest& request) {
+std::vector<double> PartsOf(const FinderRequest& request, const SearchPlan& plan) {
     std::vector<double> parts;
     if (!request.ownValues.empty()) {
         parts = OwnParts(request.ownValues);
     } else {
-        const TotalWindow& w = *request.window;
         parts = StandardParts(BuildPartTable(request.table, request.seriesSize),
-                              CandidateDecades(request.u2 / request.u1, w.rmin, w.rmax));
+                              CandidateDecades(plan.share, plan.window.rmin, plan.window.rmax));
     }
     return WithoutExcluded(std::move(parts), request.excluded);
+}
+
+// The largest leg any table of parts needs: none beyond the totals
+// visited, nor beyond the range of a leg that is not fixed.
+double LegsUpTo(const FinderRequest& request, const SearchPlan& plan) {
+    double largest = 0.0;
+    if (!request.r1.fixed) {
+        largest = std::max(largest, plan.r1.high);
+    }
+    if (!request.r2.fixed) {
+        largest = std::max(largest, plan.r2.high);
+    }
+    return std::min(largest, plan.rmax);
+}
+
+// Pairs are needed when pairs are allowed and a leg is not fixed.
+bool NeedsPairs(const FinderRequest& request) {
+    return request.allowPairs && !(request.r1.fixed && request.r2.fixed);
 }
 
 // More pair legs than this are refused up front: at some 0.2 microseconds
@@ -94,97 +168,99 @@ std::vector<double> PartsOf(const FinderRequest& request) {
 // megabytes.
 constexpr std::size_t kMaxLegs = 6'000'000;
 
-// Checks the request and, when it can be searched, gives its parts.
-RequestFault Prepare(const FinderRequest& request, std::vector<double>& parts) {
-    const RequestFault fault = CheckFigures(request);
+// Checks the request and, when it can be searched, gives its plan and parts.
+RequestFault Prepare(const FinderRequest& request, SearchPlan& plan, std::vector<double>& parts) {
+    const RequestFault fault = CheckFigures(request, plan);
     if (fault != RequestFault::kNone) {
         return fault;
     }
-    parts = PartsOf(request);
+    parts = PartsOf(request, plan);
     if (parts.size() > kMaxParts) {
         return RequestFault::kTooMuchWork;
     }
-    if (request.allowPairs && CountPairLegs(parts, request.window->rmax) > kMaxLegs) {
+    if (NeedsPairs(request) && CountPairLegs(parts, LegsUpTo(request, plan)) > kMaxLegs) {
         return RequestFault::kTooMuchWork;
     }
     return RequestFault::kNone;
 }
 
 FoundLeg ToFoundLeg(const CandidateSet& set, const LegCandidate& leg) {
-    const double smaller = set.parts[leg.first];
-    const double larger = set.parts[leg.second];
     switch (leg.kind) {
     case LegKind::kSingle:
-        return {leg.value, leg.kind, smaller, 0.0};
+        return {leg.value, leg.kind, leg.value, 0.0}; // also a fixed leg, no part of the set
     case LegKind::kSeries:
-        return {leg.value, leg.kind, larger, smaller};
+        return {leg.value, leg.kind, set.parts[leg.second], set.parts[leg.first]};
     case LegKind::kParallel:
         break;
     }
-    return {leg.value, leg.kind, smaller, larger};
+    return {leg.value, leg.kind, set.parts[leg.first], set.parts[leg.second]};
 }
 
-// The largest power of any one part of a leg with `volts` across it: a
-// single part takes it all; in series the larger part takes the larger share
-// of the leg's current squared times resistance; in parallel the smaller
-// part carries the larger current.
-double LargestPartPower(const FoundLeg& leg, double volts) {
-    switch (leg.kind) {
-    case LegKind::kSingle:
-        return volts * volts / leg.value;
-    case LegKind::kSeries: {
-        const double current = volts / leg.value;
-        return current * current * std::max(leg.first, leg.second);
-    }
-    case LegKind::kParallel:
-        break;
-    }
-    return volts * volts / std::min(leg.first, leg.second);
+// The one-leg table of a fixed leg. Its index is where the value would
+// stand among the parts, so that it orders with an equal single part as
+// that part does (only equal values compare indices).
+std::vector<LegCandidate> FixedLegTable(const CandidateSet& set, double value) {
+    const auto at = std::lower_bound(set.parts.begin(), set.parts.end(), value);
+    const auto index = static_cast<std::uint16_t>(
+        std::min<std::ptrdiff_t>(at - set.parts.begin(), std::ptrdiff_t{0xFFFF}));
+    return {LegCandidate{value, index, index, LegKind::kSingle}};
 }
 
 } // namespace
 
 RequestFault CheckRequest(const FinderRequest& request) {
+    SearchPlan plan;
     std::vector<double> parts;
-    return Prepare(request, parts);
+    return Prepare(request, plan, parts);
 }
 
 FoundDivider DescribeDivider(const FoundLeg& r1, const FoundLeg& r2, const FinderRequest& request) {
-    const double u1 = request.u1;
-    const double u2 = request.u2;
-    const double load = request.load.value_or(0.0);
     FoundDivider d;
     d.r1 = r1;
     d.r2 = r2;
     d.parts = PartCount(r1) + PartCount(r2);
     d.total = r1.value + r2.value;
-    const double r2Seen = LoadedLeg(r2.value, load);
-    d.ratio = DividerRatio(r1.value, r2Seen);
+    const DividerFigures figures = FiguresOf(r1, r2, request);
+    d.current = figures.current;
+    d.powerR1 = figures.powerR1;
+    d.powerR2 = figures.powerR2;
+    d.outputResistance = figures.outputResistance;
+    if (request.regulator) {
+        const RegulatorTarget& target = *request.regulator;
+        d.vout = figures.vout;
+        d.voutDeviation = (figures.vout - target.vout) / target.vout;
+        if (request.tolerance || target.vrefTolerance) {
+            d.voutRange = WorstCaseVout(d, target, request.tolerance.value_or(0.0),
+                                        target.vrefTolerance.value_or(0.0));
+        }
+        return d;
+    }
+    const double u1 = request.u1;
+    const double u2 = request.u2;
+    d.ratio = figures.ratio;
     d.ratioError = RatioError(d.ratio, u2 / u1);
     d.u2AtU1 = d.ratio * u1;
     d.u2Deviation = (d.u2AtU1 - u2) / u2;
     d.u1AtU2 = u2 / d.ratio;
     d.u1Deviation = (d.u1AtU2 - u1) / u1;
-    d.current = u1 / (r1.value + r2Seen);
-    d.powerR1 = LargestPartPower(r1, d.current * r1.value);
-    d.powerR2 = LargestPartPower(r2, d.u2AtU1);
-    d.outputResistance = ParallelValue(r1.value, r2Seen);
     if (request.tolerance) {
-        d.u2Range = WorstCaseU2(d, u1, *request.tolerance, load);
+        d.u2Range = WorstCaseU2(d, u1, *request.tolerance, request.load.value_or(0.0));
     }
     return d;
 }
 
-FinderResult FindDividers(const FinderRequest& request, compat::stop_token stop) {
+namespace {
+
+// The search of a sound request with its plan and parts.
+FinderResult Search(const FinderRequest& request, const SearchPlan& plan, std::vector<double> parts,
+                    compat::stop_token stop) {
     FinderResult result;
-    std::vector<double> parts;
-    result.fault = Prepare(request, parts);
-    if (result.fault != RequestFault::kNone) {
-        result.status = FinderStatus::kInvalid;
+    if (plan.noLegFits) {
+        result.status = FinderStatus::kNoCandidate;
         return result;
     }
     const CandidateSet set =
-        BuildCandidateSet(std::move(parts), request.window->rmax, request.allowPairs, stop);
+        BuildCandidateSet(std::move(parts), LegsUpTo(request, plan), NeedsPairs(request), stop);
     if (stop.stop_requested()) {
         result.status = FinderStatus::kCancelled;
         return result;
@@ -192,25 +268,53 @@ FinderResult FindDividers(const FinderRequest& request, compat::stop_token stop)
     SectionQuery query;
     query.u1 = request.u1;
     query.u2 = request.u2;
-    query.q = request.u2 / request.u1;
-    query.window = *request.window;
+    query.target = request.regulator ? request.regulator->vout : request.u2 / request.u1;
+    query.regulator = request.regulator;
+    query.window = plan.window;
+    query.window.rmin = plan.rmin;
+    query.window.rmax = plan.rmax;
+    query.r1 = plan.r1;
+    query.r2 = plan.r2;
     query.load = request.load.value_or(0.0);
-    query.maxDeviation = request.maxDeviation;
+    query.maxDeviation = plan.maxDeviation;
+    query.maxOutputResistance = request.limits.maxOutputResistance;
     query.top = static_cast<std::size_t>(request.top);
+    if (!GivenLimits(request.limits).empty()) {
+        query.accepts = [&](const LegCandidate& r1, const LegCandidate& r2) {
+            return MeetsAll(request.limits,
+                            FiguresOf(ToFoundLeg(set, r1), ToFoundLeg(set, r2), request));
+        };
+    }
 
-    const std::array<LegPairing, 1> two = {LegPairing{&set.singles, &set.singles}};
-    const std::array<LegPairing, 2> three = {LegPairing{&set.singles, &set.pairs},
-                                             LegPairing{&set.pairs, &set.singles}};
-    const std::array<LegPairing, 1> four = {LegPairing{&set.pairs, &set.pairs}};
+    // A fixed leg is a table of its own, of one single part.
+    const std::vector<LegCandidate> fixedR1 =
+        request.r1.fixed ? FixedLegTable(set, *request.r1.fixed) : std::vector<LegCandidate>{};
+    const std::vector<LegCandidate> fixedR2 =
+        request.r2.fixed ? FixedLegTable(set, *request.r2.fixed) : std::vector<LegCandidate>{};
+    const std::vector<LegCandidate>* r1Singles = request.r1.fixed ? &fixedR1 : &set.singles;
+    const std::vector<LegCandidate>* r2Singles = request.r2.fixed ? &fixedR2 : &set.singles;
+    const std::vector<LegCandidate>* r1Pairs = request.r1.fixed ? nullptr : &set.pairs;
+    const std::vector<LegCandidate>* r2Pairs = request.r2.fixed ? nullptr : &set.pairs;
     struct Section {
         int parts;
-        std::span<const LegPairing> pairings;
+        std::vector<LegPairing> pairings;
     };
-    const std::array<Section, 3> sections = {Section{2, two}, Section{3, three}, Section{4, four}};
-    for (const Section& section : sections) {
-        if (section.parts > 2 && !request.allowPairs) {
-            break;
+    std::vector<Section> sections = {{2, {LegPairing{r1Singles, r2Singles}}}};
+    if (NeedsPairs(request)) {
+        Section three{3, {}};
+        if (r2Pairs) {
+            three.pairings.push_back({r1Singles, r2Pairs});
         }
+        if (r1Pairs) {
+            three.pairings.push_back({r1Pairs, r2Singles});
+        }
+        sections.push_back(std::move(three));
+        if (r1Pairs && r2Pairs) {
+            sections.push_back({4, {LegPairing{r1Pairs, r2Pairs}}});
+        }
+    }
+    std::vector<std::vector<double>> buckets;
+    for (const Section& section : sections) {
         const std::optional<std::vector<RankKey>> keys =
             SearchSection(section.pairings, query, stop);
         if (!keys) {
@@ -224,13 +328,53 @@ FinderResult FindDividers(const FinderRequest& request, compat::stop_token stop)
         FinderSection found;
         found.parts = section.parts;
         found.dividers.reserve(keys->size());
+        std::vector<double>& rowBuckets = buckets.emplace_back();
         for (const RankKey& key : *keys) {
             found.dividers.push_back(
                 DescribeDivider(ToFoundLeg(set, key.r1), ToFoundLeg(set, key.r2), request));
+            rowBuckets.push_back(key.bucket);
         }
         result.sections.push_back(std::move(found));
     }
+    PruneRows(result.sections, buckets, request.showAll);
     result.status = result.sections.empty() ? FinderStatus::kNoCandidate : FinderStatus::kFound;
+    return result;
+}
+
+} // namespace
+
+FinderResult FindDividers(const FinderRequest& request, compat::stop_token stop) {
+    FinderResult result;
+    SearchPlan plan;
+    std::vector<double> parts;
+    result.fault = Prepare(request, plan, parts);
+    if (result.fault != RequestFault::kNone) {
+        result.status = FinderStatus::kInvalid;
+        return result;
+    }
+    result = Search(request, plan, parts, stop);
+    if (result.status != FinderStatus::kNoCandidate || GivenLimits(request.limits).empty()) {
+        return result;
+    }
+    // Why nothing is left: the same request without its limits, as many rows
+    // as a search gives, every one shown.
+    FinderRequest unlimited = request;
+    unlimited.limits = {};
+    unlimited.top = kMaxTop;
+    unlimited.showAll = true;
+    SearchPlan unlimitedPlan;
+    std::vector<double> unlimitedParts;
+    if (Prepare(unlimited, unlimitedPlan, unlimitedParts) != RequestFault::kNone) {
+        return result;
+    }
+    const FinderResult found =
+        Search(unlimited, unlimitedPlan, std::move(unlimitedParts), std::move(stop));
+    if (found.status == FinderStatus::kCancelled) {
+        return found;
+    }
+    if (found.status == FinderStatus::kFound) {
+        result.nothingFits = CountWhyNothingFits(found.sections, request.limits);
+    }
     return result;
 }
 

@@ -49,6 +49,10 @@ inline constexpr int kDefaultSeries = 24;
 inline constexpr double kDefaultWindowPercent = 10.0;
 inline constexpr int kDefaultTop = 5;
 
+// Without a window, the largest deviation a leg derived from the other one
+// may give when the request names none: a fraction, 10 %.
+inline constexpr double kDerivedDeviation = 0.10;
+
 // Where the parts of a series come from: the published IEC 60063 values, or
 // the program's own series rule (the one the dialog and `calc` use). E3 to
 // E24 agree; from E48 on a few values differ in the last digit (E96 1.87 by

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/finder/section_search.h"
 
+#include "solver/finder/divider_figures.h"
 #include "solver/finder/total_reach.h"
 #include "solver/finder/value_runs.h"
 
@@ -24,18 +25,19 @@ constexpr std::size_t kStepsPerStopCheck = 1024;
 // The stream list is first pruned at this size.
 constexpr std::size_t kFirstPrune = 4096;
 
-// For a fixed R1 the exact ratio R2' / (R1 + R2') rises with R2, and the
-// computed one (the parallel load, a rounded sum, then a rounded quotient)
-// lies within a few units in the last place of it, some 1e-15 times its
-// size. Walking away from the wanted ratio q, the computed error can thus
-// fall back by at most about that much. A candidate is dropped only when
-// it misses by more than `limit` plus a slack of 1e-14 times (q + limit),
-// which covers this and the roundings of the comparison several times
-// over: every candidate further out on its walk then misses by more than
-// `limit` as well. The slack is relative so that small ratios are not
-// walked through thousands of near misses.
-double StopMargin(double q, double limit) {
-    return limit + (q + limit) * 1e-14;
+// For a fixed R1 the exact measure moves one way along R2, and the
+// computed one lies within a few units in the last place of it: some 1e-15
+// times the size of the ratio, or of the larger term of a regulator's Vout
+// (at most Vout plus twice |pin current| times the largest leg). Walking
+// away from the target, the computed error can thus fall back by at most
+// about that much. A candidate is dropped only when it misses by more than
+// `limit` plus a slack of 1e-14 times (that size + limit), which covers this
+// and the roundings of the comparison several times over: every candidate
+// further out on its walk then misses by more than `limit` as well. The
+// slack is relative so that small ratios are not walked through thousands
+// of near misses.
+double StopMargin(double size, double limit) {
+    return limit + (size + limit) * 1e-14;
 }
 
 // The best `capacity` keys seen, as a heap with the worst on top.
@@ -45,6 +47,10 @@ public:
 
     bool Full() const { return heap_.size() == capacity_; }
     const RankKey& Worst() const { return heap_.front(); }
+
+    bool WouldKeep(const RankKey& key) const {
+        return heap_.size() < capacity_ || RanksBefore(key, heap_.front());
+    }
 
     // True when the key was kept.
     bool Offer(const RankKey& key) {
@@ -92,14 +98,23 @@ struct LaterStream {
 class Search {
 public:
     Search(std::span<const LegPairing> pairings, const SectionQuery& query)
-        : pairings_(pairings), query_(query), width_(GridWidth(query.q)), best_(query.top) {
+        : pairings_(pairings), query_(query), width_(GridWidth(query.target)), size_(query.target),
+          best_(query.top) {
+        if (query.regulator) {
+            size_ = query.target + 2.0 * std::fabs(query.regulator->pinCurrent) * query.window.rmax;
+        }
         if (query.maxDeviation) {
-            // |dev| <= m means |ratio - q| <= m * q up to the roundings of
-            // the deviation's three steps, some 1e-15 of q.
-            deviationLimit_ = *query.maxDeviation * query.q * (1.0 + 1e-9) + query.q * 1e-14;
+            // |dev| <= m means |measure - target| <= m * target up to the
+            // roundings of the deviation's steps, some 1e-15 of the size.
+            deviationLimit_ = *query.maxDeviation * query.target * (1.0 + 1e-9) + size_ * 1e-14;
         }
         for (const LegPairing& pairing : pairings) {
-            runs_.push_back({&RunsOf(*pairing.r1Legs), &RunsOf(*pairing.r2Legs)});
+            PairingRuns runs{&RunsOf(*pairing.r1Legs), &RunsOf(*pairing.r2Legs)};
+            runs.r1Begin = runs.r1->PartitionPoint([&](double v) { return v < query.r1.low; });
+            runs.r1End = runs.r1->PartitionPoint([&](double v) { return v <= query.r1.high; });
+            runs.r2Begin = runs.r2->PartitionPoint([&](double v) { return v < query.r2.low; });
+            runs.r2End = runs.r2->PartitionPoint([&](double v) { return v <= query.r2.high; });
+            runs_.push_back(runs);
         }
         UpdateLimit();
     }
@@ -119,10 +134,15 @@ public:
     }
 
 private:
-    // The R1 and R2 runs of one pairing.
+    // The R1 and R2 runs of one pairing, and the runs within the legs'
+    // ranges: [r1Begin, r1End) and [r2Begin, r2End).
     struct PairingRuns {
         const ValueRuns* r1;
         const ValueRuns* r2;
+        std::size_t r1Begin = 0;
+        std::size_t r1End = 0;
+        std::size_t r2Begin = 0;
+        std::size_t r2End = 0;
     };
 
     // The runs of a leg table, made once per table: the sections of three
@@ -137,17 +157,47 @@ private:
         return *tables_.back();
     }
 
-    double RatioAt(const ValueRuns& r2Runs, double r1, std::size_t j) const {
-        return DividerRatio(r1, LoadedLeg(r2Runs.Value(j), query_.load));
+    // The measure with the same steps as the row's figures.
+    double Measure(double r1, double r2) const {
+        if (query_.regulator) {
+            return RegulatorVout(*query_.regulator, r1, r2);
+        }
+        return DividerRatio(r1, LoadedLeg(r2, query_.load));
+    }
+
+    double MeasureAt(const ValueRuns& r2Runs, double r1, std::size_t j) const {
+        return Measure(r1, r2Runs.Value(j));
+    }
+
+    double ErrorAt(const ValueRuns& r2Runs, double r1, std::size_t j) const {
+        return RatioError(MeasureAt(r2Runs, r1, j), query_.target);
+    }
+
+    // Whether the measure rises with R2 for this R1 (see SectionQuery).
+    bool Rising(double r1) const {
+        if (!query_.regulator) {
+            return true;
+        }
+        const RegulatorTarget& t = *query_.regulator;
+        return t.reference == ReferenceSide::kTop && t.vref / r1 + t.pinCurrent >= 0.0;
+    }
+
+    // Whether a measure lies before the target, walking up the R2 runs.
+    bool BeforeTarget(double measure, bool rising) const {
+        return rising ? measure < query_.target : measure > query_.target;
     }
 
     // The same steps as the row's figures: U2 = ratio * U1, then the
-    // deviation from the given U2.
-    bool WithinMaxDeviation(double ratio) const {
+    // deviation from the given U2; or the deviation of Vout.
+    bool WithinMaxDeviation(double measure) const {
         if (!query_.maxDeviation) {
             return true;
         }
-        const double u2AtU1 = ratio * query_.u1;
+        if (query_.regulator) {
+            const double deviation = (measure - query_.target) / query_.target;
+            return std::fabs(deviation) <= *query_.maxDeviation;
+        }
+        const double u2AtU1 = measure * query_.u1;
         const double deviation = (u2AtU1 - query_.u2) / query_.u2;
         return std::fabs(deviation) <= *query_.maxDeviation;
     }
@@ -161,7 +211,7 @@ private:
         if (best_.Full()) {
             limit = std::min(limit, BucketErrorLimit(best_.Worst().bucket, width_));
         }
-        stopAt_ = StopMargin(query_.q, limit);
+        stopAt_ = StopMargin(size_, limit);
     }
 
     // Streams whose next candidate misses by more than the limit cannot
@@ -175,34 +225,34 @@ private:
     // enters them only in that bucket too (within BucketErrorLimit(0) of
     // q) and with its total no further from the reference than the worst
     // row's. True when even the lowest total of R1 = r1 lies too far above
-    // the reference, for this and every larger r1.
+    // the reference, for this and every larger r1. Ratios only.
     bool TotalTooHigh(double r1) const {
-        if (!best_.Full() || best_.Worst().bucket != 0.0) {
+        if (!best_.Full() || best_.Worst().bucket != 0.0 || query_.regulator) {
             return false;
         }
         const std::optional<double> lowest =
-            LowestTotal(r1, query_.q, BucketErrorLimit(0.0, width_));
+            LowestTotal(r1, query_.target, BucketErrorLimit(0.0, width_));
         return lowest && *lowest - query_.window.reference > best_.Worst().distance;
     }
 
     // Likewise when even the highest total lies too far below the
     // reference, for this and every smaller r1. Not under a load.
     bool TotalTooLow(double r1) const {
-        if (!best_.Full() || best_.Worst().bucket != 0.0 || query_.load > 0.0) {
+        if (!best_.Full() || best_.Worst().bucket != 0.0 || query_.load > 0.0 || query_.regulator) {
             return false;
         }
         const std::optional<double> highest =
-            HighestTotal(r1, query_.q, BucketErrorLimit(0.0, width_));
+            HighestTotal(r1, query_.target, BucketErrorLimit(0.0, width_));
         return highest && query_.window.reference - *highest > best_.Worst().distance;
     }
 
     // The first two candidates of a walk away from the ratio crossing: R1
-    // run i with R2 run j (whose `ratio` RatioAt gives) is offered, and
+    // run i with R2 run j (whose `measure` MeasureAt gives) is offered, and
     // the walk goes on as a stream from the next R2 run if that one can
     // still enter the rows.
     void StartWalk(std::uint8_t p, std::size_t i, std::size_t j, std::size_t end, bool up,
-                   double ratio) {
-        const double error = RatioError(ratio, query_.q);
+                   double measure) {
+        const double error = RatioError(measure, query_.target);
         if (error > stopAt_) {
             return;
         }
@@ -212,7 +262,7 @@ private:
         }
         const std::size_t next = up ? j + 1 : j - 1;
         const PairingRuns& runs = runs_[p];
-        Stream walk{RatioError(RatioAt(*runs.r2, runs.r1->Value(i), next), query_.q),
+        Stream walk{ErrorAt(*runs.r2, runs.r1->Value(i), next),
                     static_cast<std::uint32_t>(i),
                     static_cast<std::uint32_t>(next),
                     static_cast<std::uint32_t>(end),
@@ -248,20 +298,57 @@ private:
     // TotalTooHigh). Any order gives the same rows: the limit only ever
     // drops candidates that cannot enter them.
     bool CollectStreams(std::uint8_t p, const compat::stop_token& stop) {
-        const double ideal = (1.0 - query_.q) * query_.window.reference;
+        const double ideal = IdealShareOfR1() * query_.window.reference;
+        const PairingRuns& runs = runs_[p];
         const std::size_t start =
-            runs_[p].r1->PartitionPoint([ideal](double value) { return value < ideal; });
+            std::clamp(runs.r1->PartitionPoint([ideal](double value) { return value < ideal; }),
+                       runs.r1Begin, std::max(runs.r1Begin, runs.r1End));
         return Sweep(p, start, true, stop) && Sweep(p, start, false, stop);
     }
 
-    // The first pass over the R1 runs from `start` up to the last, or from
-    // start - 1 down to the first.
+    // The share of the total that R1 takes in a divider that hits the
+    // target (without a pin current).
+    double IdealShareOfR1() const {
+        if (!query_.regulator) {
+            return 1.0 - query_.target;
+        }
+        const double share = query_.regulator->vref / query_.target;
+        return query_.regulator->reference == ReferenceSide::kTop ? share : 1.0 - share;
+    }
+
+    // The first R2 run beyond the largest output resistance for R1 = r1:
+    // r1 || R2' <= Rout holds for every R2 when r1 <= Rout, else up to
+    // R2' = r1 * Rout / (r1 - Rout) (the subtraction exact by Sterbenz's
+    // lemma up to 2 Rout, harmless beyond), and R2 = 1 / (1 / R2' - 1 / RL)
+    // under a load.
+    std::size_t OutputResistanceEnd(const ValueRuns& r2Runs, double r1) const {
+        const double rout = *query_.maxOutputResistance * (1.0 + 1e-9);
+        if (r1 <= rout) {
+            return r2Runs.size();
+        }
+        double bound = r1 * rout / (r1 - rout) * (1.0 + 1e-9);
+        const double load = query_.regulator ? 0.0 : query_.load;
+        if (load > 0.0) {
+            if (bound >= load) {
+                return r2Runs.size();
+            }
+            bound = 1.0 / (1.0 / bound - 1.0 / load) * (1.0 + 1e-9);
+        }
+        return r2Runs.PartitionPoint([bound](double r2) { return r2 <= bound; });
+    }
+
+    // The first pass over the R1 runs within R1's range from `start` up to
+    // its last, or from start - 1 down to its first; R2 runs within R2's
+    // range.
     bool Sweep(std::uint8_t p, std::size_t start, bool upward, const compat::stop_token& stop) {
-        const ValueRuns& r1Runs = *runs_[p].r1;
-        const ValueRuns& r2Runs = *runs_[p].r2;
+        const PairingRuns& runs = runs_[p];
+        const ValueRuns& r1Runs = *runs.r1;
+        const ValueRuns& r2Runs = *runs.r2;
         const TotalWindow& window = query_.window;
-        const std::size_t n = r2Runs.size();
-        const std::size_t count = upward ? r1Runs.size() - start : start;
+        const std::size_t first = runs.r2Begin;
+        const std::size_t end = std::max(runs.r2Begin, runs.r2End);
+        const std::size_t count =
+            upward ? std::max(runs.r1End, start) - start : start - runs.r1Begin;
         std::size_t lo = 0;
         std::size_t hi = 0;
         std::size_t cross = 0;
@@ -272,58 +359,64 @@ private:
             const std::size_t i = upward ? start + step : start - 1 - step;
             const double r1 = r1Runs.Value(i);
             if (step == 0) {
-                hi = r2Runs.PartitionPoint([&](double r2) { return r1 + r2 <= window.rmax; });
-                lo = r2Runs.PartitionPoint([&](double r2) { return r1 + r2 < window.rmin; });
+                hi = std::min(
+                    end, r2Runs.PartitionPoint([&](double r2) { return r1 + r2 <= window.rmax; }));
+                lo = std::max(
+                    first, r2Runs.PartitionPoint([&](double r2) { return r1 + r2 < window.rmin; }));
+                const bool rising = Rising(r1);
                 cross = std::max(lo, r2Runs.PartitionPoint([&](double r2) {
-                    return DividerRatio(r1, LoadedLeg(r2, query_.load)) < query_.q;
+                    return BeforeTarget(Measure(r1, r2), rising);
                 }));
             } else if (upward) {
-                while (hi > 0 && r1 + r2Runs.Value(hi - 1) > window.rmax) {
+                while (hi > first && r1 + r2Runs.Value(hi - 1) > window.rmax) {
                     --hi;
                 }
-                while (lo > 0 && r1 + r2Runs.Value(lo - 1) >= window.rmin) {
+                while (lo > first && r1 + r2Runs.Value(lo - 1) >= window.rmin) {
                     --lo;
                 }
             } else {
-                while (hi < n && r1 + r2Runs.Value(hi) <= window.rmax) {
+                while (hi < end && r1 + r2Runs.Value(hi) <= window.rmax) {
                     ++hi;
                 }
-                while (lo < n && r1 + r2Runs.Value(lo) < window.rmin) {
+                while (lo < end && r1 + r2Runs.Value(lo) < window.rmin) {
                     ++lo;
                 }
             }
-            if (upward ? hi == 0 || TotalTooHigh(r1) : lo == n || TotalTooLow(r1)) {
+            if (upward ? hi <= first || TotalTooHigh(r1) : lo >= end || TotalTooLow(r1)) {
                 break; // the same holds for every R1 further on
             }
-            if (lo < hi) {
-                StartStreams(p, i, lo, hi, cross);
+            const std::size_t stretchEnd =
+                query_.maxOutputResistance ? std::min(hi, OutputResistanceEnd(r2Runs, r1)) : hi;
+            if (lo < stretchEnd) {
+                StartStreams(p, i, lo, stretchEnd, cross);
             }
         }
         return true;
     }
 
-    // Offers the candidates of R1 run i next to where its ratio crosses q
-    // within the R2 runs [lo, hi) and starts their walks. The ideal R2 moves
-    // the same way as R1 does, so `cross` is followed on from the last R1
-    // and moves only a step or two. Each ratio is computed once and handed
-    // on: the divisions are most of the first pass's cost.
+    // Offers the candidates of R1 run i next to where its measure crosses
+    // the target within the R2 runs [lo, hi) and starts their walks. The
+    // ideal R2 moves the same way as R1 does, so `cross` is followed on from
+    // the last R1 and moves only a step or two. Each measure is computed
+    // once and handed on: the divisions are most of the first pass's cost.
     void StartStreams(std::uint8_t p, std::size_t i, std::size_t lo, std::size_t hi,
                       std::size_t& cross) {
         const ValueRuns& r2Runs = *runs_[p].r2;
         const double r1 = runs_[p].r1->Value(i);
+        const bool rising = Rising(r1);
         cross = std::clamp(cross, lo, hi);
-        double above = 0.0; // the ratio at `cross` whenever cross < hi at the end
+        double above = 0.0; // the measure at `cross` whenever cross < hi at the end
         while (cross < hi) {
-            above = RatioAt(r2Runs, r1, cross);
-            if (!(above < query_.q)) {
+            above = MeasureAt(r2Runs, r1, cross);
+            if (!BeforeTarget(above, rising)) {
                 break;
             }
             ++cross;
         }
-        double below = 0.0; // the ratio at cross - 1 whenever cross > lo at the end
+        double below = 0.0; // the measure at cross - 1 whenever cross > lo at the end
         while (cross > lo) {
-            below = RatioAt(r2Runs, r1, cross - 1);
-            if (below < query_.q) {
+            below = MeasureAt(r2Runs, r1, cross - 1);
+            if (BeforeTarget(below, rising)) {
                 break;
             }
             --cross;
@@ -346,8 +439,7 @@ private:
             return false;
         }
         const double bucket = best_.Worst().bucket;
-        return bucket == 0.0 ||
-               error > StopMargin(query_.q, BucketErrorLimit(bucket - 1.0, width_));
+        return bucket == 0.0 || error > StopMargin(size_, BucketErrorLimit(bucket - 1.0, width_));
     }
 
     // What SkipToReach did with a stream.
@@ -423,7 +515,7 @@ private:
         }
         const PairingRuns& runs = runs_[s.pairing];
         s.at = static_cast<std::uint32_t>(at);
-        s.error = RatioError(RatioAt(*runs.r2, runs.r1->Value(s.r1), s.at), query_.q);
+        s.error = ErrorAt(*runs.r2, runs.r1->Value(s.r1), s.at);
         return Skip::kMoved;
     }
 
@@ -461,7 +553,7 @@ private:
             }
             const PairingRuns& runs = runs_[s.pairing];
             s.at = s.up ? s.at + 1 : s.at - 1;
-            s.error = RatioError(RatioAt(*runs.r2, runs.r1->Value(s.r1), s.at), query_.q);
+            s.error = ErrorAt(*runs.r2, runs.r1->Value(s.r1), s.at);
             if (s.error <= stopAt_) {
                 streams_.push_back(s);
                 std::push_heap(streams_.begin(), streams_.end(), LaterStream{});
@@ -479,8 +571,7 @@ private:
         const ValueRuns& r2Runs = *runs_[p].r2;
         const double r1 = r1Runs.Value(i);
         const double r2 = r2Runs.Value(j);
-        if (query_.maxDeviation &&
-            !WithinMaxDeviation(DividerRatio(r1, LoadedLeg(r2, query_.load)))) {
+        if (query_.maxDeviation && !WithinMaxDeviation(Measure(r1, r2))) {
             return;
         }
         const double total = r1 + r2;
@@ -492,12 +583,18 @@ private:
                     {},
                     error};
         bool kept = false;
+        // A divider the limits turn away is passed over; the next one of
+        // the group may meet them.
         const auto offer = [&](const LegCandidate& legOfR1, const LegCandidate& legOfR2) {
             key.r1 = legOfR1;
             key.r2 = legOfR2;
-            if (!best_.Offer(key)) {
+            if (!best_.WouldKeep(key)) {
                 return false;
             }
+            if (query_.accepts && !query_.accepts(legOfR1, legOfR2)) {
+                return true;
+            }
+            best_.Offer(key);
             kept = true;
             return true;
         };
@@ -510,6 +607,7 @@ private:
     std::span<const LegPairing> pairings_;
     const SectionQuery& query_;
     double width_;
+    double size_; // of the measure's terms, for StopMargin
     double deviationLimit_ = kInfinity;
     double stopAt_ = kInfinity; // kept up to date by UpdateLimit()
     std::vector<std::unique_ptr<ValueRuns>> tables_;

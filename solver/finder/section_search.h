@@ -5,8 +5,10 @@
 #include "solver/finder/candidate_set.h"
 #include "solver/finder/divider_rank.h"
 #include "solver/finder/finder_request.h"
+#include "solver/finder/leg_bounds.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -21,14 +23,29 @@ struct LegPairing {
     const std::vector<LegCandidate>* r2Legs;
 };
 
-// What one section search looks for.
+// What one section search looks for. The measure of a divider is its ratio
+// R2' / (R1 + R2') (R2' = R2 || RL), or with a regulator its output voltage
+// (RegulatorVout); `target` is the wanted measure, and the error of a
+// divider is |measure - target|, ranked on a grid of kRatioGrid * target.
+// For a fixed R1 the measure moves one way along R2 (the ratio and a top
+// reference's Vout rise as long as vref / R1 + pinCurrent >= 0, a bottom
+// reference's Vout falls), which the search relies on.
 struct SectionQuery {
     double u1 = 0.0;
     double u2 = 0.0;
-    double q = 0.0; // u2 / u1
-    TotalWindow window;
+    double target = 0.0; // u2 / u1, or the wanted Vout
+    std::optional<RegulatorTarget> regulator;
+    TotalWindow window; // rmin and rmax: the totals visited; reference: the ranking's
+    ValueRange r1;      // leg values visited
+    ValueRange r2;
     double load = 0.0;                  // RL across R2; 0 for none
-    std::optional<double> maxDeviation; // |U2 deviation| allowed, as a fraction
+    std::optional<double> maxDeviation; // |deviation| allowed, as a fraction
+    // With a largest output resistance R1 || R2', R2 is bounded for each R1
+    // (a relative 1e-9 looser; `accepts` decides).
+    std::optional<double> maxOutputResistance;
+    // Whether a divider of these two legs may enter the rows (the limits);
+    // empty: every one may.
+    std::function<bool(const LegCandidate&, const LegCandidate&)> accepts;
     std::size_t top = 5;
 };
 

@@ -6,12 +6,15 @@
 #include "core/series_table.h"
 #include "solver/finder/candidate_set.h"
 #include "solver/finder/divider_rank.h"
+#include "solver/finder/search_plan.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace dravelin::finder::testing {
@@ -52,7 +55,7 @@ FoundLeg Found(const Leg& leg) {
     return {leg.value, leg.kind, leg.smaller, leg.larger};
 }
 
-std::vector<double> Parts(const FinderRequest& request, double q) {
+std::vector<double> Parts(const FinderRequest& request, const TotalWindow& window, double q) {
     std::vector<double> parts;
     if (!request.ownValues.empty()) {
         for (const double v : request.ownValues) {
@@ -64,7 +67,7 @@ std::vector<double> Parts(const FinderRequest& request, double q) {
         const SeriesTable table = request.table == PartTable::kIec
                                       ? BuildIecSeriesTable(request.seriesSize)
                                       : BuildSeriesTable(request.seriesSize);
-        const DecadeRange decades = CandidateDecades(q, request.window->rmin, request.window->rmax);
+        const DecadeRange decades = CandidateDecades(q, window.rmin, window.rmax);
         for (int k = decades.low; k <= decades.high; ++k) {
             for (int i = 0; i < request.seriesSize; ++i) {
                 parts.push_back(PowerOfTen(k) * table[static_cast<std::size_t>(i)]);
@@ -85,51 +88,120 @@ std::vector<double> Parts(const FinderRequest& request, double q) {
     return kept;
 }
 
+bool InBounds(double value, const LegBounds& bounds) {
+    if (bounds.fixed) {
+        return value == *bounds.fixed;
+    }
+    return (!bounds.min || value >= *bounds.min) && (!bounds.max || value <= *bounds.max);
+}
+
+// The legs one resistor may be: the fixed part alone, or every leg of the
+// parts within its bounds.
+std::vector<Leg> LegsOf(const LegBounds& bounds, const std::vector<Leg>& all) {
+    if (bounds.fixed) {
+        return {Leg{*bounds.fixed, LegKind::kSingle, *bounds.fixed, *bounds.fixed}};
+    }
+    std::vector<Leg> legs;
+    for (const Leg& leg : all) {
+        if (InBounds(leg.value, bounds)) {
+            legs.push_back(leg);
+        }
+    }
+    return legs;
+}
+
+bool BothEnds(const LegBounds& bounds) {
+    return bounds.fixed || (bounds.min && bounds.max);
+}
+
+// Each limit compared with the row's own figures.
+bool WithinLimits(const FoundDivider& d, const DividerLimits& limits) {
+    const double current = std::fabs(d.current);
+    const double power = std::max(d.powerR1, d.powerR2);
+    return (!limits.minCurrent || current >= *limits.minCurrent) &&
+           (!limits.maxCurrent || current <= *limits.maxCurrent) &&
+           (!limits.maxPower || power <= *limits.maxPower) &&
+           (!limits.maxOutputResistance || d.outputResistance <= *limits.maxOutputResistance);
+}
+
 } // namespace
 
 std::vector<FinderSection> BruteForceSections(const FinderRequest& request) {
-    const double q = request.u2 / request.u1;
-    const TotalWindow& w = *request.window;
+    const bool regulator = request.regulator.has_value();
+    const double target = regulator ? request.regulator->vout : request.u2 / request.u1;
+    const double q =
+        regulator ? request.regulator->vref / request.regulator->vout : request.u2 / request.u1;
+    // The window decides the parts and the reference total; without one the
+    // engine derives it from the legs.
+    TotalWindow w;
+    if (request.window) {
+        w = *request.window;
+    } else {
+        SearchPlan plan;
+        PlanSearch(request, plan);
+        w = plan.window;
+    }
     const double load = request.load.value_or(0.0);
-    const std::vector<double> parts = Parts(request, q);
+    const std::vector<double> parts = Parts(request, w, q);
+    // Without a window, the deviation is bounded unless both legs are.
+    std::optional<double> maxDeviation = request.maxDeviation;
+    if (!request.window && !(BothEnds(request.r1) && BothEnds(request.r2))) {
+        maxDeviation = request.maxDeviation.value_or(kDerivedDeviation);
+    }
 
+    // With a window no leg beyond its top can be part of a divider in it.
+    const double largest = request.window ? w.rmax : std::numeric_limits<double>::infinity();
     std::vector<Leg> legs;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (parts[i] <= w.rmax) {
-            legs.push_back({parts[i], LegKind::kSingle, parts[i], parts[i]});
+    const auto add = [&](const Leg& leg) {
+        if (leg.value <= largest) {
+            legs.push_back(leg);
         }
+    };
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        add({parts[i], LegKind::kSingle, parts[i], parts[i]});
         if (!request.allowPairs) {
             continue;
         }
         for (std::size_t j = i; j < parts.size(); ++j) {
-            const double series = SeriesValue(parts[i], parts[j]);
-            if (series <= w.rmax) {
-                legs.push_back({series, LegKind::kSeries, parts[i], parts[j]});
-            }
-            const double parallel = ParallelValue(parts[i], parts[j]);
-            if (parallel <= w.rmax) {
-                legs.push_back({parallel, LegKind::kParallel, parts[i], parts[j]});
-            }
+            add({SeriesValue(parts[i], parts[j]), LegKind::kSeries, parts[i], parts[j]});
+            add({ParallelValue(parts[i], parts[j]), LegKind::kParallel, parts[i], parts[j]});
         }
     }
+    const std::vector<Leg> r1Legs = LegsOf(request.r1, legs);
+    const std::vector<Leg> r2Legs = LegsOf(request.r2, legs);
 
     std::map<int, std::vector<Divider>> bySection;
-    for (const Leg& r1 : legs) {
-        for (const Leg& r2 : legs) {
+    for (const Leg& r1 : r1Legs) {
+        for (const Leg& r2 : r2Legs) {
             const double total = r1.value + r2.value;
-            if (!(total >= w.rmin && total <= w.rmax)) {
+            if (request.window && !(total >= w.rmin && total <= w.rmax)) {
                 continue;
             }
-            const double r2Seen = load > 0.0 ? ParallelValue(r2.value, load) : r2.value;
-            const double ratio = r2Seen / (r1.value + r2Seen);
-            if (request.maxDeviation) {
-                const double deviation = (ratio * request.u1 - request.u2) / request.u2;
-                if (!(std::fabs(deviation) <= *request.maxDeviation)) {
-                    continue;
-                }
+            double measure = 0.0;
+            double deviation = 0.0;
+            if (regulator) {
+                const RegulatorTarget& t = *request.regulator;
+                measure = t.reference == ReferenceSide::kBottom
+                              ? t.vref * (1.0 + r1.value / r2.value) + t.pinCurrent * r1.value
+                              : t.vref * (1.0 + r2.value / r1.value) + t.pinCurrent * r2.value;
+                deviation = (measure - t.vout) / t.vout;
+            } else {
+                const double r2Seen = load > 0.0 ? ParallelValue(r2.value, load) : r2.value;
+                measure = r2Seen / (r1.value + r2Seen);
+                deviation = (measure * request.u1 - request.u2) / request.u2;
             }
-            const double error = std::fabs(ratio - q);
-            const double bucket = std::floor(error / (1e-12 * q) + 0.5);
+            if (maxDeviation && !(std::fabs(deviation) <= *maxDeviation)) {
+                continue;
+            }
+            const DividerLimits& limits = request.limits;
+            const bool anyLimit = limits.minCurrent || limits.maxCurrent || limits.maxPower ||
+                                  limits.maxOutputResistance;
+            if (anyLimit &&
+                !WithinLimits(DescribeDivider(Found(r1), Found(r2), request), request.limits)) {
+                continue;
+            }
+            const double error = std::fabs(measure - target);
+            const double bucket = std::floor(error / (1e-12 * target) + 0.5);
             const LegOrder first{r1.value, r1.kind, r1.smaller, r1.larger};
             const LegOrder second{r2.value, r2.kind, r2.smaller, r2.larger};
             const int count = PartsOf(r1) + PartsOf(r2);
@@ -141,6 +213,8 @@ std::vector<FinderSection> BruteForceSections(const FinderRequest& request) {
     }
 
     std::vector<FinderSection> sections;
+    // The best bucket among the sections of fewer parts.
+    double bestOfFewer = std::numeric_limits<double>::infinity();
     for (auto& [count, dividers] : bySection) {
         std::sort(dividers.begin(), dividers.end(),
                   [](const Divider& x, const Divider& y) { return x.key < y.key; });
@@ -148,9 +222,15 @@ std::vector<FinderSection> BruteForceSections(const FinderRequest& request) {
         section.parts = count;
         for (std::size_t i = 0; i < dividers.size() && i < static_cast<std::size_t>(request.top);
              ++i) {
-            section.dividers.push_back(
-                DescribeDivider(Found(dividers[i].r1), Found(dividers[i].r2), request));
+            FoundDivider d = DescribeDivider(Found(dividers[i].r1), Found(dividers[i].r2), request);
+            d.improvesOnFewerParts = count == 2 || std::get<0>(dividers[i].key) < bestOfFewer;
+            if (d.improvesOnFewerParts || request.showAll) {
+                section.dividers.push_back(d);
+            } else {
+                ++section.leftOut;
+            }
         }
+        bestOfFewer = std::min(bestOfFewer, std::get<0>(dividers.front().key));
         sections.push_back(std::move(section));
     }
     return sections;

@@ -9,10 +9,15 @@
 namespace dravelin::finder::testing {
 
 // The finder's answer by plain enumeration: every part (the series over the
-// candidate decades, or the own values; without the excluded ones), every
-// leg of the definition (no early loop ends), every pair of legs checked
-// against the window and the largest deviation, each section sorted by the
-// ranking. Slow and obviously complete; the reference for the fast search.
+// candidate decades of the window, or of the window derived without one, or
+// the own values; without the excluded ones), every leg of the definition
+// (no early loop ends; a fixed resistor is its one part), every pair of
+// legs checked against the window, the legs' bounds, the largest deviation
+// (of U2, or of Vout for a regulator; without a window the implied one
+// unless both legs are bounded) and each limit, each section sorted by the
+// ranking, then the rows of more parts that do not improve on fewer marked
+// or left out. Slow and obviously complete; the reference for the fast
+// search.
 std::vector<FinderSection> BruteForceSections(const FinderRequest& request);
 
 // Every pair leg of `parts` (ascending) up to `rmax`, formed with the pair

@@ -3,6 +3,7 @@
 
 #include "brute_force.h"
 #include "core/compat/stop_token.h"
+#include "section_match.h"
 #include "solver/finder/candidate_set.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,8 @@ FinderRequest Voltages(double u1, double u2) {
     return request;
 }
 
+// Every row shown, also those that more parts do not improve: these tests
+// look at the search itself.
 FinderRequest Request(int series, double u1, double u2, TotalWindow window, bool pairs, int top) {
     FinderRequest r;
     r.seriesSize = series;
@@ -33,6 +36,7 @@ FinderRequest Request(int series, double u1, double u2, TotalWindow window, bool
     r.window = window;
     r.allowPairs = pairs;
     r.top = top;
+    r.showAll = true;
     return r;
 }
 
@@ -60,6 +64,26 @@ FinderRequest WithTolerance(FinderRequest r, double fraction) {
     r.tolerance = fraction;
     return r;
 }
+FinderRequest WithR1(FinderRequest r, LegBounds bounds) {
+    r.r1 = bounds;
+    return r;
+}
+FinderRequest WithR2(FinderRequest r, LegBounds bounds) {
+    r.r2 = bounds;
+    return r;
+}
+FinderRequest WithoutWindow(FinderRequest r) {
+    r.window.reset();
+    return r;
+}
+FinderRequest WithLimits(FinderRequest r, DividerLimits limits) {
+    r.limits = limits;
+    return r;
+}
+FinderRequest WithRegulator(FinderRequest r, RegulatorTarget target) {
+    r.regulator = target;
+    return r;
+}
 
 // 1, 2, ..., count ohms.
 std::vector<double> Consecutive(int count) {
@@ -83,38 +107,6 @@ std::vector<double> UlpsApart(double value, int count) {
     return values;
 }
 
-void ExpectSameLeg(const FoundLeg& actual, const FoundLeg& expected, const std::string& where) {
-    EXPECT_EQ(actual.kind, expected.kind) << where;
-    EXPECT_EQ(actual.value, expected.value) << where;
-    EXPECT_EQ(actual.first, expected.first) << where;
-    EXPECT_EQ(actual.second, expected.second) << where;
-}
-
-// Section for section, row for row, bit for bit.
-void ExpectSameSections(const std::vector<FinderSection>& actual,
-                        const std::vector<FinderSection>& expected) {
-    ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t s = 0; s < actual.size(); ++s) {
-        EXPECT_EQ(actual[s].parts, expected[s].parts);
-        const auto& a = actual[s].dividers;
-        const auto& e = expected[s].dividers;
-        ASSERT_EQ(a.size(), e.size()) << "section " << expected[s].parts;
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            const std::string where =
-                "section " + std::to_string(expected[s].parts) + " row " + std::to_string(i + 1);
-            ExpectSameLeg(a[i].r1, e[i].r1, where + " R1");
-            ExpectSameLeg(a[i].r2, e[i].r2, where + " R2");
-            EXPECT_EQ(a[i].parts, expected[s].parts) << where;
-            EXPECT_EQ(a[i].total, e[i].total) << where;
-            EXPECT_EQ(a[i].ratioError, e[i].ratioError) << where;
-            EXPECT_EQ(a[i].u2AtU1, e[i].u2AtU1) << where;
-            EXPECT_EQ(a[i].u1AtU2, e[i].u1AtU2) << where;
-            EXPECT_EQ(a[i].current, e[i].current) << where;
-            EXPECT_EQ(a[i].outputResistance, e[i].outputResistance) << where;
-        }
-    }
-}
-
 struct BruteForceCase {
     const char* name;
     FinderRequest request;
@@ -132,7 +124,7 @@ TEST_P(FindDividersMatchesBruteForce, SameSectionsAndRows) {
     ASSERT_FALSE(expected.empty());
     const FinderResult result = FindDividers(request);
     ASSERT_EQ(result.status, FinderStatus::kFound);
-    ExpectSameSections(result.sections, expected);
+    testing::ExpectSameSections(result.sections, expected);
 }
 
 // Small series and narrow windows, so that the plain enumeration stays quick;
@@ -595,6 +587,58 @@ INSTANTIATE_TEST_SUITE_P(
                   WithValues(Request(0, 12, 5, kTenK, false, 5),
                              std::vector<double>(kMaxOwnValues + 1, 1000.0)),
                   RequestFault::kBadValues},
+        FaultCase{"R1FixedZero", WithR1(Request(12, 12, 5, kTenK, false, 5), {0.0, {}, {}}),
+                  RequestFault::kBadLegValue},
+        FaultCase{"R2MinNotANumber", WithR2(Request(12, 12, 5, kTenK, false, 5), {{}, NAN, {}}),
+                  RequestFault::kBadLegValue},
+        FaultCase{"R2MaxInfinite", WithR2(Request(12, 12, 5, kTenK, false, 5), {{}, {}, INFINITY}),
+                  RequestFault::kBadLegValue},
+        FaultCase{"R1FixedWithMin",
+                  WithR1(Request(12, 12, 5, kTenK, false, 5), {4700.0, 1000.0, {}}),
+                  RequestFault::kR1Conflict},
+        FaultCase{"R2MinAboveMax",
+                  WithR2(Request(12, 12, 5, kTenK, false, 5), {{}, 5000.0, 4000.0}),
+                  RequestFault::kR2Conflict},
+        FaultCase{"LegsAboveTheWindow",
+                  WithR2(WithR1(Request(12, 12, 5, kTenK, false, 5), {{}, 10000.0, {}}),
+                         {{}, 1500.0, {}}),
+                  RequestFault::kLegsOutsideWindow},
+        FaultCase{
+            "LegsBelowTheWindow",
+            WithR2(WithR1(Request(12, 12, 5, kTenK, false, 5), {{}, {}, 4000.0}), {3000.0, {}, {}}),
+            RequestFault::kLegsOutsideWindow},
+        FaultCase{"NoWindowOneEndOnly",
+                  WithoutWindow(WithR1(Request(12, 12, 5, kTenK, false, 5), {{}, 1000.0, {}})),
+                  RequestFault::kNoWindow},
+        FaultCase{"DerivedWindowTooLow",
+                  WithoutWindow(WithR2(Request(12, 12, 5, kTenK, false, 5), {1e-4, {}, {}})),
+                  RequestFault::kWindowOutOfRange},
+        FaultCase{"LimitZero", WithLimits(Request(12, 12, 5, kTenK, false, 5), {{}, 0.0, {}, {}}),
+                  RequestFault::kBadLimit},
+        FaultCase{"LimitInfinite",
+                  WithLimits(Request(12, 12, 5, kTenK, false, 5), {{}, {}, {}, INFINITY}),
+                  RequestFault::kBadLimit},
+        FaultCase{"MinCurrentAboveMax",
+                  WithLimits(Request(12, 12, 5, kTenK, false, 5), {2e-3, 1e-3, {}, {}}),
+                  RequestFault::kCurrentConflict},
+        FaultCase{"VrefAboveVout", WithRegulator(Request(12, 12, 5, kTenK, false, 5), {1.0, 1.25}),
+                  RequestFault::kBadRegulator},
+        FaultCase{"VrefZero", WithRegulator(Request(12, 12, 5, kTenK, false, 5), {5.0, 0.0}),
+                  RequestFault::kBadRegulator},
+        FaultCase{"VoutInfinite",
+                  WithRegulator(Request(12, 12, 5, kTenK, false, 5), {INFINITY, 1.25}),
+                  RequestFault::kBadRegulator},
+        FaultCase{"PinCurrentNotANumber",
+                  WithRegulator(Request(12, 12, 5, kTenK, false, 5),
+                                {5.0, 1.25, ReferenceSide::kTop, NAN}),
+                  RequestFault::kBadPinCurrent},
+        FaultCase{"VrefToleranceNegative",
+                  WithRegulator(Request(12, 12, 5, kTenK, false, 5),
+                                {5.0, 1.25, ReferenceSide::kBottom, 0.0, -0.01}),
+                  RequestFault::kBadVrefTolerance},
+        FaultCase{"RegulatorWithLoad",
+                  WithLoad(WithRegulator(Request(12, 12, 5, kTenK, false, 5), {5.0, 1.25}), 1e5),
+                  RequestFault::kRegulatorWithLoad},
         // E192 pairs over fourteen decades: millions of legs up to 1 TOhm.
         FaultCase{"TooMuchWork", Request(192, 1, 1e-9, WindowBetween(1e11, 9.99e11), true, 1000),
                   RequestFault::kTooMuchWork}),

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "solver/finder/divider_limits.h"
+
+#include "core/positive_finite.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+namespace dravelin::finder {
+
+namespace {
+
+constexpr std::array<Limit, 4> kAllLimits = {Limit::kMinCurrent, Limit::kMaxCurrent,
+                                             Limit::kMaxPower, Limit::kMaxOutputResistance};
+
+const std::optional<double>& ValueOf(Limit limit, const DividerLimits& limits) {
+    switch (limit) {
+    case Limit::kMinCurrent:
+        return limits.minCurrent;
+    case Limit::kMaxCurrent:
+        return limits.maxCurrent;
+    case Limit::kMaxPower:
+        return limits.maxPower;
+    case Limit::kMaxOutputResistance:
+        break;
+    }
+    return limits.maxOutputResistance;
+}
+
+} // namespace
+
+std::vector<Limit> GivenLimits(const DividerLimits& limits) {
+    std::vector<Limit> given;
+    for (const Limit limit : kAllLimits) {
+        if (ValueOf(limit, limits)) {
+            given.push_back(limit);
+        }
+    }
+    return given;
+}
+
+RequestFault CheckLimits(const DividerLimits& limits) {
+    for (const Limit limit : GivenLimits(limits)) {
+        if (!IsPositiveFinite(*ValueOf(limit, limits))) {
+            return RequestFault::kBadLimit;
+        }
+    }
+    if (limits.minCurrent && limits.maxCurrent && *limits.minCurrent > *limits.maxCurrent) {
+        return RequestFault::kCurrentConflict;
+    }
+    return RequestFault::kNone;
+}
+
+bool Meets(Limit limit, const DividerLimits& limits, const DividerFigures& figures) {
+    const std::optional<double>& bound = ValueOf(limit, limits);
+    if (!bound) {
+        return true;
+    }
+    switch (limit) {
+    case Limit::kMinCurrent:
+        return std::fabs(figures.current) >= *bound;
+    case Limit::kMaxCurrent:
+        return std::fabs(figures.current) <= *bound;
+    case Limit::kMaxPower:
+        return std::max(figures.powerR1, figures.powerR2) <= *bound;
+    case Limit::kMaxOutputResistance:
+        break;
+    }
+    return figures.outputResistance <= *bound;
+}
+
+bool MeetsAll(const DividerLimits& limits, const DividerFigures& figures) {
+    return std::all_of(kAllLimits.begin(), kAllLimits.end(),
+                       [&](Limit limit) { return Meets(limit, limits, figures); });
+}
+
+} // namespace dravelin::finder

@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "solver/finder/search_plan.h"
+
+#include "solver/finder/divider_rank.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace dravelin::finder {
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// A relative 1e-9 either way: far beyond the few units in the last place by
+// which a computed bound can miss the exact one.
+constexpr double kHair = 1e-9;
+double Lower(double x) {
+    return x * (1.0 - kHair);
+}
+double Higher(double x) {
+    return x * (1.0 + kHair);
+}
+
+// Divider mode: the values of the other leg that give a ratio within
+// [lowRatio, highRatio] with the bounded leg in `bounded`. R2' = R1 * rho /
+// (1 - rho) rises with R1 and rho; R2 = 1 / (1 / R2' - 1 / RL) under a load,
+// open above once R2' reaches RL.
+ValueRange OtherLegOfRatio(const FinderRequest& request, bool otherIsR2, ValueRange bounded,
+                           double d) {
+    const double q = request.u2 / request.u1;
+    const double lowRatio = Lower(q * (1.0 - d));
+    const double highRatio = Higher(q * (1.0 + d));
+    const double load = request.load.value_or(0.0);
+    if (otherIsR2) {
+        const double lowSeen = Lower(bounded.low * (lowRatio / (1.0 - lowRatio)));
+        const double highSeen =
+            highRatio < 1.0 ? Higher(bounded.high * (highRatio / (1.0 - highRatio))) : kInfinity;
+        if (!(load > 0.0)) {
+            return {lowSeen, highSeen};
+        }
+        if (lowSeen >= load) {
+            return {kInfinity, kInfinity};
+        }
+        const double high =
+            highSeen < load ? Higher(1.0 / (1.0 / Higher(highSeen) - 1.0 / load)) : kInfinity;
+        return {Lower(1.0 / (1.0 / Lower(lowSeen) - 1.0 / load)), high};
+    }
+    const double lowSeen = Lower(LoadedLeg(bounded.low, load));
+    const double highSeen = Higher(LoadedLeg(bounded.high, load));
+    const double low = highRatio < 1.0 ? Lower(lowSeen * ((1.0 - highRatio) / highRatio)) : 0.0;
+    return {low, Higher(highSeen * ((1.0 - lowRatio) / lowRatio))};
+}
+
+// Regulator mode. Vout = vref * (1 + x / y) + i * x solved for x:
+// (V - vref) / (vref / y + i), rising with V and y while the denominator is
+// positive, and no x at all once it is not (the coefficient of x is then
+// negative, Vout stays below vref). The bounds of x for y within
+// [yLow, yHigh] and V within [vLow, vHigh].
+ValueRange SolvedForScaled(double vref, double i, double yLow, double yHigh, double vLow,
+                           double vHigh) {
+    ValueRange x;
+    const double lowDenominator = vref / yLow + i;
+    if (vLow - vref <= 0.0) {
+        x.low = 0.0;
+    } else if (lowDenominator <= 0.0) {
+        return {kInfinity, kInfinity};
+    } else {
+        x.low = Lower((vLow - vref) / lowDenominator);
+    }
+    const double highDenominator = vref / yHigh + i;
+    x.high = highDenominator > 0.0 ? Higher((vHigh - vref) / highDenominator) : kInfinity;
+    return x;
+}
+
+// The same solved for y: vref / ((V - vref) / x - i), positive only while
+// the denominator is. The denominator rises with V (1 / x > 0) and moves
+// with x as V - vref has it, so its extremes over the box lie at its
+// corners: the largest gives the lowest y, the smallest the highest.
+ValueRange SolvedForDivisor(double vref, double i, double xLow, double xHigh, double vLow,
+                            double vHigh) {
+    const double largest = std::max((vHigh - vref) / xLow, (vHigh - vref) / xHigh) - i;
+    if (largest <= 0.0) {
+        return {kInfinity, kInfinity};
+    }
+    const double smallest = std::min((vLow - vref) / xLow, (vLow - vref) / xHigh) - i;
+    return {Lower(vref / largest), smallest > 0.0 ? Higher(vref / smallest) : kInfinity};
+}
+
+// Regulator mode: the other leg's values for Vout within the deviation d.
+// At the bottom Vout = vref * (1 + R1 / R2) + i * R1, at the top the same
+// with the legs swapped.
+ValueRange OtherLegOfVout(const RegulatorTarget& t, bool otherIsR2, ValueRange bounded, double d) {
+    const double vLow = Lower(t.vout * (1.0 - d));
+    const double vHigh = Higher(t.vout * (1.0 + d));
+    const bool otherScales = (t.reference == ReferenceSide::kBottom) != otherIsR2;
+    return otherScales
+               ? SolvedForScaled(t.vref, t.pinCurrent, bounded.low, bounded.high, vLow, vHigh)
+               : SolvedForDivisor(t.vref, t.pinCurrent, bounded.low, bounded.high, vLow, vHigh);
+}
+
+void Intersect(ValueRange& range, ValueRange with) {
+    range.low = std::max(range.low, with.low);
+    range.high = std::min(range.high, with.high);
+}
+
+// The window without one: see SearchPlan.
+void DeriveWindow(const FinderRequest& request, SearchPlan& plan) {
+    if (BoundedOnBothEnds(request.r1) && BoundedOnBothEnds(request.r2)) {
+        plan.window =
+            WindowBetween(Lower(plan.r1.low + plan.r2.low), Higher(plan.r1.high + plan.r2.high));
+        return;
+    }
+    const double d = request.maxDeviation.value_or(kDerivedDeviation);
+    plan.maxDeviation = d;
+    const bool otherIsR2 = BoundedOnBothEnds(request.r1);
+    const ValueRange bounded = otherIsR2 ? plan.r1 : plan.r2;
+    ValueRange other = request.regulator ? OtherLegOfVout(*request.regulator, otherIsR2, bounded, d)
+                                         : OtherLegOfRatio(request, otherIsR2, bounded, d);
+    if (other.low == kInfinity) {
+        plan.noLegFits = true;
+        plan.window = WindowBetween(bounded.low, bounded.high);
+        return;
+    }
+    other.high = std::min(other.high, kOpenLegSpan * bounded.high);
+    Intersect(otherIsR2 ? plan.r2 : plan.r1, other);
+    plan.window = WindowBetween(Lower(bounded.low + other.low), Higher(bounded.high + other.high));
+}
+
+void TightenForDivider(const FinderRequest& request, SearchPlan& plan) {
+    const DividerLimits& limits = request.limits;
+    const double u = std::fabs(request.u1);
+    const bool loaded = request.load.has_value();
+    if (limits.maxCurrent) {
+        plan.rmin = std::max(plan.rmin, Lower(u / *limits.maxCurrent));
+    }
+    if (limits.minCurrent) {
+        const double reach = Higher(u / *limits.minCurrent);
+        plan.r1.high = std::min(plan.r1.high, reach);
+        if (!loaded) {
+            plan.rmax = std::min(plan.rmax, reach);
+        }
+    }
+    if (limits.maxPower && !loaded) {
+        plan.rmin = std::max(plan.rmin, Lower(u * u / (4.0 * *limits.maxPower)));
+    }
+}
+
+void TightenForRegulator(const FinderRequest& request, SearchPlan& plan) {
+    const DividerLimits& limits = request.limits;
+    const RegulatorTarget& t = *request.regulator;
+    const bool bottom = t.reference == ReferenceSide::kBottom;
+    if (limits.maxPower) {
+        // The leg across the reference: its largest part carries at least
+        // half of vref^2 / R.
+        ValueRange& across = bottom ? plan.r2 : plan.r1;
+        across.low = std::max(across.low, Lower(t.vref * t.vref / (2.0 * *limits.maxPower)));
+    }
+    if (!bottom) {
+        if (limits.maxCurrent) {
+            plan.r1.low = std::max(plan.r1.low, Lower(t.vref / *limits.maxCurrent));
+        }
+        if (limits.minCurrent) {
+            plan.r1.high = std::min(plan.r1.high, Higher(t.vref / *limits.minCurrent));
+        }
+        return;
+    }
+    if (!plan.maxDeviation) {
+        return;
+    }
+    // |vout' - vref| within the deviation.
+    const double d = *plan.maxDeviation;
+    const double vLow = Lower(t.vout * (1.0 - d));
+    const double vHigh = Higher(t.vout * (1.0 + d));
+    if (limits.maxCurrent && vLow > t.vref) {
+        plan.r1.low = std::max(plan.r1.low, Lower((vLow - t.vref) / *limits.maxCurrent));
+    }
+    if (limits.minCurrent) {
+        const double largest = std::max(vHigh - t.vref, t.vref - vLow);
+        plan.r1.high = std::min(plan.r1.high, Higher(largest / *limits.minCurrent));
+    }
+}
+
+} // namespace
+
+RequestFault PlanSearch(const FinderRequest& request, SearchPlan& plan) {
+    plan = SearchPlan{};
+    plan.r1 = RangeOf(request.r1);
+    plan.r2 = RangeOf(request.r2);
+    plan.share = request.regulator ? request.regulator->vref / request.regulator->vout
+                                   : request.u2 / request.u1;
+    plan.maxDeviation = request.maxDeviation;
+    if (request.window) {
+        plan.window = *request.window;
+    } else {
+        DeriveWindow(request, plan);
+        const TotalWindow& w = plan.window;
+        if (!(w.rmin >= kLowestTotal && w.rmax <= kHighestTotal)) {
+            return RequestFault::kWindowOutOfRange;
+        }
+    }
+    plan.rmin = plan.window.rmin;
+    plan.rmax = plan.window.rmax;
+    if (request.regulator) {
+        TightenForRegulator(request, plan);
+    } else {
+        TightenForDivider(request, plan);
+    }
+    return RequestFault::kNone;
+}
+
+} // namespace dravelin::finder
