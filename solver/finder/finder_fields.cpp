@@ -417,11 +417,7 @@ FinderFieldReading ReadFinderFields(const FinderFieldTexts& texts) {
         if (vrefTolerance) {
             target.vrefTolerance = *vrefTolerance / 100.0;
         }
-        request.regulator = target;
-        // The divider sees Vout at its top and Vref at its tap; the finder
-        // reads the regulator's target, these only keep the pair valid.
-        request.u1 = *vout;
-        request.u2 = *vref;
+        request.regulator = target; // u1, u2 and load stay unset, as the finder wants
     } else {
         request.u1 = *u1;
         request.u2 = *u2;

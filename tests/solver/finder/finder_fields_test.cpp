@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -201,6 +202,20 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const FinderRequest& r) { return r.limits.maxPower == 250e-3; }},
         ReadCase{"max Rout", [](FinderFieldTexts& f) { f.maxOutputResistance = "10k"; },
                  [](const FinderRequest& r) { return r.limits.maxOutputResistance == 10e3; }},
+        ReadCase{"no Rges with R2 fixed",
+                 [](FinderFieldTexts& f) {
+                     f.rges = "";
+                     f.window = "kein Wert: nicht gelesen";
+                     f.r2Fixed = "10k";
+                 },
+                 [](const FinderRequest& r) { return !r.window && r.r2.fixed == 10e3; }},
+        ReadCase{"no Rges with both ends of R1",
+                 [](FinderFieldTexts& f) {
+                     f.rges = " ";
+                     f.r1Min = "120";
+                     f.r1Max = "240";
+                 },
+                 [](const FinderRequest& r) { return !r.window && r.r1.max == 240.0; }},
         ReadCase{"show all", [](FinderFieldTexts& f) { f.showAll = true; },
                  [](const FinderRequest& r) { return r.showAll; }},
         ReadCase{"regulator, reference bottom",
@@ -238,6 +253,120 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const FinderRequest& r) {
                      return r.regulator && r.regulator->pinCurrent == -1e-6;
                  }}));
+
+struct RefusalCase {
+    const char* what;
+    void (*change)(FinderFieldTexts&);
+    RequestFault refusal;
+    std::vector<FinderField> fields;
+    const char* reason;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class FinderFieldRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+// The finder refuses values that read well; every field the refusal names is
+// marked, each with the same reason.
+TEST_P(FinderFieldRefusalTest, MarksEveryFieldTheRefusalNames) {
+    FinderFieldTexts texts = Valid();
+    GetParam().change(texts);
+    const FinderFieldReading reading = ReadFinderFields(texts);
+    EXPECT_FALSE(reading.request.has_value());
+    std::vector<FinderField> marked;
+    for (const auto& [field, fault] : reading.faults) {
+        marked.push_back(field);
+        EXPECT_EQ(fault.kind, FieldFaultKind::kRefused);
+        EXPECT_EQ(fault.refusal, GetParam().refusal);
+        EXPECT_EQ(FieldFaultReason(fault), GetParam().reason);
+    }
+    std::vector<FinderField> expected = GetParam().fields;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(marked, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NewFields, FinderFieldRefusalTest,
+    ::testing::Values(RefusalCase{"R1 fixed with R1 max",
+                                  [](FinderFieldTexts& f) {
+                                      f.r1Fixed = "4k7";
+                                      f.r1Max = "10k";
+                                  },
+                                  RequestFault::kR1Conflict,
+                                  {FinderField::kR1Fixed, FinderField::kR1Max},
+                                  "R1 fest und R1 min/max schließen sich aus."},
+                      RefusalCase{"R1 min above R1 max",
+                                  [](FinderFieldTexts& f) {
+                                      f.r1Min = "240";
+                                      f.r1Max = "120";
+                                  },
+                                  RequestFault::kR1Conflict,
+                                  {FinderField::kR1Min, FinderField::kR1Max},
+                                  "R1 min liegt über R1 max."},
+                      RefusalCase{"R2 fixed with both ends",
+                                  [](FinderFieldTexts& f) {
+                                      f.r2Fixed = "10k";
+                                      f.r2Min = "1k";
+                                      f.r2Max = "100k";
+                                  },
+                                  RequestFault::kR2Conflict,
+                                  {FinderField::kR2Fixed, FinderField::kR2Min, FinderField::kR2Max},
+                                  "R2 fest und R2 min/max schließen sich aus."},
+                      RefusalCase{"R2 min above R2 max, no Rges",
+                                  [](FinderFieldTexts& f) {
+                                      f.rges = "";
+                                      f.r2Min = "2k";
+                                      f.r2Max = "1k";
+                                  },
+                                  RequestFault::kR2Conflict,
+                                  {FinderField::kR2Min, FinderField::kR2Max},
+                                  "R2 min liegt über R2 max."},
+                      RefusalCase{"R2 min zero",
+                                  [](FinderFieldTexts& f) {
+                                      f.r1Max = "20k";
+                                      f.r2Min = "0";
+                                  },
+                                  RequestFault::kBadLegValue,
+                                  {FinderField::kR2Min},
+                                  "Der Widerstand muss größer als 0 Ohm sein."},
+                      RefusalCase{
+                          "R1 fixed beyond the window",
+                          [](FinderFieldTexts& f) { f.r1Fixed = "1M"; },
+                          RequestFault::kLegsOutsideWindow,
+                          {FinderField::kRges},
+                          "Mit den Grenzen für R1 und R2 liegt keine Summe im Fenster um Rges."},
+                      RefusalCase{"min current above max current",
+                                  [](FinderFieldTexts& f) {
+                                      f.minCurrent = "2m";
+                                      f.maxCurrent = "1m";
+                                  },
+                                  RequestFault::kCurrentConflict,
+                                  {FinderField::kMinCurrent, FinderField::kMaxCurrent},
+                                  "Strom min liegt über Strom max."},
+                      RefusalCase{"max power zero",
+                                  [](FinderFieldTexts& f) { f.maxPower = "0"; },
+                                  RequestFault::kBadLimit,
+                                  {FinderField::kMaxPower},
+                                  "Die Grenze muss größer als 0 sein."},
+                      RefusalCase{"max Rout negative, max current good",
+                                  [](FinderFieldTexts& f) {
+                                      f.maxCurrent = "1m";
+                                      f.maxOutputResistance = "-1k";
+                                  },
+                                  RequestFault::kBadLimit,
+                                  {FinderField::kMaxOutputResistance},
+                                  "Die Grenze muss größer als 0 sein."},
+                      RefusalCase{"Vref above Vout",
+                                  [](FinderFieldTexts& f) {
+                                      f.mode = FinderMode::kRegulator;
+                                      f.vout = "3.3";
+                                      f.vref = "5";
+                                  },
+                                  RequestFault::kBadRegulator,
+                                  {FinderField::kVout, FinderField::kVref},
+                                  "Vref muss echt zwischen 0 und Vout liegen."}));
 
 struct ReasonCase {
     RequestFault refusal;
