@@ -21,4 +21,4 @@ cli=build/release/cli/dravelin-cli
 
 (cd web && npm ci --no-audit --no-fund)
 node --disable-warning=MODULE_TYPELESS_PACKAGE_JSON tests/web/compare_engines.cjs "$cli" build/wasm/site 20000 200
-node tests/web/browser_test.cjs "$cli" build/wasm/site build/wasm/screenshots
+node --disable-warning=MODULE_TYPELESS_PACKAGE_JSON tests/web/browser_test.cjs "$cli" build/wasm/site build/wasm/screenshots

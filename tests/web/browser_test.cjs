@@ -63,7 +63,7 @@ function nativeLegs(list) {
 // R1 and R2 of every row of the page's table (after its number column).
 async function pageLegs(page) {
   return page.$$eval("#find-table tr.row", (rows) =>
-    rows.map((row) => `${row.cells[1].textContent} | ${row.cells[2].textContent}`));
+    rows.map((row) => `${row.cells[1].textContent} | ${row.cells[2].textContent}`.replace(/\u00a0/g, " ")));
 }
 
 async function setField(page, selector, text) {
@@ -249,7 +249,8 @@ async function checkNumbersAndSections(page, name) {
 // "Alle zeigen" lists the rows that more parts do not improve, marked: as
 // many as the sections said they left out without it.
 async function checkShowAll(page, requestText) {
-  const state = formState({ u1: "12", u2: "3.3", rges: "10k", rows: "10" }, { pairs: true, series: "24" });
+  // Two single parts meet U2 = U1 / 2 exactly: no row of more parts is closer.
+  const state = formState({ u1: "12", u2: "6", rges: "10k" }, { pairs: true, series: "24" });
   await fillFinder(page, state);
   const notes = await page.$$eval("#find-table td.note", (cells) => cells.map((c) => c.textContent));
   const leftOut = notes.map((note) => Number((/(\d+)/.exec(note) || [0, 0])[1])).reduce((a, b) => a + b, 0);
@@ -260,6 +261,19 @@ async function checkShowAll(page, requestText) {
   const answer = await engineAnswer(page, requestText, { ...state, showAll: true });
   const engineMarks = answer.split("\n").filter((line) => line === "mark").length;
   check(engineMarks === marked, "the marked rows are the engine's", `${engineMarks} against ${marked}`);
+}
+
+// A section without a divider within the largest deviation stays, saying so.
+async function checkEmptySection(page) {
+  await fillFinder(page, formState({ u1: "12", u2: "3.3", rges: "10k", maxDeviation: "0.05" },
+    { pairs: true, series: "6" }));
+  const sections = await page.$$eval("#find-table tbody", (bodies) => bodies.map((body) => ({
+    heading: body.querySelector("th").textContent, note: body.querySelector("td.note")?.textContent ?? "",
+    rows: body.querySelectorAll("tr.row").length })));
+  const two = sections.find((section) => section.heading === "2 Widerstände");
+  check(two !== undefined && two.rows === 0 && two.note === "keiner innerhalb max. Abweichung" &&
+    sections.some((section) => section.rows > 0),
+  "an empty section says \"keiner innerhalb max. Abweichung\"", JSON.stringify(sections));
 }
 
 // A conflict is refused with the engine's reason on each field it names,
@@ -290,7 +304,7 @@ async function checkConflict(page, requestText) {
 // the counts the command line gives.
 async function checkNothingFits(page, requestText, cliKnows) {
   const state = formState({ u1: "24", u2: "3", rges: "300k", window: "20", load: "100k", maxCurrent: "100u",
-    maxOutputResistance: "1k" });
+    maxOutputResistance: "10k", maxDeviation: "5" });
   await fillFinder(page, state);
   const shown = await page.evaluate(() => ({ state: document.getElementById("finder").dataset.state,
     text: document.getElementById("find-nothing").textContent,
@@ -460,6 +474,7 @@ async function run(url, server) {
   await checkModeSwitch(page);
   const engineer = await checkEngineerSearches(page, finderRequestText, cliKnows);
   await checkShowAll(page, finderRequestText);
+  await checkEmptySection(page);
   await checkConflict(page, finderRequestText);
   fs.mkdirSync(shots, { recursive: true });
   await checkNothingFits(page, finderRequestText, cliKnows);

@@ -9,6 +9,7 @@
 #include "solver/finder/finder_table.h"
 #include "solver/finder/finder_text.h"
 #include "solver/windows1252.h"
+#include "web/bridge/shown_sections.h"
 
 #include <array>
 #include <optional>
@@ -95,7 +96,11 @@ std::string AnswerFinderFields(const FinderFieldTexts& texts) {
                   (column.number ? "1" : "0") + "\n";
     }
     answer += "copyheadings" + Tabbed(finder::CopyHeadings(request)) + "\n";
-    for (const finder::FinderSection& section : result.sections) {
+    // Sections only with a result: when nothing is found, the message says why.
+    const std::vector<finder::FinderSection> sections = result.status == FinderStatus::kFound
+                                                            ? ShownSections(request, result)
+                                                            : std::vector<finder::FinderSection>();
+    for (const finder::FinderSection& section : sections) {
         answer += "section\t" + std::to_string(section.parts) + "\t" +
                   Utf8(finder::SectionHeading(section.parts)) + "\n";
         const std::string note = finder::SectionNote(request, section);

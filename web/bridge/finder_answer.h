@@ -15,7 +15,8 @@ namespace dravelin::web {
 //   chart <wanted voltage> <max deviation or empty>
 //   column <heading> <title> <1|0>    each column of the table, in order (1: a figure)
 //   copyheadings <cells>              the heading row of the copy
-//   section <parts> <heading>         before the rows of each section
+//   section <parts> <heading>         before the rows of each section searched
+//                                     (shown_sections.h), also one without rows
 //   note <text>                       under a section's heading, when it has one
 //   row <parts> <low> <voltage> <high> <cells>   the chart's bar as exact doubles,
 //                                     then one readable cell per column
