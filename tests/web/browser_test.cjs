@@ -324,7 +324,6 @@ async function checkNothingFits(page, requestText, cliKnows) {
     check(counts.length === 2, "nothing fits: a count for each limit", shown.text);
     console.log("note: this dravelin-cli lacks the new options; its nothing-fits counts were not compared");
   }
-  return state;
 }
 
 async function run(url, server) {
@@ -499,13 +498,8 @@ async function run(url, server) {
     await page.click("#calc-pair-r1");
   }
   await page.keyboard.press("Enter");
-  await finderUpdate(page, async () => {
-    await page.select("#find-series", "24");
-    for (const [name, value] of [["u1", "12"], ["u2", "3.3"], ["rges", "10k"], ["window", "10"],
-      ["tolerance", "1"], ["rows", "3"], ["max-deviation", "1"]]) {
-      await setField(page, `#find-${name}`, value);
-    }
-  });
+  await fillFinder(page, formState({ u1: "12", u2: "3.3", rges: "10k", rows: "3", maxDeviation: "1" }, { pairs: true }));
+  await page.$eval("#find-bounds", (details) => { details.open = false; });
   fs.mkdirSync(shots, { recursive: true });
   for (const width of [1280, 375]) {
     await page.setViewport({ width, height: width === 375 ? 812 : 900 });

@@ -251,6 +251,7 @@ export function setUpFinder(wasmModule) {
     nothing.textContent = none ? answer.message : "";
     nothing.hidden = !none;
     tableScroll.hidden = none;
+    svg.closest("figure").hidden = none;
     message.textContent = answer.status === "found" ? ""
       : none ? "Kein Teiler gefunden."
         : "Diese Anfrage kann nicht gesucht werden.";
