@@ -145,17 +145,21 @@ std::vector<double> PartsOf(const FinderRequest& request, const SearchPlan& plan
     return WithoutExcluded(std::move(parts), request.excluded);
 }
 
-// The largest leg any table of parts needs: none beyond the totals
-// visited, nor beyond the range of a leg that is not fixed.
+// The largest leg any table of parts needs: a leg that is not fixed lies
+// within its range and leaves at least the other leg's lowest value to the
+// largest total visited (a relative 1e-9 more, for the rounded sum).
 double LegsUpTo(const FinderRequest& request, const SearchPlan& plan) {
+    const auto upTo = [&](const ValueRange& leg, const ValueRange& other) {
+        return std::min({leg.high, plan.rmax, (plan.rmax - other.low) * (1.0 + 1e-9)});
+    };
     double largest = 0.0;
     if (!request.r1.fixed) {
-        largest = std::max(largest, plan.r1.high);
+        largest = std::max(largest, upTo(plan.r1, plan.r2));
     }
     if (!request.r2.fixed) {
-        largest = std::max(largest, plan.r2.high);
+        largest = std::max(largest, upTo(plan.r2, plan.r1));
     }
-    return std::min(largest, plan.rmax);
+    return largest;
 }
 
 // Pairs are needed when pairs are allowed and a leg is not fixed.
@@ -315,10 +319,12 @@ FinderResult Search(const FinderRequest& request, const SearchPlan& plan, std::v
     }
     std::vector<std::vector<double>> buckets;
     for (const Section& section : sections) {
+        bool tooMuchWork = false;
         const std::optional<std::vector<RankKey>> keys =
-            SearchSection(section.pairings, query, stop);
+            SearchSection(section.pairings, query, stop, &tooMuchWork);
         if (!keys) {
-            result.status = FinderStatus::kCancelled;
+            result.status = tooMuchWork ? FinderStatus::kInvalid : FinderStatus::kCancelled;
+            result.fault = tooMuchWork ? RequestFault::kTooMuchWork : RequestFault::kNone;
             result.sections.clear();
             return result;
         }

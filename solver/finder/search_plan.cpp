@@ -145,6 +145,20 @@ void TightenForDivider(const FinderRequest& request, SearchPlan& plan) {
     if (limits.maxPower && !loaded) {
         plan.rmin = std::max(plan.rmin, Lower(u * u / (4.0 * *limits.maxPower)));
     }
+    if (limits.maxPower && plan.maxDeviation) {
+        // Within the deviation R2 has at least q (1 - d) U across it and R1
+        // at least U (1 - q (1 + d)), load or not; a leg's largest part
+        // carries at least half of V^2 / R.
+        const double q = request.u2 / request.u1;
+        const double d = *plan.maxDeviation;
+        const double acrossR2 = Lower(q * (1.0 - d) * u);
+        const double acrossR1 = Lower((1.0 - Higher(q * (1.0 + d))) * u);
+        const double twice = 2.0 * *limits.maxPower;
+        plan.r2.low = std::max(plan.r2.low, Lower(acrossR2 * acrossR2 / twice));
+        if (acrossR1 > 0.0) {
+            plan.r1.low = std::max(plan.r1.low, Lower(acrossR1 * acrossR1 / twice));
+        }
+    }
 }
 
 void TightenForRegulator(const FinderRequest& request, SearchPlan& plan) {

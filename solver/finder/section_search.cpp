@@ -22,6 +22,12 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // within a millisecond.
 constexpr std::size_t kStepsPerStopCheck = 1024;
 
+// With limits, the dividers the limits turn away do not fill the rows, so
+// they cannot end the walks early; a search that meets more dividers than
+// this (some tenths of a second) is given up as too much work, the same way
+// for the same request.
+constexpr std::size_t kMaxLimitedOffers = 2'000'000;
+
 // The stream list is first pruned at this size.
 constexpr std::size_t kFirstPrune = 4096;
 
@@ -122,16 +128,18 @@ public:
     // The rows, best first: streams from every pairing, then their merge.
     std::optional<std::vector<RankKey>> Run(const compat::stop_token& stop) {
         for (std::size_t p = 0; p < pairings_.size(); ++p) {
-            if (!CollectStreams(static_cast<std::uint8_t>(p), stop)) {
+            if (!CollectStreams(static_cast<std::uint8_t>(p), stop) || tooMuchWork_) {
                 return std::nullopt;
             }
         }
         DropStreamsBeyondLimit();
-        if (!MergeStreams(stop)) {
+        if (!MergeStreams(stop) || tooMuchWork_) {
             return std::nullopt;
         }
         return std::move(best_).Sorted();
     }
+
+    bool TooMuchWork() const { return tooMuchWork_; }
 
 private:
     // The R1 and R2 runs of one pairing, and the runs within the legs'
@@ -382,7 +390,8 @@ private:
                     ++lo;
                 }
             }
-            if (upward ? hi <= first || TotalTooHigh(r1) : lo >= end || TotalTooLow(r1)) {
+            if (tooMuchWork_ ||
+                (upward ? hi <= first || TotalTooHigh(r1) : lo >= end || TotalTooLow(r1))) {
                 break; // the same holds for every R1 further on
             }
             const std::size_t stretchEnd =
@@ -528,7 +537,7 @@ private:
     bool MergeStreams(const compat::stop_token& stop) {
         std::make_heap(streams_.begin(), streams_.end(), LaterStream{});
         std::size_t popped = 0;
-        while (!streams_.empty()) {
+        while (!streams_.empty() && !tooMuchWork_) {
             if (++popped % kStepsPerStopCheck == 0 && stop.stop_requested()) {
                 return false;
             }
@@ -574,6 +583,10 @@ private:
         if (query_.maxDeviation && !WithinMaxDeviation(Measure(r1, r2))) {
             return;
         }
+        if (query_.accepts && ++limitedOffers_ > kMaxLimitedOffers) {
+            tooMuchWork_ = true;
+            return;
+        }
         const double total = r1 + r2;
         RankKey key{RatioBucket(error, width_),
                     PartCount(r1Runs.Leg(r1Runs.Begin(i))) + PartCount(r2Runs.Leg(r2Runs.Begin(j))),
@@ -615,15 +628,22 @@ private:
     TopKeys best_;
     std::vector<Stream> streams_;
     std::size_t pruneAt_ = kFirstPrune;
+    std::size_t limitedOffers_ = 0;
+    bool tooMuchWork_ = false;
 };
 
 } // namespace
 
 std::optional<std::vector<RankKey>> SearchSection(std::span<const LegPairing> pairings,
                                                   const SectionQuery& query,
-                                                  const compat::stop_token& stop) {
+                                                  const compat::stop_token& stop,
+                                                  bool* tooMuchWork) {
     Search search(pairings, query);
-    return search.Run(stop);
+    std::optional<std::vector<RankKey>> rows = search.Run(stop);
+    if (tooMuchWork) {
+        *tooMuchWork = search.TooMuchWork();
+    }
+    return rows;
 }
 
 } // namespace dravelin::finder

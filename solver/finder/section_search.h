@@ -50,9 +50,11 @@ struct SectionQuery {
 };
 
 // The `top` best dividers over the pairings, best first, as rank keys; no
-// value when `stop` was requested during the search.
+// value when `stop` was requested during the search, or when with limits
+// it met too many dividers (then *tooMuchWork is set).
 std::optional<std::vector<RankKey>> SearchSection(std::span<const LegPairing> pairings,
                                                   const SectionQuery& query,
-                                                  const compat::stop_token& stop);
+                                                  const compat::stop_token& stop,
+                                                  bool* tooMuchWork = nullptr);
 
 } // namespace dravelin::finder

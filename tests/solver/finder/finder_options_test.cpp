@@ -6,6 +6,7 @@
 
 #include "brute_force.h"
 #include "section_match.h"
+#include "solver/finder/search_plan.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +193,9 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"MaxOutputResistanceLoad",
                    Limited(Loaded(In(Divider(6, 12, 5, true, 10), kWide), 20000),
                            MaxOutputResistance(2200))},
+        OptionCase{"MaxPowerLoadDeviation",
+                   Limited(Deviation(Loaded(In(Divider(6, 12, 5, true, 10), kWide), 20000), 0.02),
+                           MaxPower(5e-3))},
         OptionCase{"EveryLimitWindowless",
                    Limited(R2Within(Divider(6, 24, 3, true, 10), 1000, 10000),
                            DividerLimits{0.5e-3, 3e-3, 0.05, 5000})}),
@@ -247,6 +251,42 @@ INSTANTIATE_TEST_SUITE_P(
                              WindowAround(12, 50)),
                           false)}),
     [](const auto& c) { return std::string(c.param.name); });
+
+// Without a window, 10 V to 9.5 V with R1 = 100: within 10 % the ratio may
+// reach 1, so R2 is open above and capped at kOpenLegSpan times R1. The
+// rows (all of them, E3 singles) are those of the same request with that
+// cap as R2's maximum, and fewer than with a cap far higher, which lets in
+// the E3 parts of the decades above 100 k.
+TEST(WithoutWindow, AnOpenLegIsCappedAtItsSpan) {
+    const FinderRequest open = R1Is(Divider(3, 10, 9.5, false, kMaxTop), 100);
+    const FinderRequest capped = R2Within(open, std::nullopt, kOpenLegSpan * 100);
+    const FinderResult result = FindDividers(open);
+    ASSERT_EQ(result.status, FinderStatus::kFound);
+    const std::vector<FinderSection> expected = testing::BruteForceSections(capped);
+    testing::ExpectSameSections(result.sections, expected);
+    const std::vector<FinderSection> wider =
+        testing::BruteForceSections(R2Within(open, std::nullopt, 1e9));
+    ASSERT_EQ(wider.size(), 1u);
+    ASSERT_EQ(result.sections.size(), 1u);
+    EXPECT_GT(wider[0].dividers.size(), result.sections[0].dividers.size());
+}
+
+// Under a load R2' = R2 || RL stays below RL: a ratio that needs R2' above
+// RL has no R2 at all; one that reaches RL only at its upper end leaves R2
+// open above, capped.
+TEST(WithoutWindow, ALoadBoundsWhatR2CanGive) {
+    // 10 V to 6 V with R1 = 1 k needs R2' of 1.5 k give or take 10 %.
+    const FinderRequest none = Loaded(R1Is(Divider(12, 10, 6, false, 5), 1000), 1000);
+    ASSERT_EQ(CheckRequest(none), RequestFault::kNone);
+    EXPECT_EQ(FindDividers(none).status, FinderStatus::kNoCandidate);
+    // 10 V to 9 V with R1 = 1 k and 10 k across R2: R2' from 4.3 k up to
+    // 99 k, beyond the load.
+    const FinderRequest open = Loaded(R1Is(Divider(12, 10, 9, true, 10), 1000), 10000);
+    const FinderResult result = FindDividers(open);
+    ASSERT_EQ(result.status, FinderStatus::kFound);
+    testing::ExpectSameSections(result.sections,
+                                testing::BruteForceSections(R2Within(open, std::nullopt, 1e6)));
+}
 
 } // namespace
 } // namespace dravelin::finder

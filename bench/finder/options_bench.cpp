@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Time of finder searches with the options engineers specify dividers by:
+// a fixed or bounded leg against the same request without, a regulator's
+// feedback divider against the divider of the same ratio, and limits that
+// reject nearly every divider.
+
+#include "solver/finder/find_dividers.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using dravelin::finder::FinderRequest;
+using dravelin::finder::FinderStatus;
+using dravelin::finder::ReferenceSide;
+using dravelin::finder::RegulatorTarget;
+using dravelin::finder::WindowAround;
+
+// E192 pairs, five rows, every row shown: the work of the search alone.
+FinderRequest E192Pairs(double u1, double u2) {
+    FinderRequest r;
+    r.seriesSize = 192;
+    r.u1 = u1;
+    r.u2 = u2;
+    r.window = WindowAround(10000.0, 10.0);
+    r.allowPairs = true;
+    r.showAll = true;
+    return r;
+}
+
+// The counter "refused" is 1 when the search gave up as too much work.
+void RunSearch(benchmark::State& state, const FinderRequest& request) {
+    bool refused = false;
+    for (auto _ : state) {
+        auto result = dravelin::finder::FindDividers(request);
+        refused = result.fault == dravelin::finder::RequestFault::kTooMuchWork;
+        if ((result.status == FinderStatus::kInvalid && !refused) ||
+            result.status == FinderStatus::kCancelled) {
+            state.SkipWithError("the request was not searched");
+            break;
+        }
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["refused"] = refused ? 1.0 : 0.0;
+}
+
+// 12 V to 5 V, 10 k +- 10 %: the reference for the legs below.
+void BM_LegsFree(benchmark::State& state) {
+    RunSearch(state, E192Pairs(12.0, 5.0));
+}
+BENCHMARK(BM_LegsFree)->Unit(benchmark::kMillisecond);
+
+void BM_LegsR2Fixed(benchmark::State& state) {
+    FinderRequest r = E192Pairs(12.0, 5.0);
+    r.r2.fixed = 4120.0;
+    RunSearch(state, r);
+}
+BENCHMARK(BM_LegsR2Fixed)->Unit(benchmark::kMillisecond);
+
+void BM_LegsR2FixedNoWindow(benchmark::State& state) {
+    FinderRequest r = E192Pairs(12.0, 5.0);
+    r.window.reset();
+    r.r2.fixed = 4120.0;
+    RunSearch(state, r);
+}
+BENCHMARK(BM_LegsR2FixedNoWindow)->Unit(benchmark::kMillisecond);
+
+void BM_LegsR1Range(benchmark::State& state) {
+    FinderRequest r = E192Pairs(12.0, 5.0);
+    r.r1.min = 5000.0;
+    r.r1.max = 6000.0;
+    RunSearch(state, r);
+}
+BENCHMARK(BM_LegsR1Range)->Unit(benchmark::kMillisecond);
+
+void BM_LegsR1RangeNoWindow(benchmark::State& state) {
+    FinderRequest r = E192Pairs(12.0, 5.0);
+    r.window.reset();
+    r.r1.min = 5000.0;
+    r.r1.max = 6000.0;
+    RunSearch(state, r);
+}
+BENCHMARK(BM_LegsR1RangeNoWindow)->Unit(benchmark::kMillisecond);
+
+// 5 V from 1.25 V: the divider of ratio 0.25 as the reference.
+void BM_RegulatorDividerOfTheSameRatio(benchmark::State& state) {
+    RunSearch(state, E192Pairs(5.0, 1.25));
+}
+BENCHMARK(BM_RegulatorDividerOfTheSameRatio)->Unit(benchmark::kMillisecond);
+
+FinderRequest FiveFromOneQuarter(ReferenceSide side, double pin) {
+    FinderRequest r = E192Pairs(0.0, 0.0);
+    r.regulator = RegulatorTarget{5.0, 1.25, side, pin, std::nullopt};
+    return r;
+}
+
+void BM_RegulatorBottom(benchmark::State& state) {
+    RunSearch(state, FiveFromOneQuarter(ReferenceSide::kBottom, 0.0));
+}
+BENCHMARK(BM_RegulatorBottom)->Unit(benchmark::kMillisecond);
+
+void BM_RegulatorBottomPinCurrent(benchmark::State& state) {
+    RunSearch(state, FiveFromOneQuarter(ReferenceSide::kBottom, 2e-6));
+}
+BENCHMARK(BM_RegulatorBottomPinCurrent)->Unit(benchmark::kMillisecond);
+
+void BM_RegulatorTop(benchmark::State& state) {
+    RunSearch(state, FiveFromOneQuarter(ReferenceSide::kTop, 0.0));
+}
+BENCHMARK(BM_RegulatorTop)->Unit(benchmark::kMillisecond);
+
+void BM_RegulatorTopPinCurrent(benchmark::State& state) {
+    RunSearch(state, FiveFromOneQuarter(ReferenceSide::kTop, 50e-6));
+}
+BENCHMARK(BM_RegulatorTopPinCurrent)->Unit(benchmark::kMillisecond);
+
+// Limits that leave few or no dividers: the search, then (with none left)
+// the search without limits that counts why.
+void BM_LimitMaxCurrentFewLeft(benchmark::State& state) {
+    FinderRequest r = E192Pairs(12.0, 5.0);
+    r.limits.maxCurrent = 12.0 / 10990.0; // totals from 10.99 k only
+    RunSearch(state, r);
+}
+BENCHMARK(BM_LimitMaxCurrentFewLeft)->Unit(benchmark::kMillisecond);
+
+void BM_LimitMaxPowerNoneLeftLoaded(benchmark::State& state) {
+    FinderRequest r = E192Pairs(12.0, 5.0);
+    r.load = 100000.0;        // the total gives no bound under a load
+    r.limits.maxPower = 1e-3; // every divider in the window puts more into a part
+    RunSearch(state, r);
+}
+BENCHMARK(BM_LimitMaxPowerNoneLeftLoaded)->Unit(benchmark::kMillisecond);
+
+void BM_LimitMaxOutputResistanceFewLeft(benchmark::State& state) {
+    FinderRequest r = E192Pairs(12.0, 5.0);
+    r.limits.maxOutputResistance = 2200.0; // totals up to some 9.05 k near the ratio
+    RunSearch(state, r);
+}
+BENCHMARK(BM_LimitMaxOutputResistanceFewLeft)->Unit(benchmark::kMillisecond);
+
+} // namespace
