@@ -33,7 +33,8 @@ std::string LeftOutNote(int leftOut) {
 
 std::string EmptySectionNote(const FinderRequest& request, int leftOut) {
     if (leftOut > 0) {
-        return "Keiner genauer als mit weniger Teilen: " + LeftOutNote(leftOut);
+        return "Keiner genauer als mit weniger Teilen (" + std::to_string(leftOut) +
+               " Teiler ausgelassen).";
     }
     if (request.maxDeviation) {
         return "keiner innerhalb max. Abweichung";

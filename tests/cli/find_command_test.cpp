@@ -59,8 +59,10 @@ TEST(FindCommand, WordsPairsAndShowsTheToleranceRange) {
     EXPECT_NE(run.out.find("E24 (IEC 60063), U1 = 12 V, U2 = 3.3 V"), std::string::npos)
         << "E24 is the default";
     EXPECT_NE(run.out.find("R2 = 2.4 kOhm in Reihe zu 240 Ohm\n"), std::string::npos) << run.out;
+    // 6960 Ohm over 2640 Ohm at 1 %: 12 * 2613.6 / (7029.6 + 2613.6) = 3.2524 V
+    // (-1.44 %) up to 12 * 2666.4 / (6890.4 + 2666.4) = 3.3481 V (+1.46 %).
     EXPECT_NE(run.out.find("Toleranz \xC2\xB1"
-                           "1 %: U2 = 3.252 V bis 3.348 V\n"),
+                           "1 %: U2 = 3.252 V bis 3.348 V (-1.44 % bis +1.46 %)\n"),
               std::string::npos)
         << run.out;
     for (const char* heading : {"\n2 Widerst", "\n3 Widerst", "\n4 Widerst"}) {

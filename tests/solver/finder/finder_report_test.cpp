@@ -308,8 +308,7 @@ TEST(FormatFinderReport, MarksRowsThatMorePartsDoNotImprove) {
     result.sections.insert(result.sections.begin() + 1, three);
     const std::string text = FormatFinderReport(request, result);
     EXPECT_NE(text.find("3 Widerst\xE4nde\r\n"
-                        "Keiner genauer als mit weniger Teilen: 4 Teiler mit mehr Teilen, aber "
-                        "nicht genauer, ausgelassen.\r\n"
+                        "Keiner genauer als mit weniger Teilen (4 Teiler ausgelassen).\r\n"
                         "\r\n"
                         "4 Widerst\xE4nde\r\n"),
               std::string::npos)

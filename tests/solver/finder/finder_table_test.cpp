@@ -276,10 +276,7 @@ TEST(SectionNote, SaysWhatWasLeftOutOrWhyNothingIsListed) {
     } cases[] = {
         {&request, {3, {d}, 0}, ""},
         {&request, {3, {d}, 3}, "3 Teiler mit mehr Teilen, aber nicht genauer, ausgelassen."},
-        {&request,
-         {4, {}, 5},
-         "Keiner genauer als mit weniger Teilen: 5 Teiler mit mehr Teilen, aber nicht genauer, "
-         "ausgelassen."},
+        {&request, {4, {}, 5}, "Keiner genauer als mit weniger Teilen (5 Teiler ausgelassen)."},
         {&bounded, {4, {}, 0}, "keiner innerhalb max. Abweichung"},
         {&request, {4, {}, 0}, "keiner gefunden"},
     };
