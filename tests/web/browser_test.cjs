@@ -199,10 +199,11 @@ async function engineAnswer(page, requestText, state) {
   return page.evaluate((text) => globalThis.dravelin.api.find(text), requestText(state));
 }
 
-// The pairs "removed n of m" in the command line's reasons, or "schließt n
-// von m aus" in the page's.
+// The pairs "removed n of m" (or "removed all m") in the command line's
+// reasons, or "schließt n von m aus" in the page's.
 function removedCounts(text) {
-  return [...text.matchAll(/(?:removed|schließt) (\d+) (?:of|von) (?:the |den )?(\d+)/g)].map((m) => `${m[1]}/${m[2]}`);
+  return [...text.matchAll(/(?:removed|schließt) (?:(\d+) (?:of|von) (?:the |den )?(\d+)|all (\d+))/g)]
+    .map((m) => m[3] ? `${m[3]}/${m[3]}` : `${m[1]}/${m[2]}`);
 }
 
 // The engineer's searches: the page's rows equal those of `dravelin-cli
