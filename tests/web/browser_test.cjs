@@ -264,6 +264,23 @@ async function checkShowAll(page, requestText) {
   check(engineMarks === marked, "the marked rows are the engine's", `${engineMarks} against ${marked}`);
 }
 
+// Ctrl+C on a chosen row copies the engine's copy cells of that row under
+// the copy's heading row.
+async function checkCopy(page, requestText, state) {
+  const lines = (await engineAnswer(page, requestText, state)).split("\n");
+  const cells = (kind) => lines.filter((line) => line.startsWith(`${kind}\t`)).map((line) => line.slice(kind.length + 1));
+  const expected = `${cells("copyheadings")[0]}\n${cells("copy")[1]}\n`;
+  await page.click('#find-table tr.row[data-index="1"] td.number');
+  await page.keyboard.down("Control");
+  await page.keyboard.press("c");
+  await page.keyboard.up("Control");
+  await page.waitForFunction(() => document.getElementById("find-message").textContent === "1 Zeile kopiert.",
+    { timeout: 5000 });
+  const copied = await page.evaluate(() => navigator.clipboard.readText());
+  check(copied === expected, "Ctrl+C copies the engine's copy cells of the chosen row",
+    `copied ${JSON.stringify(copied)}\nexpected ${JSON.stringify(expected)}`);
+}
+
 // A section without a divider within the largest deviation stays, saying so.
 async function checkEmptySection(page) {
   await fillFinder(page, formState({ u1: "12", u2: "3.3", rges: "10k", maxDeviation: "0.05" },
@@ -333,6 +350,7 @@ async function run(url, server) {
     launch.args.push("--no-sandbox");
   }
   const browser = await puppeteer.launch(launch);
+  await browser.defaultBrowserContext().overridePermissions(url, ["clipboard-read", "clipboard-sanitized-write"]);
   const page = await browser.newPage();
   const problems = [];
   page.on("console", (message) => {
@@ -487,6 +505,7 @@ async function run(url, server) {
   const expectedCsv = cliKnows ? native(["find", ...requests.finderArguments(engineer[0].state), "--csv"])
     : (await engineAnswer(page, finderRequestText, engineer[0].state)).split("\ncsv\n")[1];
   check(regulatorCsv === expectedCsv, "the regulator's CSV download equals find --csv");
+  await checkCopy(page, finderRequestText, engineer[0].state);
   await shootBothWidths(page, shots, "alternativen-regler");
   await page.setViewport({ width: 1280, height: 900 });
 
