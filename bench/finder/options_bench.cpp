@@ -139,3 +139,20 @@ void BM_LimitMaxOutputResistanceFewLeft(benchmark::State& state) {
 BENCHMARK(BM_LimitMaxOutputResistanceFewLeft)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace {
+
+// Exact ties as in BM_TiesE192WidestPairs/2, for a regulator: 2 V from 1 V
+// with the reference at the bottom is R1 = R2, over fourteen decades, 1000
+// rows; the bounds for ties of ratios do not hold for Vout.
+void BM_RegulatorExactTiesWidest(benchmark::State& state) {
+    FinderRequest r = FiveFromOneQuarter(ReferenceSide::kBottom, 0.0);
+    r.regulator->vout = 2.0;
+    r.regulator->vref = 1.0;
+    r.window = dravelin::finder::WindowBetween(100.0, 1e10);
+    r.top = 1000;
+    RunSearch(state, r);
+}
+BENCHMARK(BM_RegulatorExactTiesWidest)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -226,6 +226,11 @@ INSTANTIATE_TEST_SUITE_P(
                                                0.02),
                                      DividerLimits{std::nullopt, 200e-6, 1e-3, 8000}),
                              0.01, 0.005)},
+        // Vref / R1 within 0.5 to 0.55 mA asks for R1 of 2.27 k to 2.5 k, a
+        // part of the 2.25 k to 2.75 k the window gives it; the 3.75 V
+        // across R2 of some 7.5 k puts about 2 mW into it.
+        OptionCase{"TopLimits", Limited(In(Regulator(6, 5, 1.25, kTop, 50e-6, true, 10), kTenK),
+                                        DividerLimits{0.5e-3, 0.55e-3, 2e-3, std::nullopt})},
         OptionCase{"TopVrefToleranceOnly",
                    Tolerance(R2Is(Regulator(12, 9, 1.25, kTop, 50e-6, true, 8), 1000), 0.0, 0.02)}),
     [](const auto& c) { return std::string(c.param.name); });
