@@ -84,8 +84,8 @@ std::string Heading(const FinderRequest& request) {
 // each end lies from the wanted voltage.
 std::string RangeText(const char* name, const VoltageRange& range, double wanted) {
     return std::string(name) + " = " + Volt(range.low) + " bis " + Volt(range.high) + " (" +
-           FormatFinderDeviation((range.low - wanted) / wanted) + " bis " +
-           FormatFinderDeviation((range.high - wanted) / wanted) + ")";
+           FormatFinderDeviation(DeviationFrom(range.low, wanted)) + " bis " +
+           FormatFinderDeviation(DeviationFrom(range.high, wanted)) + ")";
 }
 
 void AppendDividerFigures(std::string& text, const std::string& indent,

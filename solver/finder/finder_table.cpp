@@ -87,7 +87,7 @@ void AddRangeRules(std::vector<ColumnRule>& rules, const std::string& name, doub
                               const std::string& copyHeading, bool deviation,
                               std::function<std::optional<double>(const FoundDivider&)> at) {
         const auto shown = [deviation, wanted](double value) {
-            return deviation ? (value - wanted) / wanted : value;
+            return deviation ? DeviationFrom(value, wanted) : value;
         };
         rules.push_back({{heading, title, true},
                          {copyHeading},

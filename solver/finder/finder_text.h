@@ -36,6 +36,12 @@ std::string FormatFigure(double value, const char* unit);
 // for NaN and infinities.
 std::string FormatFinderDeviation(double deviation);
 
+// How far the end of a range lies from the wanted voltage, as a fraction:
+// (end - wanted) / wanted, the deviation the report and the table show.
+inline double DeviationFrom(double end, double wanted) {
+    return (end - wanted) / wanted;
+}
+
 // A value the user gave, with up to six significant digits, trailing zeros
 // dropped: "1.234 V", "10 kOhm".
 std::string FormatGiven(double value, const char* unit);
