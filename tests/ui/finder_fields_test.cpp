@@ -33,6 +33,10 @@ private slots:
     void marksTheFieldThatHoldsNoUsableValue_data();
     void marksTheFieldThatHoldsNoUsableValue();
     void makesTheRequestFromTheFields();
+    void conflictMarksEachOfItsFields_data();
+    void conflictMarksEachOfItsFields();
+    void makesTheRegulatorRequestFromItsFields_data();
+    void makesTheRegulatorRequestFromItsFields();
     void emptyOptionalFieldsMeanNone();
     void untouchedFieldsAskForTheFindersDefaults();
     void readsValueLists_data();
@@ -112,6 +116,23 @@ void FinderFieldsTest::marksTheFieldThatHoldsNoUsableValue_data() {
                                    << "1001" << FinderField::kRows << "1 bis 1000";
     QTest::newRow("rows fraction") << "rows"
                                    << "2.5" << FinderField::kRows << "ganze Zahl";
+    QTest::newRow("R1 fixed no value") << "r1Fixed"
+                                       << "4k7x" << FinderField::kR1Fixed << "kein Wert";
+    QTest::newRow("R2 min zero") << "r2Min"
+                                 << "0" << FinderField::kR2Min << "größer als 0 Ohm";
+    QTest::newRow("R2 max comma") << "r2Max"
+                                  << "4,7k" << FinderField::kR2Max << "Dezimalpunkt";
+    QTest::newRow("R1 fixed outside the window")
+        << "r1Fixed"
+        << "1M" << FinderField::kRges << "keine Summe im Fenster";
+    QTest::newRow("max current negative")
+        << "maxCurrent"
+        << "-1m" << FinderField::kMaxCurrent << "Grenze muss größer als 0";
+    QTest::newRow("max power no value") << "maxPower"
+                                        << "1/4" << FinderField::kMaxPower << "kein Wert";
+    QTest::newRow("max Rout zero")
+        << "maxOutputResistance"
+        << "0" << FinderField::kMaxOutputResistance << "Grenze muss größer als 0";
 }
 
 void FinderFieldsTest::marksTheFieldThatHoldsNoUsableValue() {
@@ -128,7 +149,13 @@ void FinderFieldsTest::marksTheFieldThatHoldsNoUsableValue() {
         {QStringLiteral("tolerance"), &texts.tolerance},
         {QStringLiteral("load"), &texts.load},
         {QStringLiteral("maxDeviation"), &texts.maxDeviation},
-        {QStringLiteral("rows"), &texts.rows}};
+        {QStringLiteral("rows"), &texts.rows},
+        {QStringLiteral("r1Fixed"), &texts.r1Fixed},
+        {QStringLiteral("r2Min"), &texts.r2Min},
+        {QStringLiteral("r2Max"), &texts.r2Max},
+        {QStringLiteral("maxCurrent"), &texts.maxCurrent},
+        {QStringLiteral("maxPower"), &texts.maxPower},
+        {QStringLiteral("maxOutputResistance"), &texts.maxOutputResistance}};
     *fields.at(which) = text;
     const FinderFieldReading reading = ReadFinderFields(texts);
     QVERIFY(!reading.request.has_value());
@@ -163,6 +190,93 @@ void FinderFieldsTest::makesTheRequestFromTheFields() {
     QCOMPARE(r.load.value_or(0.0), 1e6);
     QCOMPARE(r.maxDeviation.value_or(0.0), 0.005);
     QCOMPARE(r.tolerance.value_or(0.0), 0.001);
+}
+
+void FinderFieldsTest::conflictMarksEachOfItsFields_data() {
+    QTest::addColumn<QString>("r1Fixed");
+    QTest::addColumn<QString>("r1Min");
+    QTest::addColumn<QString>("r1Max");
+    QTest::addColumn<QList<FinderField>>("marked");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("fixed and min")
+        << "4k7"
+        << "1k"
+        << "" << QList<FinderField>{FinderField::kR1Fixed, FinderField::kR1Min}
+        << "R1 fest und R1 min/max schließen sich aus.";
+    QTest::newRow("fixed, min and max")
+        << "4k7"
+        << "1k"
+        << "10k"
+        << QList<FinderField>{FinderField::kR1Fixed, FinderField::kR1Min, FinderField::kR1Max}
+        << "R1 fest und R1 min/max schließen sich aus.";
+    QTest::newRow("min above max")
+        << ""
+        << "240"
+        << "120" << QList<FinderField>{FinderField::kR1Min, FinderField::kR1Max}
+        << "R1 min liegt über R1 max.";
+}
+
+void FinderFieldsTest::conflictMarksEachOfItsFields() {
+    QFETCH(QString, r1Fixed);
+    QFETCH(QString, r1Min);
+    QFETCH(QString, r1Max);
+    QFETCH(QList<FinderField>, marked);
+    QFETCH(QString, reason);
+    FinderFieldTexts texts = GoodTexts();
+    texts.r1Fixed = r1Fixed;
+    texts.r1Min = r1Min;
+    texts.r1Max = r1Max;
+    const FinderFieldReading reading = ReadFinderFields(texts);
+    QVERIFY(!reading.request.has_value());
+    QList<FinderField> fields;
+    for (const auto& [field, text] : reading.faults) {
+        fields << field;
+        QCOMPARE(text, reason);
+    }
+    QCOMPARE(fields, marked);
+}
+
+void FinderFieldsTest::makesTheRegulatorRequestFromItsFields_data() {
+    QTest::addColumn<int>("reference"); // ReferenceSide
+    QTest::addColumn<QString>("pinCurrent");
+    QTest::addColumn<QString>("vrefTolerance");
+    QTest::addColumn<double>("expectedPinCurrent");
+    QTest::newRow("reference bottom, no pin current") << int(ReferenceSide::kBottom) << ""
+                                                      << "" << 0.0;
+    QTest::newRow("reference bottom, Ifb into the pin") << int(ReferenceSide::kBottom) << "20n"
+                                                        << "1" << 20e-9;
+    QTest::newRow("reference top, Iadj 50 uA") << int(ReferenceSide::kTop) << "50u"
+                                               << "2 %" << 50e-6;
+}
+
+void FinderFieldsTest::makesTheRegulatorRequestFromItsFields() {
+    QFETCH(int, reference);
+    QFETCH(QString, pinCurrent);
+    QFETCH(QString, vrefTolerance);
+    QFETCH(double, expectedPinCurrent);
+    FinderFieldTexts texts;
+    texts.mode = FinderMode::kRegulator;
+    texts.u1 = QStringLiteral("kein Wert: im Regler nicht gelesen");
+    texts.vout = QStringLiteral("5");
+    texts.vref = QStringLiteral("1.25");
+    texts.reference = static_cast<ReferenceSide>(reference);
+    texts.pinCurrent = pinCurrent;
+    texts.vrefTolerance = vrefTolerance;
+    texts.r1Min = QStringLiteral("120");
+    texts.r1Max = QStringLiteral("240");
+    const FinderFieldReading reading = ReadFinderFields(texts);
+    QVERIFY2(reading.faults.empty(), qPrintable(reading.faults.begin()->second));
+    QVERIFY(reading.request.has_value());
+    const dravelin::finder::FinderRequest& r = *reading.request;
+    QVERIFY(r.regulator.has_value());
+    QCOMPARE(r.regulator->vout, 5.0);
+    QCOMPARE(r.regulator->vref, 1.25);
+    QCOMPARE(static_cast<int>(r.regulator->reference), reference);
+    QCOMPARE(r.regulator->pinCurrent, expectedPinCurrent);
+    QCOMPARE(r.regulator->vrefTolerance.has_value(), !vrefTolerance.isEmpty());
+    QVERIFY(!r.window.has_value()); // R1 bounded on both ends needs no Rges
+    QCOMPARE(r.r1.min.value_or(0.0), 120.0);
+    QCOMPARE(r.r1.max.value_or(0.0), 240.0);
 }
 
 void FinderFieldsTest::emptyOptionalFieldsMeanNone() {

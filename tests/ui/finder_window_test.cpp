@@ -46,6 +46,7 @@
 
 using dravelin::finder::FinderRequest;
 using dravelin::finder::FinderResult;
+using dravelin::finder::FinderSection;
 using dravelin::finder::FinderStatus;
 
 namespace {
@@ -323,13 +324,18 @@ void FinderWindowTest::knownRequestListsTheFindersRows() {
     const auto* table = Find<QTreeWidget>(window, "FinderTable");
     QCOMPARE(table->topLevelItemCount(), static_cast<int>(expected.sections.size()));
     for (int s = 0; s < table->topLevelItemCount(); ++s) {
-        QCOMPARE(table->topLevelItem(s)->text(0),
-                 SectionTitle(expected.sections[static_cast<std::size_t>(s)].parts));
+        const FinderSection& section = expected.sections[static_cast<std::size_t>(s)];
+        QCOMPARE(table->topLevelItem(s)->text(0), SectionTitle(section.parts));
+        // The rows are numbered within their section.
+        QCOMPARE(table->topLevelItem(s)->childCount(), static_cast<int>(section.dividers.size()));
+        for (int c = 0; c < table->topLevelItem(s)->childCount(); ++c) {
+            QCOMPARE(table->topLevelItem(s)->child(c)->text(0), QString::number(c + 1));
+        }
     }
     const QList<QTreeWidgetItem*> items = DividerItems(*table);
     QCOMPARE(items.size(), static_cast<qsizetype>(rows.size()));
     for (qsizetype i = 0; i < items.size(); ++i) {
-        QCOMPARE(Cells(*items[i]),
+        QCOMPARE(Cells(*items[i]).mid(1),
                  ResultCells(request, *rows[static_cast<std::size_t>(i)].divider));
     }
     QVERIFY(!Cells(*items.first()).last().isEmpty()); // the tolerance range is filled
@@ -349,7 +355,7 @@ void FinderWindowTest::typingSearchesOnceAfterThePause() {
     QVERIFY(WaitForResult(window));
     QCOMPARE(searches.load(), 1);
     const QString firstU2 =
-        DividerItems(*Find<QTreeWidget>(window, "FinderTable")).first()->text(3);
+        DividerItems(*Find<QTreeWidget>(window, "FinderTable")).first()->text(4);
 
     QSignalSpy shown(&window, &FinderWindow::ResultShown);
     QLineEdit* u2 = Field(window, "FinderU2");
@@ -360,7 +366,7 @@ void FinderWindowTest::typingSearchesOnceAfterThePause() {
     QVERIFY(shown.wait(kResultWaitMs));
     QCOMPARE(searches.load(), 2);
     QCOMPARE(window.Request().u2, 5.25);
-    const QString newU2 = DividerItems(*Find<QTreeWidget>(window, "FinderTable")).first()->text(3);
+    const QString newU2 = DividerItems(*Find<QTreeWidget>(window, "FinderTable")).first()->text(4);
     QVERIFY(newU2 != firstU2);
     QVERIFY(newU2.endsWith(QStringLiteral(" V")));
 }
@@ -437,6 +443,12 @@ void FinderWindowTest::badFieldIsMarkedAndTheResultGreyed_data() {
                                    << "größer als 0";
     QTest::newRow("rows zero") << QByteArray("FinderRows") << "0"
                                << "1 bis";
+    QTest::newRow("R2 min word") << QByteArray("FinderR2Min") << "zehn"
+                                 << "kein Wert";
+    QTest::newRow("max power zero") << QByteArray("FinderMaxPower") << "0"
+                                    << "Grenze muss größer als 0";
+    QTest::newRow("min current negative") << QByteArray("FinderMinCurrent") << "-1u"
+                                          << "Grenze muss größer als 0";
 }
 
 void FinderWindowTest::badFieldIsMarkedAndTheResultGreyed() {
@@ -575,7 +587,7 @@ void FinderWindowTest::chartModelFollowsTheRows() {
     const FinderResult result = dravelin::finder::FindDividers(request);
     const std::vector<ResultRow> rows = ResultRows(result);
     QVERIFY(!rows.empty());
-    const ChartModel model = BuildChartModel(request, rows);
+    const ChartModel model = BuildChartModel(request, result);
     QCOMPARE(model.bars.size(), rows.size());
     QCOMPARE(model.wanted, 3.3);
     QCOMPARE(model.band.has_value(), maxDeviation > 0.0);
@@ -616,8 +628,14 @@ void FinderWindowTest::chartIsDrawnAndSharesTheSelection() {
     QCOMPARE(chart->SelectedRow(), 2);
     QVERIFY(chart->grab().toImage() != plain);
 
-    // Chart to table: a click on the first bar's row.
-    QTest::mouseClick(chart, Qt::LeftButton, Qt::NoModifier, QPoint(chart->width() / 2, 14));
+    // Chart to table: a click on the section's heading line above the first
+    // bar selects nothing, one on the first bar's line selects it.
+    const QRectF first = chart->BarLine(0);
+    QVERIFY(!first.isEmpty());
+    QTest::mouseClick(chart, Qt::LeftButton, Qt::NoModifier,
+                      QPointF(first.center().x(), first.top() - first.height() / 2).toPoint());
+    QCOMPARE(chart->SelectedRow(), 2);
+    QTest::mouseClick(chart, Qt::LeftButton, Qt::NoModifier, first.center().toPoint());
     QCOMPARE(chart->SelectedRow(), 0);
     QCOMPARE(table->currentItem(), DividerItems(*table)[0]);
     QVERIFY(table->currentItem()->isSelected());

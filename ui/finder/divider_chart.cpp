@@ -41,6 +41,14 @@ DividerChart::DividerChart(QWidget* parent) : QWidget(parent) {
 
 void DividerChart::SetModel(ChartModel model) {
     m_model = std::move(model);
+    m_lines.clear();
+    for (std::size_t s = 0; s < m_model.sections.size(); ++s) {
+        const ChartSection& section = m_model.sections[s];
+        m_lines.push_back({s, -1});
+        for (std::size_t b = 0; b < section.bars; ++b) {
+            m_lines.push_back({s, static_cast<int>(section.firstBar + b)});
+        }
+    }
     if (m_selected >= static_cast<int>(m_model.bars.size())) {
         m_selected = -1;
     }
@@ -63,13 +71,25 @@ QSize DividerChart::minimumSizeHint() const {
     return {200, 120};
 }
 
+QRectF DividerChart::BarLine(int bar) const {
+    const QRectF plot = PlotArea();
+    const double rowHeight = RowHeight();
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        const double top = plot.top() + static_cast<double>(i) * rowHeight;
+        if (m_lines[i].bar == bar && top + rowHeight <= plot.bottom() + 0.5) {
+            return QRectF(0, top, width(), rowHeight);
+        }
+    }
+    return QRectF();
+}
+
 QRectF DividerChart::PlotArea() const {
     return QRectF(kLeftMargin, kTopMargin, std::max(10.0, width() - kLeftMargin - kRightMargin),
                   std::max(10.0, height() - kTopMargin - kBottomMargin));
 }
 
 double DividerChart::RowHeight() const {
-    const auto rows = static_cast<double>(std::max<std::size_t>(m_model.bars.size(), 1));
+    const auto rows = static_cast<double>(std::max<std::size_t>(m_lines.size(), 1));
     return std::clamp(PlotArea().height() / rows, kMinRowHeight, kMaxRowHeight);
 }
 
@@ -109,12 +129,17 @@ void DividerChart::PaintBand(QPainter& painter, const QRectF& plot) const {
 
 void DividerChart::PaintRows(QPainter& painter, const QRectF& plot, const QColor& text) const {
     const double rowHeight = RowHeight();
-    for (std::size_t i = 0; i < m_model.bars.size(); ++i) {
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
         const double top = plot.top() + static_cast<double>(i) * rowHeight;
         if (top + rowHeight > plot.bottom() + 0.5) {
             break; // more rows than fit; the table holds them all
         }
-        PaintRow(painter, plot, i, QRectF(0, top, width(), rowHeight), text);
+        const QRectF row(0, top, width(), rowHeight);
+        if (m_lines[i].bar < 0) {
+            PaintHeading(painter, plot, m_lines[i].section, row, text);
+        } else {
+            PaintRow(painter, plot, static_cast<std::size_t>(m_lines[i].bar), row, text);
+        }
     }
 }
 
@@ -146,7 +171,28 @@ void DividerChart::PaintRow(QPainter& painter, const QRectF& plot, std::size_t i
     painter.fillPath(diamond, text);
     painter.setPen(text);
     painter.drawText(QRectF(0, top, kLeftMargin - 6, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
-                     QString::number(index + 1));
+                     QString::number(bar.number));
+}
+
+void DividerChart::PaintHeading(QPainter& painter, const QRectF& plot, std::size_t section,
+                                const QRectF& row, const QColor& text) const {
+    // A rule across the plot and the section's heading on it, on the plot's
+    // background so that bars and band do not run through the words.
+    painter.setPen(QPen(text, 0.5));
+    painter.drawLine(QPointF(plot.left(), row.center().y()),
+                     QPointF(plot.right(), row.center().y()));
+    QFont bold = font();
+    bold.setBold(true);
+    painter.setFont(bold);
+    const QString heading = m_model.sections[section].heading;
+    const QFontMetricsF metrics(bold);
+    const QString shown = metrics.elidedText(heading, Qt::ElideRight, plot.width() - 8);
+    const QRectF words(plot.left() + 4, row.top(), metrics.horizontalAdvance(shown) + 8,
+                       row.height());
+    painter.fillRect(words, palette().color(QPalette::Base));
+    painter.setPen(text);
+    painter.drawText(words, Qt::AlignCenter, shown);
+    painter.setFont(font());
 }
 
 void DividerChart::PaintWanted(QPainter& painter, const QRectF& plot) const {
@@ -172,7 +218,7 @@ void DividerChart::PaintAxes(QPainter& painter, const QRectF& plot, const QColor
             QPointF(std::clamp(x - w / 2, 0.0, width() - w), plot.bottom() + 6 + metrics.ascent()),
             label);
     }
-    const QString title = QStringLiteral("U2 bei U1 / V");
+    const QString title = m_model.axisTitle;
     painter.drawText(
         QRectF(plot.left(), height() - metrics.height() - 2, plot.width(), metrics.height()),
         Qt::AlignCenter, title);
@@ -191,8 +237,8 @@ void DividerChart::mousePressEvent(QMouseEvent* event) {
     if (y < 0 || m_model.bars.empty()) {
         return;
     }
-    const auto row = static_cast<std::size_t>(y / RowHeight());
-    if (row < m_model.bars.size()) {
-        emit RowClicked(static_cast<int>(row));
+    const auto line = static_cast<std::size_t>(y / RowHeight());
+    if (line < m_lines.size() && m_lines[line].bar >= 0) {
+        emit RowClicked(m_lines[line].bar);
     }
 }

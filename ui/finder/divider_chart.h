@@ -6,13 +6,16 @@
 #include <QWidget>
 
 #include <cstddef>
+#include <vector>
 
 class QPainter;
 
-// The chart beside the table: a horizontal bar per divider from U2 low to
-// U2 high at the tolerance, a mark at U2 nominal, a vertical line at the
-// wanted U2 and the shaded band of the max deviation, with a U2 axis in volts.
-// A click selects a row; the selected row is highlighted.
+// The chart below the table: a horizontal bar per divider from its low to its
+// high voltage at the tolerance, a mark at the nominal voltage, a vertical
+// line at the wanted voltage and the shaded band of the max deviation, with a
+// voltage axis. The bars stand in their sections, each under a heading line,
+// numbered as the table numbers them. A click selects a row; the selected row
+// is highlighted.
 class DividerChart : public QWidget {
     Q_OBJECT
 
@@ -23,6 +26,10 @@ public:
     const ChartModel& Model() const { return m_model; }
     void SetSelectedRow(int row);
     int SelectedRow() const { return m_selected; }
+
+    // The line of bar `bar` (an index into the model's bars) and the number
+    // drawn at its left; an empty rectangle for a bar that does not fit.
+    QRectF BarLine(int bar) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -35,6 +42,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // A line of the chart: a section's heading or one of its bars.
+    struct Line {
+        std::size_t section = 0;
+        int bar = -1; // -1 for the heading
+    };
+
     QRectF PlotArea() const;
     double RowHeight() const;
     double XOf(double volts, const QRectF& plot) const;
@@ -44,9 +57,12 @@ private:
     void PaintRows(QPainter& painter, const QRectF& plot, const QColor& text) const;
     void PaintRow(QPainter& painter, const QRectF& plot, std::size_t index, const QRectF& row,
                   const QColor& text) const;
+    void PaintHeading(QPainter& painter, const QRectF& plot, std::size_t section, const QRectF& row,
+                      const QColor& text) const;
     void PaintWanted(QPainter& painter, const QRectF& plot) const;
     void PaintAxes(QPainter& painter, const QRectF& plot, const QColor& text) const;
 
     ChartModel m_model;
+    std::vector<Line> m_lines;
     int m_selected = -1;
 };

@@ -16,8 +16,13 @@
 // (solver/finder/finder_fields.h) with its German reasons as QStrings.
 
 using FinderField = dravelin::finder::FinderField;
+using FinderMode = dravelin::finder::FinderMode;
+using ReferenceSide = dravelin::finder::ReferenceSide;
 
+// Empty text fields mean "not given"; the engine's FinderFieldTexts says which
+// fields each mode reads.
 struct FinderFieldTexts {
+    FinderMode mode = FinderMode::kDivider;
     QString u1;
     QString u2;
     QString rges;
@@ -30,6 +35,22 @@ struct FinderFieldTexts {
     int seriesSize = dravelin::finder::kDefaultSeries; // 0: the user's own values
     std::vector<double> ownValues;                     // used with seriesSize 0
     bool allowPairs = false;
+    QString vout;
+    QString vref;
+    ReferenceSide reference = ReferenceSide::kBottom;
+    QString pinCurrent; // Ifb or Iadj in amperes, by the reference side
+    QString vrefTolerance;
+    QString r1Fixed;
+    QString r1Min;
+    QString r1Max;
+    QString r2Fixed;
+    QString r2Min;
+    QString r2Max;
+    QString minCurrent;
+    QString maxCurrent;
+    QString maxPower;
+    QString maxOutputResistance;
+    bool showAll = false;
 };
 
 // The request, or for every field that holds no usable value the German

@@ -2,21 +2,22 @@
 #include "ui/finder/finder_window.h"
 
 #include "solver/finder/finder_csv.h"
+#include "solver/finder/finder_notes.h"
+#include "solver/windows1252.h"
 #include "ui/finder/chart_model.h"
 #include "ui/finder/divider_chart.h"
+#include "ui/finder/finder_form.h"
 #include "ui/finder/finder_search.h"
 #include "ui/finder/result_rows.h"
+#include "ui/finder/shown_sections.h"
+#include "ui/finder/window_placement.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
-#include <QComboBox>
 #include <QFileDialog>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -24,8 +25,11 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStackedWidget>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -38,18 +42,28 @@ using dravelin::finder::FinderStatus;
 
 namespace {
 
-struct SeriesChoice {
-    const char* text;
-    int size;
-};
-constexpr SeriesChoice kSeriesChoices[] = {{"E3", 3},   {"E6", 6},   {"E12", 12},  {"E24", 24},
-                                           {"E48", 48}, {"E96", 96}, {"E192", 192}};
-constexpr int kOwnValues = 0;
+// The window's size when it opens: wide enough for every column of the
+// table, narrow enough to stand beside the main dialog on a 1280 x 800
+// screen.
+constexpr int kDefaultWidth = 830;
+constexpr int kDefaultHeight = 640;
 
-const QString kInvalidStyle = QStringLiteral("QLineEdit, QComboBox { border: 2px solid #d00000; }");
+// The columns that fold away when the table is narrower than its cells,
+// least needed first, the two ends of a pair together; the number, the legs,
+// the voltage and its deviation always stay. The header's menu shows them
+// again.
+const std::vector<QStringList> kFoldOrder = {
+    {QStringLiteral("U1 für U2")},
+    {QStringLiteral("Rout")},
+    {QStringLiteral("P R1"), QStringLiteral("P R2")},
+    {QStringLiteral("Abw. min"), QStringLiteral("Abw. max")},
+    {QStringLiteral("Rges")},
+    {QStringLiteral("I")},
+    {QStringLiteral("U2 min"), QStringLiteral("U2 max")},
+    {QStringLiteral("Vout min"), QStringLiteral("Vout max")}};
 
-QLabel* Label(const QString& text, QWidget* parent) {
-    return new QLabel(text, parent);
+QString EngineText(const std::string& text) {
+    return QString::fromStdString(dravelin::ReportToUtf8(text));
 }
 
 } // namespace
@@ -88,97 +102,24 @@ FinderWindow::FinderWindow(QWidget* owner, FinderSearch* search)
 
 FinderWindow::~FinderWindow() = default;
 
-QLineEdit* FinderWindow::AddField(const char* name, const QString& text) {
-    auto* field = new QLineEdit(text, this);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setAlignment(Qt::AlignRight);
-    field->setMinimumWidth(70);
-    connect(field, &QLineEdit::textChanged, this, &FinderWindow::ScheduleSearch);
-    return field;
-}
-
 void FinderWindow::BuildLayout() {
-    MakeFields();
-    QGridLayout* fields = LayOutFields();
+    m_form = new FinderForm(this);
+    connect(m_form, &FinderForm::Changed, this, &FinderWindow::ScheduleSearch);
     QHBoxLayout* status = MakeStatusRow();
     QSplitter* results = MakeResults();
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
+    layout->addWidget(m_form);
     layout->addLayout(status);
     layout->addWidget(results, 1);
     // Tab runs through the fields as they are laid out, then to the results.
-    QWidget* const order[] = {m_u1,        m_u2,   m_rges, m_window,       m_series, m_pairs,
-                              m_tolerance, m_rows, m_load, m_maxDeviation, m_table,  m_saveCsv};
-    for (std::size_t i = 1; i < std::size(order); ++i) {
+    std::vector<QWidget*> order = m_form->TabOrder();
+    order.push_back(m_table);
+    order.push_back(m_saveCsv);
+    for (std::size_t i = 1; i < order.size(); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
-    resize(980, 620);
-}
-
-void FinderWindow::MakeFields() {
-    const FinderFieldTexts defaults;
-    m_u1 = AddField("FinderU1", QString());
-    m_u2 = AddField("FinderU2", QString());
-    m_rges = AddField("FinderRges", QString());
-    m_window = AddField("FinderWindowPercent", defaults.window);
-    m_tolerance = AddField("FinderTolerance", defaults.tolerance);
-    m_load = AddField("FinderLoad", defaults.load);
-    m_load->setPlaceholderText(QStringLiteral("keine"));
-    m_maxDeviation = AddField("FinderMaxDeviation", defaults.maxDeviation);
-    m_maxDeviation->setPlaceholderText(QStringLiteral("keine"));
-    m_rows = AddField("FinderRows", defaults.rows);
-
-    m_series = new QComboBox(this);
-    m_series->setObjectName(QStringLiteral("FinderSeries"));
-    for (const SeriesChoice& choice : kSeriesChoices) {
-        m_series->addItem(QString::fromLatin1(choice.text), choice.size);
-    }
-    m_series->addItem(QStringLiteral("Eigene Werte…"), kOwnValues);
-    m_series->setCurrentIndex(m_series->findData(defaults.seriesSize));
-    m_lastSeriesIndex = m_series->currentIndex();
-    connect(m_series, &QComboBox::activated, this, &FinderWindow::OnSeriesChosen);
-
-    m_pairs = new QCheckBox(QStringLiteral("Paare zulassen"), this);
-    m_pairs->setObjectName(QStringLiteral("FinderPairs"));
-    m_pairs->setToolTip(QStringLiteral(
-        "R1 und R2 dürfen auch aus zwei Normwerten in Reihe oder parallel bestehen."));
-    connect(m_pairs, &QCheckBox::toggled, this, &FinderWindow::ScheduleSearch);
-
-    m_fields = {{FinderField::kU1, m_u1},         {FinderField::kU2, m_u2},
-                {FinderField::kRges, m_rges},     {FinderField::kWindow, m_window},
-                {FinderField::kSeries, m_series}, {FinderField::kTolerance, m_tolerance},
-                {FinderField::kLoad, m_load},     {FinderField::kMaxDeviation, m_maxDeviation},
-                {FinderField::kRows, m_rows}};
-}
-
-QGridLayout* FinderWindow::LayOutFields() {
-    auto* fields = new QGridLayout;
-    const auto place = [&](int row, int group, const QString& label, QWidget* field,
-                           const QString& unit) {
-        QLabel* caption = Label(label, this);
-        caption->setBuddy(field);
-        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        fields->addWidget(caption, row, group * 3);
-        fields->addWidget(field, row, group * 3 + 1);
-        if (!unit.isEmpty()) {
-            fields->addWidget(Label(unit, this), row, group * 3 + 2);
-        }
-    };
-    place(0, 0, QStringLiteral("U&1:"), m_u1, QStringLiteral("V"));
-    place(0, 1, QStringLiteral("U&2:"), m_u2, QStringLiteral("V"));
-    place(0, 2, QStringLiteral("R&ges:"), m_rges, QStringLiteral("Ohm"));
-    place(0, 3, QStringLiteral("Fenster &±"), m_window, QStringLiteral("%"));
-    place(1, 0, QStringLiteral("&Reihe:"), m_series, QString());
-    fields->addWidget(m_pairs, 1, 4, 1, 2);
-    place(1, 2, QStringLiteral("&Toleranz ±"), m_tolerance, QStringLiteral("%"));
-    place(1, 3, QStringLiteral("&Zeilen je Abschnitt:"), m_rows, QString());
-    place(2, 0, QStringLiteral("&Last RL:"), m_load, QStringLiteral("Ohm"));
-    place(2, 1, QStringLiteral("max. &Abweichung:"), m_maxDeviation, QStringLiteral("%"));
-    for (int group = 0; group < 4; ++group) {
-        fields->setColumnStretch(group * 3 + 1, 1);
-    }
-    return fields;
+    resize(kDefaultWidth, kDefaultHeight);
 }
 
 QHBoxLayout* FinderWindow::MakeStatusRow() {
@@ -203,19 +144,40 @@ QHBoxLayout* FinderWindow::MakeStatusRow() {
 QSplitter* FinderWindow::MakeResults() {
     m_table = new QTreeWidget(this);
     m_table->setObjectName(QStringLiteral("FinderTable"));
-    m_table->setHeaderLabels(ResultHeadings(dravelin::finder::FinderRequest{}));
+    m_table->setAccessibleName(QStringLiteral("Gefundene Teiler"));
     m_table->setRootIsDecorated(false);
     m_table->setItemsExpandable(false);
     m_table->setUniformRowHeights(true);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_table->header()->setStretchLastSection(false);
+    m_table->installEventFilter(this);
+    m_table->header()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_table, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { ShowContextMenu(m_table->viewport()->mapToGlobal(at)); });
+    connect(m_table->header(), &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { ShowColumnMenu(m_table->header()->mapToGlobal(at)); });
     connect(m_table, &QTreeWidget::itemSelectionChanged, this,
             &FinderWindow::OnTableSelectionChanged);
 
+    m_reason = new QLabel(this);
+    m_reason->setObjectName(QStringLiteral("FinderNothingFits"));
+    m_reason->setAccessibleName(QStringLiteral("Warum kein Teiler passt"));
+    m_reason->setWordWrap(true);
+    m_reason->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_reason->setMargin(8);
+    m_reason->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_reason->setBackgroundRole(QPalette::Base);
+    m_reason->setAutoFillBackground(true);
+
+    m_tableOrReason = new QStackedWidget(this);
+    m_tableOrReason->setObjectName(QStringLiteral("FinderTableOrReason"));
+    m_tableOrReason->addWidget(m_table);
+    m_tableOrReason->addWidget(m_reason);
+
     m_chart = new DividerChart(this);
+    m_chart->setAccessibleName(QStringLiteral("Diagramm der gefundenen Teiler"));
     m_chart->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_chart, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { ShowContextMenu(m_chart->mapToGlobal(at)); });
@@ -223,57 +185,32 @@ QSplitter* FinderWindow::MakeResults() {
 
     auto* results = new QSplitter(Qt::Vertical, this);
     results->setObjectName(QStringLiteral("FinderSplitter"));
-    results->addWidget(m_table);
+    results->addWidget(m_tableOrReason);
     results->addWidget(m_chart);
     results->setStretchFactor(0, 3);
     results->setStretchFactor(1, 2);
     return results;
 }
 
-void FinderWindow::PlaceBeside(const QWidget& owner) {
-    constexpr int kGap = 8;
+void FinderWindow::PlaceBeside(QWidget& owner) {
     const QRect ownerFrame = owner.frameGeometry();
-    const QRect screen = owner.screen()->availableGeometry();
-    const QSize size = frameGeometry().size().expandedTo(this->size());
-    int x = ownerFrame.right() + 1 + kGap;
-    if (x + size.width() > screen.right() + 1) {
-        x = ownerFrame.left() - kGap - size.width();
+    // Before the window is first shown its frame is not known; its size
+    // stands in for it.
+    const QSize frame = frameGeometry().size().expandedTo(size());
+    const Placement placement =
+        PlaceBesideOwner(ownerFrame, frame, owner.screen()->availableGeometry());
+    if (placement.owner != ownerFrame.topLeft()) {
+        owner.move(placement.owner);
     }
-    if (x < screen.left()) {
-        x = std::max(screen.left(), screen.right() + 1 - size.width());
+    if (placement.window.size() != frame) {
+        resize(size() - (frame - placement.window.size()));
     }
-    const int y = std::clamp(ownerFrame.top(), screen.top(),
-                             std::max(screen.top(), screen.bottom() + 1 - size.height()));
-    move(x, y);
+    move(placement.window.topLeft());
 }
 
 void FinderWindow::Prefill(const FinderPrefill& values) {
-    m_u1->setText(values.u1);
-    m_u2->setText(values.u2);
-    m_rges->setText(values.rges);
-    const int series = m_series->findData(values.seriesSize);
-    if (series >= 0) {
-        m_series->setCurrentIndex(series);
-        m_lastSeriesIndex = series;
-    }
-    m_pairs->setChecked(values.allowPairs);
+    m_form->Prefill(values.u1, values.u2, values.rges, values.seriesSize, values.allowPairs);
     SearchNow();
-}
-
-FinderFieldTexts FinderWindow::CurrentTexts() const {
-    FinderFieldTexts texts;
-    texts.u1 = m_u1->text();
-    texts.u2 = m_u2->text();
-    texts.rges = m_rges->text();
-    texts.window = m_window->text();
-    texts.tolerance = m_tolerance->text();
-    texts.load = m_load->text();
-    texts.maxDeviation = m_maxDeviation->text();
-    texts.rows = m_rows->text();
-    texts.seriesSize = m_series->currentData().toInt();
-    texts.ownValues = m_ownValues;
-    texts.allowPairs = m_pairs->isChecked();
-    return texts;
 }
 
 void FinderWindow::ScheduleSearch() {
@@ -282,8 +219,8 @@ void FinderWindow::ScheduleSearch() {
 
 void FinderWindow::SearchNow() {
     m_pause.stop();
-    const FinderFieldReading reading = ReadFinderFields(CurrentTexts());
-    MarkFields(reading.faults);
+    const FinderFieldReading reading = ReadFinderFields(m_form->Texts());
+    m_form->MarkFields(reading.faults);
     if (!reading.request) {
         // The last result stays visible, greyed, until the fields are fixed.
         SetResultGreyed(true);
@@ -296,18 +233,8 @@ void FinderWindow::SearchNow() {
     }
 }
 
-void FinderWindow::MarkFields(const std::map<FinderField, QString>& faults) {
-    for (const auto& [field, widget] : m_fields) {
-        const auto fault = faults.find(field);
-        const bool invalid = fault != faults.end();
-        widget->setProperty("invalid", invalid);
-        widget->setStyleSheet(invalid ? kInvalidStyle : QString());
-        widget->setToolTip(invalid ? fault->second : QString());
-    }
-}
-
 void FinderWindow::SetResultGreyed(bool greyed) {
-    m_table->setEnabled(!greyed);
+    m_tableOrReason->setEnabled(!greyed);
     m_chart->setEnabled(!greyed);
     m_saveCsv->setEnabled(!greyed && m_result.status == FinderStatus::kFound);
 }
@@ -317,52 +244,28 @@ void FinderWindow::ShowResult(const FinderRequest& request, const FinderResult& 
     m_busy->hide();
     // The fields may have turned bad while this search ran; its result is
     // shown, but greyed like any result of earlier values.
-    const bool fieldsValid = std::none_of(m_fields.begin(), m_fields.end(), [](const auto& entry) {
-        return entry.second->property("invalid").toBool();
-    });
+    const bool fieldsValid = !m_form->HasMarkedField();
     m_request = request;
     m_result = result;
 
     m_syncingSelection = true;
-    m_table->clear();
-    m_table->setHeaderLabels(ResultHeadings(m_request));
-    const std::vector<ResultRow> rows = ResultRows(m_result);
-    QFont headingFont = m_table->font();
-    headingFont.setBold(true);
-    QTreeWidgetItem* heading = nullptr;
-    int section = -1;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].section != section) {
-            section = rows[i].section;
-            heading = new QTreeWidgetItem(m_table);
-            heading->setText(
-                0, SectionTitle(m_result.sections[static_cast<std::size_t>(section)].parts));
-            heading->setFont(0, headingFont);
-            heading->setFlags(Qt::ItemIsEnabled);
-            heading->setFirstColumnSpanned(true);
-        }
-        auto* item = new QTreeWidgetItem(heading, ResultCells(m_request, *rows[i].divider));
-        item->setData(0, Qt::UserRole, static_cast<int>(i));
-        for (int column = 2; column < item->columnCount(); ++column) {
-            item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
-        }
-    }
-    m_table->expandAll();
-    m_table->header()->resizeSections(QHeaderView::ResizeToContents);
-    m_chart->SetModel(BuildChartModel(m_request, rows));
+    FillTable();
+    m_chart->SetModel(BuildChartModel(m_request, m_result));
     m_chart->SetSelectedRow(-1);
     m_syncingSelection = false;
 
+    m_message->clear();
     switch (m_result.status) {
     case FinderStatus::kFound:
-        m_message->setText(QString());
+        m_tableOrReason->setCurrentWidget(m_table);
         break;
     case FinderStatus::kNoCandidate:
-        m_message->setText(QStringLiteral(
-            "Kein Teiler hat seinen Gesamtwiderstand im Fenster (oder hält die max. Abweichung "
-            "ein)."));
+        // The reason takes the place of an empty table.
+        m_reason->setText(EngineText(dravelin::finder::NothingFoundText(m_request, m_result)));
+        m_tableOrReason->setCurrentWidget(m_reason);
         break;
     default:
+        m_tableOrReason->setCurrentWidget(m_table);
         m_message->setText(QStringLiteral("Diese Anfrage kann nicht gesucht werden."));
         break;
     }
@@ -373,40 +276,141 @@ void FinderWindow::ShowResult(const FinderRequest& request, const FinderResult& 
     emit ResultShown();
 }
 
-void FinderWindow::OnSeriesChosen(int index) {
-    if (m_series->itemData(index).toInt() != kOwnValues) {
-        m_lastSeriesIndex = index;
-        ScheduleSearch();
-        return;
+void FinderWindow::FillTable() {
+    m_table->clear();
+    const std::vector<ResultColumn> columns = ResultColumns(m_request);
+    QStringList headings = {QStringLiteral("Nr.")};
+    for (const ResultColumn& column : columns) {
+        headings << column.heading;
     }
-    const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Eigene Werte laden"), QString(),
-                                     QStringLiteral("Wertelisten (*.txt *.csv);;Alle Dateien (*)"));
-    QString error;
-    if (path.isEmpty() || !LoadOwnValues(path, &error)) {
-        if (!error.isEmpty()) {
-            QMessageBox::warning(this, windowTitle(), error);
+    m_table->setColumnCount(static_cast<int>(headings.size())); // fewer columns than before too
+    m_table->setHeaderLabels(headings);
+    QTreeWidgetItem* header = m_table->headerItem();
+    const QString menuHint = QStringLiteral("\nRechtsklick: Spalten zeigen oder ausblenden");
+    header->setToolTip(0, QStringLiteral("Nummer im Abschnitt, wie im Diagramm") + menuHint);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        header->setToolTip(static_cast<int>(c) + 1, columns[c].title + menuHint);
+    }
+
+    QFont headingFont = m_table->font();
+    headingFont.setBold(true);
+    QFont notBetterFont = m_table->font();
+    notBetterFont.setItalic(true);
+    const QBrush notBetterBrush = palette().brush(QPalette::Disabled, QPalette::Text);
+    const QString notBetter = EngineText(dravelin::finder::kNotBetterTitle);
+    int row = 0; // index into ResultRows, the chart's and the copy's numbering
+    for (const ShownSection& shown : ShownSections(m_request, m_result)) {
+        auto* heading = new QTreeWidgetItem(m_table);
+        heading->setText(0, HeadingLine(shown));
+        heading->setToolTip(0, HeadingLine(shown)); // the whole line where it is cut short
+        heading->setFont(0, headingFont);
+        heading->setFlags(Qt::ItemIsEnabled);
+        heading->setFirstColumnSpanned(true);
+        if (shown.found < 0) {
+            continue;
         }
-        m_series->setCurrentIndex(m_lastSeriesIndex);
+        const auto& dividers = m_result.sections[static_cast<std::size_t>(shown.found)].dividers;
+        for (std::size_t i = 0; i < dividers.size(); ++i, ++row) {
+            QStringList cells = {QString::number(i + 1)};
+            cells << ResultCells(m_request, dividers[i]);
+            auto* item = new QTreeWidgetItem(heading, cells);
+            item->setData(0, Qt::UserRole, row);
+            item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+            for (std::size_t c = 0; c < columns.size(); ++c) {
+                if (columns[c].number) {
+                    item->setTextAlignment(static_cast<int>(c) + 1,
+                                           Qt::AlignRight | Qt::AlignVCenter);
+                }
+            }
+            if (!dividers[i].improvesOnFewerParts) {
+                for (int c = 0; c < item->columnCount(); ++c) {
+                    item->setFont(c, notBetterFont);
+                    item->setForeground(c, notBetterBrush);
+                    item->setToolTip(c, notBetter);
+                }
+            }
+        }
+    }
+    m_table->expandAll();
+    MeasureColumns();
+    FitColumns();
+}
+
+void FinderWindow::MeasureColumns() {
+    QHeaderView* header = m_table->header();
+    m_contentWidths.clear();
+    for (int c = 0; c < m_table->columnCount(); ++c) {
+        m_table->setColumnHidden(c, false);
+        m_table->resizeColumnToContents(c);
+        m_contentWidths.push_back(header->sectionSize(c));
     }
 }
 
-bool FinderWindow::LoadOwnValues(const QString& path, QString* error) {
-    // At most 1 MiB and 5000 values: read here on the GUI thread in a moment.
-    ValueListReading reading = ReadValueFile(path);
-    if (!reading.error.isEmpty()) {
-        if (error != nullptr) {
-            *error = reading.error;
+void FinderWindow::FitColumns() {
+    const QStringList headings = [this] {
+        QStringList all;
+        for (int c = 0; c < m_table->columnCount(); ++c) {
+            all << m_table->headerItem()->text(c);
         }
-        return false;
+        return all;
+    }();
+    int used = 0;
+    for (int c = 0; c < m_table->columnCount(); ++c) {
+        const bool hidden = m_hiddenColumns.contains(headings[c]);
+        m_table->setColumnHidden(c, hidden);
+        used += hidden ? 0 : m_contentWidths[static_cast<std::size_t>(c)];
     }
-    const int index = m_series->findData(kOwnValues);
-    m_ownValues = std::move(reading.values);
-    m_series->setItemText(index, QStringLiteral("Eigene Werte (%1)…").arg(m_ownValues.size()));
-    m_lastSeriesIndex = index;
-    m_series->setCurrentIndex(index); // not `activated`: no file dialog again
-    ScheduleSearch();
-    return true;
+    // The viewport with room for a vertical scroll bar, which a longer result
+    // brings.
+    const int room = m_table->viewport()->width() -
+                     (m_table->verticalScrollBar()->isVisible()
+                          ? 0
+                          : m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    // The columns of a fold that the user left to the window.
+    const auto foldable = [&](const QStringList& fold) {
+        std::vector<int> columns;
+        for (const QString& heading : fold) {
+            const int c = static_cast<int>(headings.indexOf(heading));
+            if (c >= 0 && !m_hiddenColumns.contains(heading) && !m_shownColumns.contains(heading)) {
+                columns.push_back(c);
+            }
+        }
+        return columns;
+    };
+    const auto width = [this](const std::vector<int>& columns) {
+        int sum = 0;
+        for (const int c : columns) {
+            sum += m_contentWidths[static_cast<std::size_t>(c)];
+        }
+        return sum;
+    };
+    // Fold from the least needed until the rest fits, then bring back, most
+    // needed first, as long as each fits into the room that made.
+    std::vector<bool> folded(kFoldOrder.size(), false);
+    for (std::size_t f = 0; f < kFoldOrder.size() && used > room; ++f) {
+        const std::vector<int> columns = foldable(kFoldOrder[f]);
+        folded[f] = !columns.empty();
+        used -= width(columns);
+    }
+    bool bringBack = true;
+    for (std::size_t f = kFoldOrder.size(); f-- > 0;) {
+        const std::vector<int> columns = foldable(kFoldOrder[f]);
+        if (folded[f] && bringBack) {
+            bringBack = used + width(columns) <= room;
+            folded[f] = !bringBack;
+            used += bringBack ? width(columns) : 0;
+        }
+        for (const int c : columns) {
+            m_table->setColumnHidden(c, folded[f]);
+        }
+    }
+}
+
+bool FinderWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_table && event->type() == QEvent::Resize && !m_contentWidths.empty()) {
+        FitColumns();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void FinderWindow::OnTableSelectionChanged() {
@@ -489,4 +493,28 @@ void FinderWindow::ShowContextMenu(const QPoint& globalPosition) {
         menu.addAction(QStringLiteral("Als &CSV speichern…"), this, &FinderWindow::AskAndSaveCsv);
     save->setEnabled(m_saveCsv->isEnabled());
     menu.exec(globalPosition);
+}
+
+void FinderWindow::ShowColumnMenu(const QPoint& globalPosition) {
+    // Every column but the number can be hidden; the choice holds for later
+    // results too.
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("FinderColumnMenu"));
+    for (int c = 1; c < m_table->columnCount(); ++c) {
+        const QString heading = m_table->headerItem()->text(c);
+        QAction* action = menu.addAction(heading);
+        action->setCheckable(true);
+        action->setChecked(!m_table->isColumnHidden(c));
+        connect(action, &QAction::toggled, this, [this, heading](bool shown) {
+            m_hiddenColumns.removeAll(heading);
+            m_shownColumns.removeAll(heading);
+            (shown ? m_shownColumns : m_hiddenColumns) << heading;
+            FitColumns();
+        });
+    }
+    menu.exec(globalPosition);
+}
+
+bool FinderWindow::LoadOwnValues(const QString& path, QString* error) {
+    return m_form->LoadOwnValues(path, error);
 }

@@ -7,20 +7,19 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <map>
+#include <QStringList>
+
 #include <vector>
 
 class DividerChart;
+class FinderForm;
 class FinderSearch;
-class QCheckBox;
-class QComboBox;
 class QLabel;
-class QLineEdit;
 class QProgressBar;
-class QGridLayout;
 class QHBoxLayout;
 class QPushButton;
 class QSplitter;
+class QStackedWidget;
 class QTreeWidget;
 
 // What the main dialog hands over when it opens the window.
@@ -34,8 +33,9 @@ struct FinderPrefill {
 
 // The window "Alternativen": the finder's best dividers for the values in its
 // fields, searched again a moment after every change, as a table in sections
-// and as a chart of U2 at the tolerance. Non-modal; it belongs to the main
-// dialog and ends with it.
+// (numbered rows) and as a chart of the voltage at the tolerance with the
+// same numbers; when no divider is left, the reason in place of the table.
+// Non-modal; it belongs to the main dialog and ends with it.
 class FinderWindow : public QWidget {
     Q_OBJECT
 
@@ -48,9 +48,9 @@ public:
     explicit FinderWindow(QWidget* owner, FinderSearch* search = nullptr);
     ~FinderWindow() override;
 
-    // Moves the window beside `owner`: to its right, else to its left, else
-    // as far right as the screen allows; always on the owner's screen.
-    void PlaceBeside(const QWidget& owner);
+    // Opens the window beside `owner` on its screen without covering it
+    // (window_placement.h); moves `owner` over when only that makes room.
+    void PlaceBeside(QWidget& owner);
 
     // Takes the dialog's values and searches at once.
     void Prefill(const FinderPrefill& values);
@@ -73,6 +73,10 @@ public:
     const dravelin::finder::FinderResult& Result() const { return m_result; }
     const dravelin::finder::FinderRequest& Request() const { return m_request; }
 
+protected:
+    // Folds the table's columns again when the table changes its width.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // After a result has been put into the table and the chart.
     void ResultShown();
@@ -80,51 +84,43 @@ signals:
     void HelpRequested();
 
 private:
-    QLineEdit* AddField(const char* name, const QString& text);
-    // The window's parts in the order they are made: the fields, their grid,
-    // the status row, the results (table over chart).
+    // The window's parts in the order they are made: the fields, the status
+    // row, the results (table or reason over chart).
     void BuildLayout();
-    void MakeFields();
-    QGridLayout* LayOutFields();
     QHBoxLayout* MakeStatusRow();
     QSplitter* MakeResults();
     void ScheduleSearch();
     void SearchNow();
     void ShowResult(const dravelin::finder::FinderRequest& request,
                     const dravelin::finder::FinderResult& result);
-    void MarkFields(const std::map<FinderField, QString>& faults);
+    void FillTable();
+    void MeasureColumns();
+    void FitColumns();
     void SetResultGreyed(bool greyed);
-    void OnSeriesChosen(int index);
     void OnTableSelectionChanged();
     void OnChartRowClicked(int row);
     void AskAndSaveCsv();
     void ShowContextMenu(const QPoint& globalPosition);
-    FinderFieldTexts CurrentTexts() const;
+    void ShowColumnMenu(const QPoint& globalPosition);
 
     FinderSearch* m_search;
     QTimer m_pause;
     QTimer m_busyDelay;
 
-    QLineEdit* m_u1 = nullptr;
-    QLineEdit* m_u2 = nullptr;
-    QLineEdit* m_rges = nullptr;
-    QLineEdit* m_window = nullptr;
-    QComboBox* m_series = nullptr;
-    QCheckBox* m_pairs = nullptr;
-    QLineEdit* m_tolerance = nullptr;
-    QLineEdit* m_load = nullptr;
-    QLineEdit* m_maxDeviation = nullptr;
-    QLineEdit* m_rows = nullptr;
-    std::map<FinderField, QWidget*> m_fields;
-
+    FinderForm* m_form = nullptr;
     QLabel* m_message = nullptr;
     QProgressBar* m_busy = nullptr;
+    QStackedWidget* m_tableOrReason = nullptr;
     QTreeWidget* m_table = nullptr;
+    QLabel* m_reason = nullptr;
     DividerChart* m_chart = nullptr;
     QPushButton* m_saveCsv = nullptr;
 
-    int m_lastSeriesIndex = 0;
-    std::vector<double> m_ownValues;
+    // Headings of the columns the user hid or showed with the header's menu;
+    // the others fold away by themselves when the table is too narrow.
+    QStringList m_hiddenColumns;
+    QStringList m_shownColumns;
+    std::vector<int> m_contentWidths; // per column, as its cells need
     bool m_syncingSelection = false;
 
     dravelin::finder::FinderRequest m_request;

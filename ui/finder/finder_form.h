@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/finder/finder_fields.h"
+
+#include <QWidget>
+
+#include <map>
+#include <vector>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QToolButton;
+
+// The fields of the window "Alternativen": the mode switch "Teiler /
+// Regler", the divider's or the regulator's fields (the other mode's are
+// hidden), the total, series and tolerance, and the group "Vorgaben" with the
+// fixed or bounded legs and the limits, which folds away when not needed.
+// Marks the fields the engine refuses, with the reason as tooltip.
+class FinderForm : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit FinderForm(QWidget* parent = nullptr);
+
+    FinderFieldTexts Texts() const;
+    FinderMode Mode() const;
+
+    // The dialog's values (a divider); switches to divider mode.
+    void Prefill(const QString& u1, const QString& u2, const QString& rges, int seriesSize,
+                 bool allowPairs);
+
+    // Marks the fields in `faults` and clears every other mark; opens
+    // "Vorgaben" when one of its fields is marked.
+    void MarkFields(const std::map<FinderField, QString>& faults);
+    bool HasMarkedField() const;
+
+    // Takes the values of the file at `path` as the own values, as choosing
+    // "Eigene Werte…" does; false with the German reason in `error` (values
+    // kept). A FIFO or a device is never read.
+    bool LoadOwnValues(const QString& path, QString* error);
+
+    // The widgets in the order Tab visits them (hidden ones included; Qt
+    // skips them).
+    std::vector<QWidget*> TabOrder() const;
+
+signals:
+    // Any field changed; the window searches again after a pause.
+    void Changed();
+
+private:
+    QLineEdit* AddField(FinderField field, const char* name, const QString& text = QString());
+    // One label-field-unit group of the field grid; the label names the field
+    // for screen readers too.
+    std::vector<QWidget*> Place(QGridLayout* grid, int row, int group, const QString& label,
+                                QWidget* field, const QString& unit);
+    void MakeModeSwitch();
+    void MakeSeriesChoice();
+    void LayOutFields();
+    void ShowMode(FinderMode mode);
+    void ShowPinCurrentName();
+    void OpenConstraints(bool open);
+    void OnSeriesChosen(int index);
+
+    QButtonGroup* m_modes = nullptr;
+    QRadioButton* m_divider = nullptr;
+    QRadioButton* m_regulator = nullptr;
+    QComboBox* m_series = nullptr;
+    QCheckBox* m_pairs = nullptr;
+    QCheckBox* m_showAll = nullptr;
+    QComboBox* m_reference = nullptr;
+    QLabel* m_pinCurrentLabel = nullptr;
+    QToolButton* m_constraintsToggle = nullptr;
+    // The rows of "Vorgaben": part of the one field grid so that its columns
+    // line up, shown and hidden together.
+    std::vector<QWidget*> m_constraints;
+    std::vector<QWidget*> m_tabOrder;
+    std::map<FinderField, QWidget*> m_fields;
+    // Per mode the labels, fields and units that show only in it.
+    std::vector<QWidget*> m_dividerOnly;
+    std::vector<QWidget*> m_regulatorOnly;
+
+    int m_lastSeriesIndex = 0;
+    std::vector<double> m_ownValues;
+};
