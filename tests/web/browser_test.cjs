@@ -12,6 +12,7 @@ const path = require("path");
 const root = path.resolve(__dirname, "../..");
 const puppeteer = createRequire(path.join(root, "web/package.json"))("puppeteer-core");
 const { serve } = require(path.join(root, "web/serve.js"));
+const requests = require("./requests.cjs");
 
 const [cli, site, shots] = process.argv.slice(2, 5).map((p) => p && path.resolve(p));
 if (!cli || !site || !shots) {
@@ -31,10 +32,16 @@ function check(condition, what, detail = "") {
 }
 
 function native(args) {
+  return nativeRun(args).stdout;
+}
+
+// The command line's output and exit status (a message has its own status).
+function nativeRun(args) {
   try {
-    return execFileSync(cli, args, { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] });
+    return { status: 0, stdout: execFileSync(cli, args, { encoding: "utf8", stdio: ["ignore", "pipe", "pipe"] }),
+      stderr: "" };
   } catch (error) {
-    return error.stdout; // a message has its own exit status
+    return { status: error.status, stdout: error.stdout, stderr: error.stderr };
   }
 }
 
@@ -53,9 +60,10 @@ function nativeLegs(list) {
   return legs.map((pair) => pair.join(" | "));
 }
 
+// R1 and R2 of every row of the page's table (after its number column).
 async function pageLegs(page) {
   return page.$$eval("#find-table tr.row", (rows) =>
-    rows.map((row) => `${row.cells[0].textContent} | ${row.cells[1].textContent}`));
+    rows.map((row) => `${row.cells[1].textContent} | ${row.cells[2].textContent}`.replace(/\u00a0/g, " ")));
 }
 
 async function setField(page, selector, text) {
@@ -82,12 +90,267 @@ async function finderUpdate(page, change) {
   return Date.now() - started;
 }
 
+// The data-field names of the finder's fields that can be seen, in page order.
+async function visibleFields(page) {
+  return page.$$eval("#finder [data-field]", (inputs) =>
+    inputs.filter((input) => input.getClientRects().length > 0).map((input) => input.dataset.field));
+}
+
+// The mode switch shows the fields of its mode, names the pin current after
+// the side of the reference, and Tab walks the visible fields in page order.
+async function checkModeSwitch(page) {
+  const cases = [
+    { mode: "#find-mode-regulator", shown: ["vout", "vref", "reference", "pinCurrent", "vrefTolerance"],
+      hidden: ["u1", "u2", "load"] },
+    { mode: "#find-mode-divider", shown: ["u1", "u2", "load"],
+      hidden: ["vout", "vref", "reference", "pinCurrent", "vrefTolerance"] },
+  ];
+  for (const c of cases) {
+    await page.click(c.mode);
+    const fields = await visibleFields(page);
+    check(c.shown.every((name) => fields.includes(name)) && !c.hidden.some((name) => fields.includes(name)),
+      `${c.mode} shows its own fields`, fields.join(","));
+  }
+  await page.click("#find-mode-regulator");
+  for (const [side, name] of [["top", "Iadj:"], ["bottom", "Ifb:"]]) {
+    await page.select("#find-reference", side);
+    const label = await page.$eval("#find-pin-current-label", (l) => l.textContent);
+    check(label === name, `reference ${side}: the pin current is ${name}`, label);
+  }
+  await page.$eval("#find-bounds", (details) => { details.open = true; });
+  const order = await visibleFields(page);
+  await page.focus("#find-vout");
+  const walked = [];
+  for (let i = 0; i < order.length + 1; ++i) {
+    const name = await page.evaluate(() => document.activeElement.dataset.field || document.activeElement.tagName);
+    if (name !== "SUMMARY") {
+      walked.push(name);
+    }
+    await page.keyboard.press("Tab");
+  }
+  const from = order.indexOf("vout");
+  check(JSON.stringify(walked.slice(0, order.length - from)) === JSON.stringify(order.slice(from)),
+    "Tab walks the finder's visible fields in order", `walked ${walked.join(",")}\nfields ${order.join(",")}`);
+  await page.click("#find-mode-divider");
+}
+
+// The text of the CSV download ("(no download)" when none comes).
+async function download(page, folder) {
+  const file = path.join(folder, "alternativen.csv");
+  fs.rmSync(file, { force: true });
+  await page.click("#find-csv");
+  for (let i = 0; i < 100 && !fs.existsSync(file); ++i) {
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  await new Promise((resolve) => setTimeout(resolve, 100)); // written to its end
+  return fs.existsSync(file) ? fs.readFileSync(file, "utf8") : "(no download)";
+}
+
+// Screenshots of the finder at desktop and phone width, which must both fit
+// without sideways scrolling.
+async function shootBothWidths(page, shots, name) {
+  for (const width of [1280, 375]) {
+    await page.setViewport({ width, height: width === 375 ? 812 : 900 });
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
+    check(overflow <= 0, `${name} at ${width} px needs no sideways scrolling`, `${overflow} px too wide`);
+    await (await page.$("#alternativen")).screenshot({ path: path.join(shots, `${name}-${width}.png`) });
+  }
+}
+
+// What the finder's fields hold when a search leaves them alone.
+const FORM_DEFAULTS = { window: "10", tolerance: "1", rows: "5" };
+
+function formState(texts, choices) {
+  return { texts: { ...FORM_DEFAULTS, ...texts }, mode: "divider", reference: "bottom", series: "24", pairs: false,
+    showAll: false, ownValues: [], ...choices };
+}
+
+// Puts a form state (as requests.cjs makes them) into the page's finder;
+// `settled` waits for what the change shows.
+async function fillFinder(page, state, settled = (change) => finderUpdate(page, change)) {
+  await settled(async () => {
+    await page.click(state.mode === "regulator" ? "#find-mode-regulator" : "#find-mode-divider");
+    if (state.mode === "regulator") {
+      await page.select("#find-reference", state.reference);
+    }
+    await page.select("#find-series", state.series);
+    for (const [box, on] of [["#find-pairs", state.pairs], ["#find-all", state.showAll]]) {
+      if (await page.$eval(box, (b) => b.checked) !== on) {
+        await page.click(box);
+      }
+    }
+    await page.$eval("#find-bounds", (details) => { details.open = true; });
+    for (const name of await visibleFields(page)) {
+      const selector = `#finder input[data-field="${name}"]:not([type="checkbox"])`;
+      if (await page.$(selector) === null) {
+        continue;
+      }
+      const text = state.texts[name] ?? "";
+      if (await page.$eval(selector, (input) => input.value) !== text) {
+        await setField(page, selector, text);
+      }
+    }
+  });
+}
+
+// The page's engine answer for a form state, straight from the engine.
+async function engineAnswer(page, requestText, state) {
+  return page.evaluate((text) => globalThis.dravelin.api.find(text), requestText(state));
+}
+
+// The pairs "removed n of m" (or "removed all m") in the command line's
+// reasons, or "schließt n von m aus" in the page's.
+function removedCounts(text) {
+  return [...text.matchAll(/(?:removed|schließt) (?:(\d+) (?:of|von) (?:the |den )?(\d+)|all (\d+))/g)]
+    .map((m) => m[3] ? `${m[3]}/${m[3]}` : `${m[1]}/${m[2]}`);
+}
+
+// The engineer's searches: the page's rows equal those of `dravelin-cli
+// find` for the same request (or, with a command line that lacks the new
+// options, those of the engine's report for it).
+async function checkEngineerSearches(page, requestText, cliKnows) {
+  const searches = [
+    { name: "LM317-type regulator, R1 120..240 Ohm",
+      state: formState({ vout: "5", vref: "1.25", pinCurrent: "50u", r1Min: "120", r1Max: "240" },
+        { mode: "regulator", reference: "top", series: "24" }) },
+    { name: "3.3 V from 0.8 V, R2 fixed 10 kOhm, E96",
+      state: formState({ vout: "3.3", vref: "0.8", r2Fixed: "10k" }, { mode: "regulator", series: "96" }) },
+    { name: "24 V to 3 V into 100 kOhm, at most 100 µA",
+      state: formState({ u1: "24", u2: "3", rges: "300k", window: "20", load: "100k", maxCurrent: "100u" }) },
+    { name: "pairs, all rows shown",
+      state: formState({ u1: "12", u2: "3.3", rges: "10k" }, { pairs: true, showAll: true }) },
+  ];
+  for (const { name, state } of searches) {
+    await fillFinder(page, state);
+    const args = ["find", ...requests.finderArguments(state)];
+    const expected = nativeLegs(cliKnows ? native(args)
+      : await page.evaluate((text) => globalThis.dravelin.api.findReport(text), requestText(state)));
+    const shown = await pageLegs(page);
+    check(expected.length > 0 && JSON.stringify(shown) === JSON.stringify(expected),
+      `finder rows, ${name}: ${args.join(" ")}`, `page: ${JSON.stringify(shown)}\nexpected: ${JSON.stringify(expected)}`);
+    await checkNumbersAndSections(page, name);
+  }
+  return searches;
+}
+
+// The table's number column numbers each section's rows from 1, as the
+// chart numbers its bars, and the chart heads each section as the table does.
+async function checkNumbersAndSections(page, name) {
+  const table = await page.$$eval("#find-table tr.row td.number", (cells) => cells.map((c) => c.textContent));
+  const chart = await page.$$eval("#find-chart g[data-row] text", (texts) => texts.map((t) => t.textContent));
+  check(chart.length > 0 && JSON.stringify(table.slice(0, chart.length)) === JSON.stringify(chart),
+    `${name}: the number column matches the chart's bar numbers`, `table ${table}\nchart ${chart}`);
+  const sections = await page.$$eval("#find-table tbody th", (ths) => ths.map((th) => th.textContent));
+  const marked = await page.$$eval("#find-chart .section-heading", (texts) => texts.map((t) => t.textContent));
+  check(JSON.stringify(marked) === JSON.stringify(sections.slice(0, marked.length)) && marked.length > 0,
+    `${name}: the chart marks the sections`, `table ${sections}\nchart ${marked}`);
+}
+
+// "Alle zeigen" lists the rows that more parts do not improve, marked: as
+// many as the sections said they left out without it.
+async function checkShowAll(page, requestText) {
+  // Two single parts meet U2 = U1 / 2 exactly: no row of more parts is closer.
+  const state = formState({ u1: "12", u2: "6", rges: "10k" }, { pairs: true, series: "24" });
+  await fillFinder(page, state);
+  const notes = await page.$$eval("#find-table td.note", (cells) => cells.map((c) => c.textContent));
+  const leftOut = notes.map((note) => Number((/(\d+)/.exec(note) || [0, 0])[1])).reduce((a, b) => a + b, 0);
+  await fillFinder(page, { ...state, showAll: true });
+  const marked = await page.$$eval("#find-table tr.row.not-better", (rows) => rows.length);
+  check(leftOut > 0 && marked === leftOut, "\"Alle zeigen\" marks as many rows as were left out without it",
+    `left out ${leftOut} (${notes.join(" / ")}), marked ${marked}`);
+  const answer = await engineAnswer(page, requestText, { ...state, showAll: true });
+  const engineMarks = answer.split("\n").filter((line) => line === "mark").length;
+  check(engineMarks === marked, "the marked rows are the engine's", `${engineMarks} against ${marked}`);
+}
+
+// Ctrl+C on a chosen row copies the engine's copy cells of that row under
+// the copy's heading row.
+async function checkCopy(page, requestText, state) {
+  const lines = (await engineAnswer(page, requestText, state)).split("\n");
+  const cells = (kind) => lines.filter((line) => line.startsWith(`${kind}\t`)).map((line) => line.slice(kind.length + 1));
+  const expected = `${cells("copyheadings")[0]}\n${cells("copy")[1]}\n`;
+  await page.click('#find-table tr.row[data-index="1"] td.number');
+  await page.keyboard.down("Control");
+  await page.keyboard.press("c");
+  await page.keyboard.up("Control");
+  await page.waitForFunction(() => document.getElementById("find-message").textContent === "1 Zeile kopiert.",
+    { timeout: 5000 });
+  const copied = await page.evaluate(() => navigator.clipboard.readText());
+  check(copied === expected, "Ctrl+C copies the engine's copy cells of the chosen row",
+    `copied ${JSON.stringify(copied)}\nexpected ${JSON.stringify(expected)}`);
+}
+
+// A section without a divider within the largest deviation stays, saying so.
+async function checkEmptySection(page) {
+  await fillFinder(page, formState({ u1: "12", u2: "3.3", rges: "10k", maxDeviation: "0.05" },
+    { pairs: true, series: "6" }));
+  const sections = await page.$$eval("#find-table tbody", (bodies) => bodies.map((body) => ({
+    heading: body.querySelector("th").textContent, note: body.querySelector("td.note")?.textContent ?? "",
+    rows: body.querySelectorAll("tr.row").length })));
+  const two = sections.find((section) => section.heading === "2 Widerstände");
+  check(two !== undefined && two.rows === 0 && two.note === "keiner innerhalb max. Abweichung" &&
+    sections.some((section) => section.rows > 0),
+  "an empty section says \"keiner innerhalb max. Abweichung\"", JSON.stringify(sections));
+}
+
+// A conflict is refused with the engine's reason on each field it names,
+// as the command line refuses it.
+async function checkConflict(page, requestText) {
+  const state = formState({ u1: "12", u2: "3.3", rges: "10k", r1Fixed: "10k", r1Min: "1k" });
+  await fillFinder(page, state, async (change) => {
+    await change();
+    await page.waitForFunction(() => document.querySelectorAll("#finder [aria-invalid=true]").length >= 2,
+      { timeout: 10000 });
+  });
+  const marked = await page.$$eval("#finder [aria-invalid=true]", (inputs) =>
+    inputs.map((input) => [input.dataset.field, input.title]));
+  const faults = new Map((await engineAnswer(page, requestText, state)).split("\n")
+    .filter((line) => line.startsWith("fault\t")).map((line) => line.split("\t").slice(1)));
+  check(JSON.stringify(marked.map(([field]) => field).sort()) === JSON.stringify(["r1Fixed", "r1Min"]) &&
+    marked.every(([field, reason]) => reason !== "" && reason === faults.get(field)),
+  "a conflict marks both fields with the engine's reason", JSON.stringify(marked));
+  const listed = await page.$$eval("#find-faults li", (items) => items.map((item) => item.textContent));
+  check(listed.length === 2 && listed.every((item) => item.endsWith(marked[0][1])),
+    "the list under the fields names the conflict for each field", listed.join("\n"));
+  const refused = nativeRun(["find", ...requests.finderArguments(state)]);
+  check(refused.status === 2 && /--r1\b/.test(refused.stderr) && /--r1-min/.test(refused.stderr),
+    "the command line refuses the same conflict naming both options", refused.stderr);
+}
+
+// When no divider is left, the page says why instead of an empty table, with
+// the counts the command line gives.
+async function checkNothingFits(page, requestText, cliKnows) {
+  const state = formState({ u1: "24", u2: "3", rges: "300k", window: "20", load: "100k", maxCurrent: "100u",
+    maxOutputResistance: "10k", maxDeviation: "5" });
+  await fillFinder(page, state);
+  const shown = await page.evaluate(() => ({ state: document.getElementById("finder").dataset.state,
+    text: document.getElementById("find-nothing").textContent,
+    visible: !document.getElementById("find-nothing").hidden,
+    tableHidden: document.querySelector(".results .table-scroll").hidden }));
+  const answer = await engineAnswer(page, requestText, state);
+  const reason = (/^message\t(.*)$/m.exec(answer) || [])[1];
+  check(shown.state === "none" && shown.visible && shown.tableHidden && shown.text !== "" && shown.text === reason,
+    "nothing fits: the engine's reason instead of the table", JSON.stringify(shown));
+  const counts = removedCounts(shown.text);
+  if (cliKnows) {
+    const refused = nativeRun(["find", ...requests.finderArguments(state)]);
+    check(refused.status === 1 && counts.length > 0 &&
+      JSON.stringify(removedCounts(refused.stderr)) === JSON.stringify(counts),
+    "nothing fits: the counts of the command line", `${refused.stderr}\npage: ${shown.text}`);
+  } else {
+    check(counts.length === 2, "nothing fits: a count for each limit", shown.text);
+    console.log("note: this dravelin-cli lacks the new options; its nothing-fits counts were not compared");
+  }
+}
+
 async function run(url, server) {
   const launch = { executablePath: process.env.CHROMIUM || "/usr/bin/chromium", headless: true, args: [] };
   if (process.getuid && process.getuid() === 0) {
     launch.args.push("--no-sandbox");
   }
   const browser = await puppeteer.launch(launch);
+  await browser.defaultBrowserContext().overridePermissions(url, ["clipboard-read", "clipboard-sanitized-write"]);
   const page = await browser.newPage();
   const problems = [];
   page.on("console", (message) => {
@@ -194,7 +457,8 @@ async function run(url, server) {
   check(sections.join(",") === "2 Widerstände,3 Widerstände,4 Widerstände", "the finder shows its sections",
     sections.join(","));
   const bars = await page.$$eval("#find-chart rect.bar", (rects) => rects.length);
-  check(bars === 9, "the chart has a bar per row", String(bars));
+  const rows = await page.$$eval("#find-table tr.row", (trs) => trs.length);
+  check(bars === rows && rows > 0, "the chart has a bar per row", `${bars} bars, ${rows} rows`);
 
   // Typing updates the rows without a button.
   await finderUpdate(page, async () => {
@@ -208,12 +472,7 @@ async function run(url, server) {
     "the finder updates after typing");
 
   // The CSV download is the --csv text.
-  await page.click("#find-csv");
-  const file = path.join(downloads, "alternativen.csv");
-  for (let i = 0; i < 100 && !fs.existsSync(file); ++i) {
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
-  const csv = fs.existsSync(file) ? fs.readFileSync(file, "utf8") : "(no download)";
+  const csv = await download(page, downloads);
   check(csv === native(["find", ...typed, "--csv"]), "the CSV download equals find --csv");
 
   // A bad finder field is marked and says why.
@@ -224,6 +483,32 @@ async function run(url, server) {
   check(why.startsWith("U2 muss echt zwischen 0 und U1 liegen"), "a bad finder field is marked with its reason", why);
   await finderUpdate(page, async () => setField(page, "#find-u2", "1.8"));
 
+  // The engineer's ways of asking, each against the command line.
+  const { finderRequestText } = await import(path.join(root, "web/site/finder_form.js"));
+  const cliKnows = native(["find", "--help"]).includes("--vout");
+  if (!cliKnows) {
+    console.log("note: this dravelin-cli lacks the new find options; rows compared with the engine's report");
+  }
+  await checkModeSwitch(page);
+  const engineer = await checkEngineerSearches(page, finderRequestText, cliKnows);
+  await checkShowAll(page, finderRequestText);
+  await checkEmptySection(page);
+  await checkConflict(page, finderRequestText);
+  fs.mkdirSync(shots, { recursive: true });
+  await checkNothingFits(page, finderRequestText, cliKnows);
+  await shootBothWidths(page, shots, "alternativen-nichts");
+  await page.setViewport({ width: 1280, height: 900 });
+
+  // The regulator's CSV download is `find --csv`; its screenshots.
+  await fillFinder(page, engineer[0].state);
+  const regulatorCsv = await download(page, downloads);
+  const expectedCsv = cliKnows ? native(["find", ...requests.finderArguments(engineer[0].state), "--csv"])
+    : (await engineAnswer(page, finderRequestText, engineer[0].state)).split("\ncsv\n")[1];
+  check(regulatorCsv === expectedCsv, "the regulator's CSV download equals find --csv");
+  await checkCopy(page, finderRequestText, engineer[0].state);
+  await shootBothWidths(page, shots, "alternativen-regler");
+  await page.setViewport({ width: 1280, height: 900 });
+
   // The screenshots show a design and a search with the tolerance chart.
   await page.select("#calc-series", "12");
   for (const [name, value] of [["u1", "12"], ["u2", "5"], ["r1", "0"], ["r2", "0"], ["rges", "10000"]]) {
@@ -233,13 +518,8 @@ async function run(url, server) {
     await page.click("#calc-pair-r1");
   }
   await page.keyboard.press("Enter");
-  await finderUpdate(page, async () => {
-    await page.select("#find-series", "24");
-    for (const [name, value] of [["u1", "12"], ["u2", "3.3"], ["rges", "10k"], ["window", "10"],
-      ["tolerance", "1"], ["rows", "3"], ["max-deviation", "1"]]) {
-      await setField(page, `#find-${name}`, value);
-    }
-  });
+  await fillFinder(page, formState({ u1: "12", u2: "3.3", rges: "10k", rows: "3", maxDeviation: "1" }, { pairs: true }));
+  await page.$eval("#find-bounds", (details) => { details.open = false; });
   fs.mkdirSync(shots, { recursive: true });
   for (const width of [1280, 375]) {
     await page.setViewport({ width, height: width === 375 ? 812 : 900 });

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The engine as WebAssembly under node against the native dravelin-cli, byte
 // for byte: a fixed set of calculator requests (calc) and finder requests
-// (find, both the readable list and --csv).
+// (find, both the readable list and --csv), the finder's in the page's own
+// request text (web/site/finder_form.js), plain ones and ones with fixed or
+// bounded legs, limits and the regulator.
 //   node compare_engines.cjs <dravelin-cli> <site folder> [calculations] [searches]
 "use strict";
 const { spawn } = require("child_process");
@@ -67,7 +69,36 @@ function report(kind, differences, total) {
   return false;
 }
 
+// Compares the finder for `find` (request objects of requests.cjs) as the
+// page sends them and as the command line takes them.
+async function compareFinder(api, kind, find, requestText) {
+  const listArgs = find.map((r) => ["find", ...requests.finderArguments(r)]);
+  const nativeLists = await runNative(listArgs);
+  const nativeCsv = await runNative(listArgs.map((args) => [...args, "--csv"]));
+  const findDifferences = [];
+  let found = 0;
+  find.forEach((r, i) => {
+    const text = requestText(r);
+    const answer = api.find(text);
+    const csvAt = answer.indexOf("\ncsv\n");
+    const csv = csvAt >= 0 ? answer.slice(csvAt + 5) : "";
+    const list = api.findReport(text);
+    if (list !== "") {
+      found += 1;
+    }
+    // Without a list, the program's own (English) words say why; the page
+    // has no list either then.
+    const same = list === "" ? !nativeCsv[i].startsWith("parts,") && !/^\d+\. R1 = /m.test(nativeLists[i])
+      : list === nativeLists[i] && csv === nativeCsv[i];
+    if (!same) {
+      findDifferences.push({ args: listArgs[i], native: nativeLists[i] + nativeCsv[i], wasm: list + csv });
+    }
+  });
+  return report(`${kind} (${found} with a list)`, findDifferences, find.length);
+}
+
 loadEngine().then(async (api) => {
+  const { finderRequestText } = await import(path.join(__dirname, "../../web/site/finder_form.js"));
   const calc = requests.calculatorRequests(calculations);
   const calcArgs = calc.map((r) => ["calc", ...requests.calculatorArguments(r)]);
   const nativeCalc = await runNative(calcArgs);
@@ -82,29 +113,9 @@ loadEngine().then(async (api) => {
     }
   });
 
-  const find = requests.finderRequests(searches);
-  const listArgs = find.map((r) => ["find", ...requests.finderArguments(r)]);
-  const nativeLists = await runNative(listArgs);
-  const nativeCsv = await runNative(listArgs.map((args) => [...args, "--csv"]));
-  const findDifferences = [];
-  let found = 0;
-  find.forEach((r, i) => {
-    const text = requests.finderRequestText(r);
-    const answer = api.find(text);
-    const csvAt = answer.indexOf("\ncsv\n");
-    const csv = csvAt >= 0 ? answer.slice(csvAt + 5) : "";
-    const list = api.findReport(text);
-    if (list !== "") {
-      found += 1;
-    }
-    // Without a list, the program's own (English) words say why; the page
-    // has no list either then.
-    const same = list === "" ? !nativeCsv[i].startsWith("parts,") : list === nativeLists[i] && csv === nativeCsv[i];
-    if (!same) {
-      findDifferences.push({ args: listArgs[i], native: nativeLists[i] + nativeCsv[i], wasm: list + csv });
-    }
-  });
   const calcOk = report("calc", calcDifferences, calc.length);
-  const findOk = report(`find (${found} with a list)`, findDifferences, find.length);
-  process.exit(calcOk && findOk ? 0 : 1);
+  const findOk = await compareFinder(api, "find", requests.finderRequests(searches), finderRequestText);
+  const engineerOk = await compareFinder(api, "find with legs, limits, regulator",
+    requests.engineerRequests(searches), finderRequestText);
+  process.exit(calcOk && findOk && engineerOk ? 0 : 1);
 });

@@ -1,43 +1,150 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's side of the finder's fields: the names the page marks, the
-// engine's German reasons passed on, and the own values from a file.
+// The page's side of the finder's fields: the names the page marks and sends,
+// the request text read into the engine's fields, the engine's German reasons
+// passed on, and the own values from a file.
 #include "web/bridge/finder_fields.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace dravelin::web {
 namespace {
 
+// The page's text fields: the name the page sends and where the text goes.
+struct TextFieldCase {
+    const char* name;
+    FinderField field;
+    std::string FinderFieldTexts::*text;
+};
+
+const TextFieldCase kTextFields[] = {
+    {"u1", FinderField::kU1, &FinderFieldTexts::u1},
+    {"u2", FinderField::kU2, &FinderFieldTexts::u2},
+    {"rges", FinderField::kRges, &FinderFieldTexts::rges},
+    {"window", FinderField::kWindow, &FinderFieldTexts::window},
+    {"tolerance", FinderField::kTolerance, &FinderFieldTexts::tolerance},
+    {"load", FinderField::kLoad, &FinderFieldTexts::load},
+    {"maxDeviation", FinderField::kMaxDeviation, &FinderFieldTexts::maxDeviation},
+    {"rows", FinderField::kRows, &FinderFieldTexts::rows},
+    {"vout", FinderField::kVout, &FinderFieldTexts::vout},
+    {"vref", FinderField::kVref, &FinderFieldTexts::vref},
+    {"pinCurrent", FinderField::kPinCurrent, &FinderFieldTexts::pinCurrent},
+    {"vrefTolerance", FinderField::kVrefTolerance, &FinderFieldTexts::vrefTolerance},
+    {"r1Fixed", FinderField::kR1Fixed, &FinderFieldTexts::r1Fixed},
+    {"r1Min", FinderField::kR1Min, &FinderFieldTexts::r1Min},
+    {"r1Max", FinderField::kR1Max, &FinderFieldTexts::r1Max},
+    {"r2Fixed", FinderField::kR2Fixed, &FinderFieldTexts::r2Fixed},
+    {"r2Min", FinderField::kR2Min, &FinderFieldTexts::r2Min},
+    {"r2Max", FinderField::kR2Max, &FinderFieldTexts::r2Max},
+    {"minCurrent", FinderField::kMinCurrent, &FinderFieldTexts::minCurrent},
+    {"maxCurrent", FinderField::kMaxCurrent, &FinderFieldTexts::maxCurrent},
+    {"maxPower", FinderField::kMaxPower, &FinderFieldTexts::maxPower},
+    {"maxOutputResistance", FinderField::kMaxOutputResistance,
+     &FinderFieldTexts::maxOutputResistance},
+};
+
 TEST(FinderFieldsTest, NamesEveryFieldAsThePageDoes) {
-    const std::pair<FinderField, const char*> names[] = {
-        {FinderField::kU1, "u1"},         {FinderField::kU2, "u2"},
-        {FinderField::kRges, "rges"},     {FinderField::kWindow, "window"},
-        {FinderField::kSeries, "series"}, {FinderField::kTolerance, "tolerance"},
-        {FinderField::kLoad, "load"},     {FinderField::kMaxDeviation, "maxDeviation"},
-        {FinderField::kRows, "rows"}};
-    for (const auto& [field, name] : names) {
+    for (const TextFieldCase& c : kTextFields) {
+        EXPECT_STREQ(FieldName(c.field), c.name);
+    }
+    const std::pair<FinderField, const char*> choices[] = {{FinderField::kSeries, "series"},
+                                                           {FinderField::kMode, "mode"},
+                                                           {FinderField::kReference, "reference"},
+                                                           {FinderField::kShowAll, "showAll"}};
+    for (const auto& [field, name] : choices) {
         EXPECT_STREQ(FieldName(field), name);
     }
 }
 
-TEST(FinderFieldsTest, GivesEachFaultedFieldTheEnginesReason) {
-    FinderFieldTexts texts;
-    texts.u1 = "12";
-    texts.u2 = "13";
-    texts.rges = "";
-    texts.rows = "x";
-    const FinderFieldReading reading = ReadFieldsWithReasons(texts);
-    EXPECT_FALSE(reading.request.has_value());
-    const finder::FinderFieldReading engine = finder::ReadFinderFields(texts);
-    ASSERT_EQ(reading.faults.size(), engine.faults.size());
-    for (const auto& [field, fault] : engine.faults) {
-        ASSERT_EQ(reading.faults.count(field), 1u) << FieldName(field);
-        EXPECT_EQ(reading.faults.at(field), finder::FieldFaultReason(fault));
+// Each text field's line fills that field and leaves every other as it was.
+TEST(FinderFieldsTest, ReadsEachTextFieldIntoItsOwnPlace) {
+    const FinderFieldTexts defaults;
+    for (const TextFieldCase& c : kTextFields) {
+        const FinderFieldTexts texts =
+            ParseFinderFieldTexts(std::string("series\t12\n") + c.name + "\t 4k7 \tx");
+        EXPECT_EQ(texts.*c.text, " 4k7 \tx") << c.name;
+        for (const TextFieldCase& other : kTextFields) {
+            if (other.text != c.text) {
+                EXPECT_EQ(texts.*other.text, defaults.*other.text) << c.name << " " << other.name;
+            }
+        }
+        EXPECT_EQ(texts.seriesSize, 12) << c.name;
     }
-    EXPECT_EQ(reading.faults.at(FinderField::kRges), "Bitte einen Wert eingeben.");
+}
+
+TEST(FinderFieldsTest, ReadsTheChoicesAndOwnValues) {
+    struct Case {
+        const char* request;
+        finder::FinderMode mode;
+        finder::ReferenceSide reference;
+        bool pairs;
+        bool showAll;
+        std::vector<double> values;
+    };
+    const Case cases[] = {
+        {"", finder::FinderMode::kDivider, finder::ReferenceSide::kBottom, false, false, {}},
+        {"mode\tregulator\nreference\ttop\npairs\t1\nshowAll\t1",
+         finder::FinderMode::kRegulator,
+         finder::ReferenceSide::kTop,
+         true,
+         true,
+         {}},
+        {"mode\tdivider\nreference\tbottom\npairs\t0\nshowAll\t0",
+         finder::FinderMode::kDivider,
+         finder::ReferenceSide::kBottom,
+         false,
+         false,
+         {}},
+        {"mode\tRegler\nreference\toben\nseries\t0\nvalue\t1000\nvalue\t4700.5\nvalue\t2200000",
+         finder::FinderMode::kDivider,
+         finder::ReferenceSide::kBottom,
+         false,
+         false,
+         {1000.0, 4700.5, 2.2e6}},
+    };
+    for (const Case& c : cases) {
+        const FinderFieldTexts texts = ParseFinderFieldTexts(c.request);
+        EXPECT_EQ(texts.mode, c.mode) << c.request;
+        EXPECT_EQ(texts.reference, c.reference) << c.request;
+        EXPECT_EQ(texts.allowPairs, c.pairs) << c.request;
+        EXPECT_EQ(texts.showAll, c.showAll) << c.request;
+        EXPECT_EQ(texts.ownValues, c.values) << c.request;
+    }
+}
+
+TEST(FinderFieldsTest, GivesEachFaultedFieldTheEnginesReason) {
+    struct Case {
+        const char* request;
+        std::vector<FinderField> marked; // among the faults
+    };
+    const Case cases[] = {
+        {"u1\t12\nu2\t13\nrges\t\nrows\tx", {FinderField::kRges, FinderField::kRows}},
+        // A conflict marks each of its fields.
+        {"u1\t12\nu2\t3.3\nr1Fixed\t10k\nr1Min\t1k", {FinderField::kR1Fixed, FinderField::kR1Min}},
+        {"mode\tregulator\nvout\t5\nvref\t1.25\nrges\t1k\nminCurrent\t2m\nmaxCurrent\t1m",
+         {FinderField::kMinCurrent, FinderField::kMaxCurrent}},
+    };
+    for (const Case& c : cases) {
+        const FinderFieldTexts texts = ParseFinderFieldTexts(c.request);
+        const FinderFieldReading reading = ReadFieldsWithReasons(texts);
+        EXPECT_FALSE(reading.request.has_value()) << c.request;
+        const finder::FinderFieldReading engine = finder::ReadFinderFields(texts);
+        ASSERT_EQ(reading.faults.size(), engine.faults.size()) << c.request;
+        for (const auto& [field, fault] : engine.faults) {
+            ASSERT_EQ(reading.faults.count(field), 1u) << FieldName(field);
+            EXPECT_EQ(reading.faults.at(field), finder::FieldFaultReason(fault));
+            EXPECT_FALSE(reading.faults.at(field).empty()) << FieldName(field);
+        }
+        for (const FinderField field : c.marked) {
+            EXPECT_EQ(reading.faults.count(field), 1u) << c.request << " " << FieldName(field);
+        }
+    }
+    EXPECT_EQ(ReadFieldsWithReasons(ParseFinderFieldTexts("u1\t12\nu2\t3.3\nrges\t"))
+                  .faults.at(FinderField::kRges),
+              "Bitte einen Wert eingeben.");
 }
 
 TEST(FinderFieldsTest, PassesTheRequestOn) {

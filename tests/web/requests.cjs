@@ -66,7 +66,8 @@ function calculatorRequests(count, seed = 20261217) {
   return requests;
 }
 
-// Finder requests as the page's fields hold them.
+// Finder requests as the page's form holds them (web/site/finder_form.js):
+// field texts and choices.
 function finderRequests(count, seed = 1958) {
   const random = generator(seed);
   const requests = [];
@@ -75,7 +76,7 @@ function finderRequests(count, seed = 1958) {
     const share = random() < 0.05 ? 1.2 : 0.03 + random() * 0.94;
     const series = pick(random, SERIES);
     const pairs = random() < 0.35 && series <= 48;
-    requests.push({
+    requests.push(formState({
       u1: String(u1),
       u2: String(Number((u1 * share).toPrecision(3))),
       rges: String(Number(`${Math.floor(random() * 90) + 10}e${Math.floor(random() * 6)}`)),
@@ -84,36 +85,119 @@ function finderRequests(count, seed = 1958) {
       load: random() < 0.2 ? String(Math.floor(random() * 900 + 100) * 1000) : "",
       maxDeviation: random() < 0.2 ? String(pick(random, [0.01, 0.1, 1, 5])) : "",
       rows: String(pick(random, [1, 3, 5, 10])),
-      series: String(series),
-      pairs,
-    });
+    }, { series: String(series), pairs }));
   }
   return requests;
 }
 
-// The page's request text for the finder's fields (web/site/finder.js).
-function finderRequestText(request) {
-  return ["u1", "u2", "rges", "window", "tolerance", "load", "maxDeviation", "rows", "series"]
-    .map((name) => `${name}\t${request[name]}`)
-    .concat(`pairs\t${request.pairs ? 1 : 0}`)
-    .join("\n");
+function formState(texts, choices) {
+  return { texts, mode: "divider", reference: "bottom", series: "24", pairs: false, showAll: false, ownValues: [],
+    ...choices };
+}
+
+// A resistance as people type it: a few digits, sometimes with a prefix.
+function ohms(random, low, high) {
+  const value = Number((low * Math.pow(high / low, random())).toPrecision(pick(random, [2, 3, 4])));
+  return random() < 0.5 ? String(value) : value >= 1e6 ? `${value / 1e6}M` : value >= 1e3 ? `${value / 1e3}k`
+    : String(value);
+}
+
+// Requests with what an engineer specifies: the regulator's feedback divider
+// (either side of the reference, with and without a pin current and a Vref
+// tolerance), a leg fixed or within a range (the total then often left
+// out), limits on current, power and output resistance that sometimes leave
+// nothing, and "Alle zeigen".
+function engineerRequests(count, seed = 4711) {
+  const random = generator(seed);
+  const requests = [];
+  for (let i = 0; i < count; ++i) {
+    const texts = { window: String(pick(random, [5, 10, 20])), rows: String(pick(random, [1, 3, 5])),
+      tolerance: random() < 0.6 ? String(pick(random, [0.1, 1, 5])) : "",
+      maxDeviation: random() < 0.25 ? String(pick(random, [0.1, 1, 5])) : "" };
+    const choices = { series: String(pick(random, SERIES.slice(0, 6))), showAll: random() < 0.3 };
+    choices.pairs = random() < 0.3 && Number(choices.series) <= 24;
+    let drive; // the voltage across the whole divider, for plausible limits
+    if (random() < 0.45) {
+      choices.mode = "regulator";
+      const vref = pick(random, [0.6, 0.8, 1.0, 1.21, 1.25, 2.5]);
+      texts.vref = String(vref);
+      texts.vout = String(Number((vref * (1.1 + random() * 12)).toPrecision(3)));
+      choices.reference = random() < 0.5 ? "top" : "bottom";
+      texts.pinCurrent = random() < 0.5 ? ""
+        : choices.reference === "top" ? pick(random, ["50u", "100u", "20u", "-5u"]) : pick(random, ["10n", "-50n", "1u"]);
+      texts.vrefTolerance = random() < 0.4 ? String(pick(random, [0.5, 1, 2])) : "";
+      drive = Number(texts.vout);
+    } else {
+      const u1 = pick(random, [3.3, 5, 12, 24, 48]);
+      texts.u1 = String(u1);
+      texts.u2 = String(Number((u1 * (0.05 + random() * 0.9)).toPrecision(3)));
+      texts.load = random() < 0.2 ? pick(random, ["100k", "1M", "47k"]) : "";
+      drive = u1;
+    }
+    const total = Number(`${Math.floor(random() * 90) + 10}e${Math.floor(random() * 4) + 2}`);
+    texts.rges = String(total);
+    const leg = pick(random, ["none", "none", "r1Fixed", "r2Fixed", "r1Range", "r2Range", "r1Min", "r2Max"]);
+    if (leg === "r1Fixed" || leg === "r2Fixed") {
+      texts[leg] = ohms(random, total / 20, total);
+    } else if (leg === "r1Range" || leg === "r2Range") {
+      const name = leg.slice(0, 2);
+      const low = Number(ohms(random, total / 20, total / 2).replace("k", "e3").replace("M", "e6"));
+      texts[`${name}Min`] = String(low);
+      texts[`${name}Max`] = String(Number((low * pick(random, [1.5, 2, 4])).toPrecision(3)));
+    } else if (leg !== "none") {
+      texts[leg] = ohms(random, total / 10, total);
+    }
+    if ((leg.endsWith("Fixed") || leg.endsWith("Range")) && random() < 0.6) {
+      texts.rges = "";
+    }
+    const current = drive / total;
+    for (const [name, typical] of [["minCurrent", current], ["maxCurrent", current], ["maxPower", drive * current],
+      ["maxOutputResistance", total / 4]]) {
+      if (random() < 0.2) {
+        texts[name] = String(Number((typical * pick(random, [0.1, 0.5, 0.9, 1.1, 2, 10])).toPrecision(2)));
+      }
+    }
+    requests.push(formState(texts, choices));
+  }
+  return requests;
 }
 
 // The same request as arguments of `dravelin-cli find`.
 function finderArguments(request) {
-  const args = [`--series=${request.series}`, `--u1=${request.u1}`, `--u2=${request.u2}`,
-    `--rges=${request.rges}`, `--window=${request.window}`, `--top=${request.rows}`];
+  const t = request.texts;
+  const given = (name) => t[name] !== undefined && t[name] !== "";
+  const args = [`--series=${request.series}`];
+  if (request.mode === "regulator") {
+    args.push(`--vout=${t.vout}`, `--vref=${t.vref}`, `--reference=${request.reference}`);
+    if (given("pinCurrent")) {
+      args.push(`--${request.reference === "top" ? "iadj" : "ifb"}=${t.pinCurrent}`);
+    }
+    if (given("vrefTolerance")) {
+      args.push(`--vref-tolerance=${t.vrefTolerance}`);
+    }
+  } else {
+    args.push(`--u1=${t.u1}`, `--u2=${t.u2}`);
+    if (given("load")) {
+      args.push(`--load=${t.load}`);
+    }
+  }
+  if (given("rges")) {
+    args.push(`--rges=${t.rges}`, `--window=${t.window}`);
+  }
+  args.push(`--top=${t.rows}`);
   if (request.pairs) {
     args.push("--pairs");
   }
-  if (request.tolerance !== "") {
-    args.push(`--tolerance=${request.tolerance}`);
+  if (request.showAll) {
+    args.push("--all");
   }
-  if (request.load !== "") {
-    args.push(`--load=${request.load}`);
-  }
-  if (request.maxDeviation !== "") {
-    args.push(`--max-error=${request.maxDeviation}`);
+  const options = [["tolerance", "tolerance"], ["maxDeviation", "max-error"], ["r1Fixed", "r1"], ["r1Min", "r1-min"],
+    ["r1Max", "r1-max"], ["r2Fixed", "r2"], ["r2Min", "r2-min"], ["r2Max", "r2-max"], ["minCurrent", "min-current"],
+    ["maxCurrent", "max-current"], ["maxPower", "max-power"], ["maxOutputResistance", "max-rout"]];
+  for (const [name, option] of options) {
+    if (given(name)) {
+      args.push(`--${option}=${t[name]}`);
+    }
   }
   return args;
 }
@@ -132,4 +216,4 @@ function calculatorArguments(request) {
   return args;
 }
 
-module.exports = { calculatorRequests, finderRequests, finderRequestText, finderArguments, calculatorArguments };
+module.exports = { calculatorRequests, finderRequests, engineerRequests, finderArguments, calculatorArguments };

@@ -9,6 +9,7 @@
 #include "solver/finder/finder_table.h"
 #include "solver/finder/finder_text.h"
 #include "solver/windows1252.h"
+#include "web/bridge/shown_sections.h"
 
 #include <array>
 #include <optional>
@@ -71,56 +72,7 @@ const char* StatusName(FinderStatus status) {
     return "invalid";
 }
 
-double Number(const std::string& text) {
-    double value = 0.0;
-    compat::FromChars(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
 } // namespace
-
-FinderFieldTexts ParseFinderFieldTexts(const std::string& request) {
-    FinderFieldTexts texts;
-    std::size_t start = 0;
-    while (start < request.size()) {
-        std::size_t end = request.find('\n', start);
-        if (end == std::string::npos) {
-            end = request.size();
-        }
-        const std::string line = request.substr(start, end - start);
-        start = end + 1;
-        const std::size_t tab = line.find('\t');
-        if (tab == std::string::npos) {
-            continue;
-        }
-        const std::string name = line.substr(0, tab);
-        const std::string value = line.substr(tab + 1);
-        if (name == "u1") {
-            texts.u1 = value;
-        } else if (name == "u2") {
-            texts.u2 = value;
-        } else if (name == "rges") {
-            texts.rges = value;
-        } else if (name == "window") {
-            texts.window = value;
-        } else if (name == "tolerance") {
-            texts.tolerance = value;
-        } else if (name == "load") {
-            texts.load = value;
-        } else if (name == "maxDeviation") {
-            texts.maxDeviation = value;
-        } else if (name == "rows") {
-            texts.rows = value;
-        } else if (name == "series") {
-            texts.seriesSize = static_cast<int>(Number(value));
-        } else if (name == "pairs") {
-            texts.allowPairs = value == "1";
-        } else if (name == "value") {
-            texts.ownValues.push_back(Number(value)); // written by the page in shortest form
-        }
-    }
-    return texts;
-}
 
 std::string AnswerFinderFields(const FinderFieldTexts& texts) {
     const FinderFieldReading reading = ReadFieldsWithReasons(texts);
@@ -144,7 +96,11 @@ std::string AnswerFinderFields(const FinderFieldTexts& texts) {
                   (column.number ? "1" : "0") + "\n";
     }
     answer += "copyheadings" + Tabbed(finder::CopyHeadings(request)) + "\n";
-    for (const finder::FinderSection& section : result.sections) {
+    // Sections only with a result: when nothing is found, the message says why.
+    const std::vector<finder::FinderSection> sections = result.status == FinderStatus::kFound
+                                                            ? ShownSections(request, result)
+                                                            : std::vector<finder::FinderSection>();
+    for (const finder::FinderSection& section : sections) {
         answer += "section\t" + std::to_string(section.parts) + "\t" +
                   Utf8(finder::SectionHeading(section.parts)) + "\n";
         const std::string note = finder::SectionNote(request, section);
@@ -155,6 +111,9 @@ std::string AnswerFinderFields(const FinderFieldTexts& texts) {
             answer += "row\t" + std::to_string(section.parts) + "\t" + Bar(d) +
                       Tabbed(finder::TableCells(request, d)) + "\n";
             answer += "copy" + Tabbed(finder::CopyCells(request, section.parts, d)) + "\n";
+            if (!d.improvesOnFewerParts) {
+                answer += "mark\n";
+            }
         }
     }
     if (result.status == FinderStatus::kFound) {

@@ -15,11 +15,14 @@ namespace dravelin::web {
 //   chart <wanted voltage> <max deviation or empty>
 //   column <heading> <title> <1|0>    each column of the table, in order (1: a figure)
 //   copyheadings <cells>              the heading row of the copy
-//   section <parts> <heading>         before the rows of each section
+//   section <parts> <heading>         before the rows of each section searched
+//                                     (shown_sections.h), also one without rows
 //   note <text>                       under a section's heading, when it has one
 //   row <parts> <low> <voltage> <high> <cells>   the chart's bar as exact doubles,
 //                                     then one readable cell per column
 //   copy <cells>                      after each row: its copied cells
+//   mark                              after a row that more parts do not improve
+//                                     (listed with show-all only)
 //   csv                               followed by the CSV text to the end
 // The columns, cells and copy are the engine's table (finder_table.h).
 std::string AnswerFinderFields(const FinderFieldTexts& texts);
@@ -28,8 +31,5 @@ std::string AnswerFinderFields(const FinderFieldTexts& texts);
 // line's `find` prints it; empty when the fields give no request or nothing
 // is found.
 std::string FinderReportForFields(const FinderFieldTexts& texts);
-
-// The field texts from the page's request: one "name<TAB>value" a line.
-FinderFieldTexts ParseFinderFieldTexts(const std::string& request);
 
 } // namespace dravelin::web

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/bridge/finder_fields.h"
 
+#include "core/compat/double_chars.h"
 #include "solver/value_list.h"
 
+#include <cstddef>
 #include <utility>
 
 namespace dravelin::web {
@@ -73,6 +75,87 @@ FinderFieldReading ReadFieldsWithReasons(const FinderFieldTexts& texts) {
         reading.faults[field] = finder::FieldFaultReason(fault);
     }
     return reading;
+}
+
+namespace {
+
+// Where the text of each of the page's text fields goes (the page's names
+// are FieldName's).
+constexpr std::pair<FinderField, std::string FinderFieldTexts::*> kTextFields[] = {
+    {FinderField::kU1, &FinderFieldTexts::u1},
+    {FinderField::kU2, &FinderFieldTexts::u2},
+    {FinderField::kRges, &FinderFieldTexts::rges},
+    {FinderField::kWindow, &FinderFieldTexts::window},
+    {FinderField::kTolerance, &FinderFieldTexts::tolerance},
+    {FinderField::kLoad, &FinderFieldTexts::load},
+    {FinderField::kMaxDeviation, &FinderFieldTexts::maxDeviation},
+    {FinderField::kRows, &FinderFieldTexts::rows},
+    {FinderField::kVout, &FinderFieldTexts::vout},
+    {FinderField::kVref, &FinderFieldTexts::vref},
+    {FinderField::kPinCurrent, &FinderFieldTexts::pinCurrent},
+    {FinderField::kVrefTolerance, &FinderFieldTexts::vrefTolerance},
+    {FinderField::kR1Fixed, &FinderFieldTexts::r1Fixed},
+    {FinderField::kR1Min, &FinderFieldTexts::r1Min},
+    {FinderField::kR1Max, &FinderFieldTexts::r1Max},
+    {FinderField::kR2Fixed, &FinderFieldTexts::r2Fixed},
+    {FinderField::kR2Min, &FinderFieldTexts::r2Min},
+    {FinderField::kR2Max, &FinderFieldTexts::r2Max},
+    {FinderField::kMinCurrent, &FinderFieldTexts::minCurrent},
+    {FinderField::kMaxCurrent, &FinderFieldTexts::maxCurrent},
+    {FinderField::kMaxPower, &FinderFieldTexts::maxPower},
+    {FinderField::kMaxOutputResistance, &FinderFieldTexts::maxOutputResistance},
+};
+
+double Number(const std::string& text) {
+    double value = 0.0;
+    compat::FromChars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+// Reads one line of the request into `texts`; a name it does not know is
+// passed over.
+void ReadLine(const std::string& name, const std::string& value, FinderFieldTexts& texts) {
+    for (const auto& [field, text] : kTextFields) {
+        if (name == FieldName(field)) {
+            texts.*text = value;
+            return;
+        }
+    }
+    if (name == FieldName(FinderField::kMode)) {
+        texts.mode =
+            value == "regulator" ? finder::FinderMode::kRegulator : finder::FinderMode::kDivider;
+    } else if (name == FieldName(FinderField::kReference)) {
+        texts.reference =
+            value == "top" ? finder::ReferenceSide::kTop : finder::ReferenceSide::kBottom;
+    } else if (name == FieldName(FinderField::kSeries)) {
+        texts.seriesSize = static_cast<int>(Number(value));
+    } else if (name == "pairs") {
+        texts.allowPairs = value == "1";
+    } else if (name == FieldName(FinderField::kShowAll)) {
+        texts.showAll = value == "1";
+    } else if (name == "value") {
+        texts.ownValues.push_back(Number(value)); // written by the page in shortest form
+    }
+}
+
+} // namespace
+
+FinderFieldTexts ParseFinderFieldTexts(const std::string& request) {
+    FinderFieldTexts texts;
+    std::size_t start = 0;
+    while (start < request.size()) {
+        std::size_t end = request.find('\n', start);
+        if (end == std::string::npos) {
+            end = request.size();
+        }
+        const std::string line = request.substr(start, end - start);
+        start = end + 1;
+        const std::size_t tab = line.find('\t');
+        if (tab != std::string::npos) {
+            ReadLine(line.substr(0, tab), line.substr(tab + 1), texts);
+        }
+    }
+    return texts;
 }
 
 OwnValuesReading ReadOwnValues(const std::string& text) {

@@ -26,6 +26,16 @@ struct FinderFieldReading {
 
 FinderFieldReading ReadFieldsWithReasons(const FinderFieldTexts& texts);
 
+// The field texts from the page's request: one "name<TAB>value" a line,
+// each text field under its FieldName, the choices as
+//   mode       divider | regulator
+//   reference  bottom | top
+//   series     3 .. 192, or 0 for the own values that follow
+//   pairs      1 | 0       showAll  1 | 0
+//   value      one own value each, in shortest form.
+// A line the page does not write is passed over.
+FinderFieldTexts ParseFinderFieldTexts(const std::string& request);
+
 // A list of part values from a file as solver/value_list.h reads it. The
 // values, or the window's German reason.
 struct OwnValuesReading {

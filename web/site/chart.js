@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tolerance chart of "Alternativen": one bar per listed divider from U2
-// low to U2 high at the tolerance, U2 nominal as a diamond, the wanted U2 as
-// a dashed line and the band of the max deviation, on an axis of round ticks.
+// (or Vout) low to high at the tolerance, the nominal value as a diamond, the
+// wanted value as a dashed line and the band of the max deviation, on an
+// axis of round ticks, the bars under their section's heading.
 const SVG = "http://www.w3.org/2000/svg";
 const LEFT = 44;
 const RIGHT = 14;
@@ -21,9 +22,22 @@ function tickStep(span) {
   return 10 * power;
 }
 
-// The axis for the bars, the wanted U2 and the band, as the window builds it.
-export function chartModel(wanted, maxDeviation, bars) {
-  const model = { bars, wanted, band: null, axisLow: 0, axisHigh: 0, ticks: [] };
+// The axis for the bars, the wanted value and the band, as the window builds
+// it. `sections` are the table's sections in order, each `{ heading, bars }`
+// with a bar `{ low, nominal, high }` per row; the chart gives each section a
+// line with its heading and numbers the bars within it from 1, as the
+// table's first column does. `axisTitle` names the quantity and its unit.
+export function chartModel(wanted, maxDeviation, sections, axisTitle) {
+  const bars = [];
+  const lines = [];
+  for (const section of sections) {
+    lines.push({ heading: section.heading });
+    section.bars.forEach((bar, i) => {
+      lines.push({ bar: bars.length });
+      bars.push({ ...bar, number: i + 1 });
+    });
+  }
+  const model = { bars, lines, axisTitle, wanted, band: null, axisLow: 0, axisHigh: 0, ticks: [] };
   let low = wanted;
   let high = wanted;
   if (maxDeviation !== null) {
@@ -83,7 +97,7 @@ export function drawChart(svg, model, selected, onRow) {
   }
   const plot = { left: LEFT, top: TOP, width: Math.max(10, width - LEFT - RIGHT),
     height: Math.max(10, height - TOP - BOTTOM) };
-  const rowHeight = Math.min(MAX_ROW, Math.max(MIN_ROW, plot.height / Math.max(model.bars.length, 1)));
+  const rowHeight = Math.min(MAX_ROW, Math.max(MIN_ROW, plot.height / Math.max(model.lines.length, 1)));
   const span = model.axisHigh - model.axisLow;
   const x = (volts) => plot.left + (volts - model.axisLow) / span * plot.width;
 
@@ -94,11 +108,22 @@ export function drawChart(svg, model, selected, onRow) {
       element("rect", { class: "band", x: x1, y: plot.top, width: x2 - x1, height: plot.height }, svg);
     }
   }
-  model.bars.forEach((bar, i) => {
-    const top = plot.top + i * rowHeight;
+  model.lines.forEach((line, slot) => {
+    const top = plot.top + slot * rowHeight;
     if (top + rowHeight > plot.top + plot.height + 0.5) {
       return; // more rows than fit; the table holds them all
     }
+    const middle = top + rowHeight / 2;
+    if (line.heading !== undefined) {
+      const mark = element("g", { class: "section" }, svg);
+      element("line", { class: "section-rule", x1: plot.left, y1: top + 0.5, x2: plot.left + plot.width, y2: top + 0.5 },
+        mark);
+      element("text", { x: plot.left + 4, y: middle, "dominant-baseline": "middle", class: "section-heading" }, mark,
+        line.heading);
+      return;
+    }
+    const i = line.bar;
+    const bar = model.bars[i];
     const row = element("g", { "data-row": i }, svg);
     const isSelected = i === selected;
     const band = element("rect", { class: "rowband", x: 0, y: top, width, height: rowHeight }, row);
@@ -112,12 +137,11 @@ export function drawChart(svg, model, selected, onRow) {
     element("rect", { class: isSelected ? "bar selected" : "bar", x: x1, y: top + rowHeight * 0.25,
       width: Math.max(x2 - x1, 1.5), height: rowHeight * 0.5 }, row);
     const xn = x(bar.nominal);
-    const middle = top + rowHeight / 2;
     const r = Math.max(2.5, rowHeight * 0.3);
     element("path", { d: `M${xn} ${middle - r}L${xn + r} ${middle}L${xn} ${middle + r}L${xn - r} ${middle}Z`,
       fill: "currentColor" }, row);
     element("text", { x: LEFT - 6, y: middle, "text-anchor": "end", "dominant-baseline": "middle" },
-      row, String(i + 1));
+      row, String(bar.number));
     row.addEventListener("click", () => onRow(i));
   });
   const xw = x(model.wanted);
@@ -133,7 +157,7 @@ export function drawChart(svg, model, selected, onRow) {
     element("text", { x: Math.min(Math.max(tx, 20), width - 20), y: bottom + 17, "text-anchor": "middle" },
       svg, tick.toFixed(decimals));
   }
-  element("text", { x: plot.left + plot.width / 2, y: height - 4, "text-anchor": "middle" }, svg, "U2 bei U1 / V");
+  element("text", { x: plot.left + plot.width / 2, y: height - 4, "text-anchor": "middle" }, svg, model.axisTitle);
   element("text", { x: 12, y: plot.top + plot.height / 2, "text-anchor": "middle",
     transform: `rotate(-90 12 ${plot.top + plot.height / 2})` }, svg, "Teiler Nr.");
 }

@@ -4,6 +4,7 @@
 // in a worker that a newer request replaces; the result in sections, the
 // chart, copying and the CSV download.
 import { chartModel, drawChart } from "./chart.js";
+import { BOUND_FIELDS, fieldInMode, finderRequestText, pinCurrentName } from "./finder_form.js";
 
 const TYPING_PAUSE_MS = 150;
 const BUSY_AFTER_MS = 500;
@@ -47,13 +48,18 @@ export function parseAnswer(text) {
       case "section":
         answer.sections.push({ parts: Number(cells[1]), heading: cells[2], note: "", rows: [] });
         break;
+      case "mark":
+        answer.rows[answer.rows.length - 1].marked = true;
+        break;
       case "note":
         answer.sections[answer.sections.length - 1].note = cells[1];
         break;
       case "row": {
+        const section = answer.sections[answer.sections.length - 1];
         const row = { parts: Number(cells[1]), cells: cells.slice(5), copy: [], index: answer.rows.length,
+          number: section.rows.length + 1, marked: false,
           bar: { low: Number(cells[2]), nominal: Number(cells[3]), high: Number(cells[4]) } };
-        answer.sections[answer.sections.length - 1].rows.push(row);
+        section.rows.push(row);
         answer.rows.push(row);
         break;
       }
@@ -83,6 +89,9 @@ export function setUpFinder(wasmModule) {
   const inputs = [...form.querySelectorAll("[data-field]")];
   const byName = Object.fromEntries(inputs.map((input) => [input.dataset.field, input]));
   const series = byName.series;
+  const modeButtons = [...form.querySelectorAll('input[name="mode"]')];
+  const pinCurrentLabel = document.getElementById("find-pin-current-label");
+  const bounds = document.getElementById("find-bounds");
   const valuesFile = document.getElementById("find-values-file");
   const message = document.getElementById("find-message");
   const busy = document.getElementById("find-busy");
@@ -90,9 +99,12 @@ export function setUpFinder(wasmModule) {
   const csvButton = document.getElementById("find-csv");
   const results = document.querySelector(".results");
   const table = document.getElementById("find-table");
+  const tableScroll = document.querySelector(".results .table-scroll");
+  const nothing = document.getElementById("find-nothing");
   const svg = document.getElementById("find-chart");
 
   let ownValues = [];
+  let searchedMode = "divider"; // the mode of the latest request
   let lastSeriesIndex = series.selectedIndex;
   let worker = null;
   let running = false;
@@ -118,19 +130,23 @@ export function setUpFinder(wasmModule) {
     };
   }
 
+  function mode() {
+    return modeButtons.find((button) => button.checked)?.value ?? "divider";
+  }
+
   function requestText() {
-    const lines = [];
-    for (const name of ["u1", "u2", "rges", "window", "tolerance", "load", "maxDeviation", "rows"]) {
-      lines.push(name + "\t" + byName[name].value.replace(/[\t\n]/g, " "));
+    const texts = {};
+    for (const input of inputs) {
+      texts[input.dataset.field] = input.value;
     }
-    lines.push("series\t" + series.value);
-    lines.push("pairs\t" + (byName.pairs.checked ? "1" : "0"));
-    if (series.value === "0") {
-      for (const value of ownValues) {
-        lines.push("value\t" + String(value));
-      }
-    }
-    return lines.join("\n");
+    return finderRequestText({ texts, mode: mode(), reference: byName.reference.value, series: series.value,
+      pairs: byName.pairs.checked, showAll: byName.showAll.checked, ownValues });
+  }
+
+  // The fields of the mode, the pin current named after the side of the reference.
+  function showMode() {
+    form.dataset.mode = mode();
+    pinCurrentLabel.textContent = pinCurrentName(byName.reference.value) + ":";
   }
 
   // An idle finder answers a keystroke at once; while a search runs, only the
@@ -157,6 +173,7 @@ export function setUpFinder(wasmModule) {
     }
     nextId += 1;
     running = true;
+    searchedMode = mode();
     worker.postMessage({ id: nextId, request: requestText() });
     if (!busyTimer && busy.hidden) {
       busyTimer = setTimeout(() => {
@@ -176,16 +193,19 @@ export function setUpFinder(wasmModule) {
     const list = document.getElementById("find-faults");
     list.replaceChildren();
     for (const input of inputs) {
-      const reason = faults.get(input.dataset.field);
+      const reason = fieldInMode(input.dataset.field, mode()) ? faults.get(input.dataset.field) : undefined;
       if (reason) {
         const item = document.createElement("li");
         item.id = `fault-${input.dataset.field}`;
-        const label = input.labels[0]?.textContent.replace(/[:\s]+$/, "").trim() || input.dataset.field;
+        const label = input.labels[0]?.textContent.replace(/[:\s±]+$/, "").trim() || input.dataset.field;
         item.textContent = `${label}: ${reason}`;
         list.appendChild(item);
         input.setAttribute("aria-invalid", "true");
         input.setAttribute("aria-describedby", item.id);
         input.title = reason;
+        if (BOUND_FIELDS.includes(input.dataset.field)) {
+          bounds.open = true; // a folded field would hide its red frame
+        }
       } else {
         input.removeAttribute("aria-invalid");
         input.removeAttribute("aria-describedby");
@@ -219,11 +239,21 @@ export function setUpFinder(wasmModule) {
     current = -1;
     anchor = -1;
     fillTable();
-    model = chartModel(answer.wanted, answer.maxDeviation, answer.rows.map((row) => row.bar));
+    const regulator = searchedMode === "regulator";
+    model = chartModel(answer.wanted, answer.maxDeviation,
+      answer.sections.map((section) => ({ heading: section.heading, bars: section.rows.map((row) => row.bar) })),
+      regulator ? "Vout / V" : "U2 bei U1 / V");
+    svg.setAttribute("aria-label", `Toleranzdiagramm: ${regulator ? "Vout" : "U2"} jedes Teilers`);
     redrawChart();
+    // Nothing found: the engine's reason (what each limit removed) stands
+    // where the table would be.
+    const none = answer.status === "none";
+    nothing.textContent = none ? answer.message : "";
+    nothing.hidden = !none;
+    tableScroll.hidden = none;
+    svg.closest("figure").hidden = none;
     message.textContent = answer.status === "found" ? ""
-      : answer.status === "none"
-        ? "Kein Teiler hat seinen Gesamtwiderstand im Fenster (oder hält die max. Abweichung ein)."
+      : none ? "Kein Teiler gefunden."
         : "Diese Anfrage kann nicht gesucht werden.";
     setGreyed(false);
     form.dataset.state = answer.status;
@@ -233,11 +263,17 @@ export function setUpFinder(wasmModule) {
   function fillHeadings() {
     table.tHead?.remove();
     const row = table.createTHead().insertRow();
+    const number = document.createElement("th");
+    number.scope = "col";
+    number.textContent = "Nr.";
+    number.title = "Nummer im Abschnitt, wie im Diagramm";
+    row.appendChild(number);
     for (const column of shown.columns) {
       const th = document.createElement("th");
       th.scope = "col";
       th.textContent = column.heading;
       th.title = column.title;
+      th.className = column.number ? "figure" : "text";
       row.appendChild(th);
     }
   }
@@ -251,24 +287,30 @@ export function setUpFinder(wasmModule) {
       const body = table.createTBody();
       const heading = body.insertRow();
       const th = document.createElement("th");
-      th.colSpan = shown.columns.length;
+      th.colSpan = shown.columns.length + 1;
       th.scope = "rowgroup";
       th.textContent = section.heading;
       heading.appendChild(th);
       if (section.note !== "") {
         const note = body.insertRow().insertCell();
-        note.colSpan = shown.columns.length;
+        note.colSpan = shown.columns.length + 1;
         note.className = "note";
         note.textContent = section.note;
       }
       for (const row of section.rows) {
         const tr = body.insertRow();
-        tr.className = "row";
+        tr.className = row.marked ? "row not-better" : "row";
         tr.dataset.index = String(row.index);
         tr.setAttribute("aria-selected", "false");
-        for (const cell of row.cells) {
-          tr.insertCell().textContent = cell;
-        }
+        const number = tr.insertCell();
+        number.className = "number";
+        number.textContent = String(row.number);
+        shown.columns.forEach((column, i) => {
+          const td = tr.insertCell();
+          // A value keeps its unit on its line when a leg of two parts wraps.
+          td.textContent = column.number ? row.cells[i] : row.cells[i].replace(/(\d) (?=\S*Ohm)/g, "$1\u00a0");
+          td.className = column.number ? "figure" : "text";
+        });
       }
     }
   }
@@ -379,7 +421,13 @@ export function setUpFinder(wasmModule) {
     if (input === series) {
       continue;
     }
-    input.addEventListener(input.type === "checkbox" ? "change" : "input", schedule);
+    input.addEventListener(input.type === "checkbox" || input.tagName === "SELECT" ? "change" : "input", schedule);
+  }
+  for (const button of [...modeButtons, byName.reference]) {
+    button.addEventListener("change", showMode);
+  }
+  for (const button of modeButtons) {
+    button.addEventListener("change", schedule);
   }
   series.addEventListener("change", () => {
     if (series.value !== "0") {
@@ -417,6 +465,7 @@ export function setUpFinder(wasmModule) {
   new ResizeObserver(() => model && redrawChart()).observe(svg);
 
   let readOwnValues = null;
+  showMode();
   drawChart(svg, null, -1, () => {});
   // The worker starts once the calculator is ready, not competing with it.
   setTimeout(() => {
@@ -428,6 +477,8 @@ export function setUpFinder(wasmModule) {
   return {
     // The calculator's values, as the dialog hands them to the window.
     prefill(values) {
+      modeButtons.find((button) => button.value === "divider").checked = true;
+      showMode();
       byName.u1.value = values.u1;
       byName.u2.value = values.u2;
       byName.rges.value = values.rges;
