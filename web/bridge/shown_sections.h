@@ -11,9 +11,6 @@ namespace dravelin::web {
 // of divider the finder searched for the request, as the window lists them,
 // a size it found no divider of as a section without rows (its note then
 // says why, "keiner innerhalb max. Abweichung").
-//
-// Searched are two single parts always; with pairs allowed also three parts
-// unless both legs are fixed, and four unless either is.
 std::vector<finder::FinderSection> ShownSections(const finder::FinderRequest& request,
                                                  const finder::FinderResult& result);
 
