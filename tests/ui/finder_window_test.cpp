@@ -398,8 +398,8 @@ void FinderWindowTest::newerRequestCancelsTheOlderOne() {
     const FinderRequest second = KnownRequest();
     search.Submit(second);
     QVERIFY(finished.wait(kResultWaitMs));
-    QVERIFY(firstStopped.load());
-    QTest::qWait(50); // a late result of the first would arrive now
+    QTRY_VERIFY(firstStopped.load()); // the first thread may see the stop after the second ends
+    QTest::qWait(50);                 // a late result of the first would arrive now
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.first().at(0).value<FinderRequest>().u2, 3.3);
     QVERIFY(!search.IsRunning());
