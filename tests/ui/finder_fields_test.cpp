@@ -265,7 +265,9 @@ void FinderFieldsTest::makesTheRegulatorRequestFromItsFields() {
     texts.r1Min = QStringLiteral("120");
     texts.r1Max = QStringLiteral("240");
     const FinderFieldReading reading = ReadFinderFields(texts);
-    QVERIFY2(reading.faults.empty(), qPrintable(reading.faults.begin()->second));
+    // The message is formed before the check, so only from a fault there is.
+    QVERIFY2(reading.faults.empty(),
+             qPrintable(reading.faults.empty() ? QString() : reading.faults.begin()->second));
     QVERIFY(reading.request.has_value());
     const dravelin::finder::FinderRequest& r = *reading.request;
     QVERIFY(r.regulator.has_value());
