@@ -15,7 +15,9 @@ namespace {
 constexpr std::array<Limit, 4> kAllLimits = {Limit::kMinCurrent, Limit::kMaxCurrent,
                                              Limit::kMaxPower, Limit::kMaxOutputResistance};
 
-const std::optional<double>& ValueOf(Limit limit, const DividerLimits& limits) {
+} // namespace
+
+const std::optional<double>& LimitValue(const DividerLimits& limits, Limit limit) {
     switch (limit) {
     case Limit::kMinCurrent:
         return limits.minCurrent;
@@ -29,12 +31,10 @@ const std::optional<double>& ValueOf(Limit limit, const DividerLimits& limits) {
     return limits.maxOutputResistance;
 }
 
-} // namespace
-
 std::vector<Limit> GivenLimits(const DividerLimits& limits) {
     std::vector<Limit> given;
     for (const Limit limit : kAllLimits) {
-        if (ValueOf(limit, limits)) {
+        if (LimitValue(limits, limit)) {
             given.push_back(limit);
         }
     }
@@ -43,7 +43,7 @@ std::vector<Limit> GivenLimits(const DividerLimits& limits) {
 
 RequestFault CheckLimits(const DividerLimits& limits) {
     for (const Limit limit : GivenLimits(limits)) {
-        if (!IsPositiveFinite(*ValueOf(limit, limits))) {
+        if (!IsPositiveFinite(*LimitValue(limits, limit))) {
             return RequestFault::kBadLimit;
         }
     }
@@ -54,7 +54,7 @@ RequestFault CheckLimits(const DividerLimits& limits) {
 }
 
 bool Meets(Limit limit, const DividerLimits& limits, const DividerFigures& figures) {
-    const std::optional<double>& bound = ValueOf(limit, limits);
+    const std::optional<double>& bound = LimitValue(limits, limit);
     if (!bound) {
         return true;
     }

@@ -4,9 +4,13 @@
 #include "solver/finder/divider_figures.h"
 #include "solver/finder/finder_request.h"
 
+#include <optional>
 #include <vector>
 
 namespace dravelin::finder {
+
+// The value of one limit; none when it is not given.
+const std::optional<double>& LimitValue(const DividerLimits& limits, Limit limit);
 
 // The limits a request gives, in Limit order.
 std::vector<Limit> GivenLimits(const DividerLimits& limits);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/finder/finder_notes.h"
 
+#include "solver/finder/divider_limits.h"
+
 #include "solver/finder/finder_text.h"
 
 #include <array>
@@ -96,20 +98,6 @@ std::string LimitText(Limit limit, double value) {
     return "Ausgangswiderstand h\xF6"
            "chstens " +
            FormatGiven(value, "Ohm");
-}
-
-std::optional<double> LimitValue(const DividerLimits& limits, Limit limit) {
-    switch (limit) {
-    case Limit::kMinCurrent:
-        return limits.minCurrent;
-    case Limit::kMaxCurrent:
-        return limits.maxCurrent;
-    case Limit::kMaxPower:
-        return limits.maxPower;
-    case Limit::kMaxOutputResistance:
-        break;
-    }
-    return limits.maxOutputResistance;
 }
 
 std::vector<std::string> LimitTexts(const DividerLimits& limits) {

@@ -39,9 +39,6 @@ std::string LegBoundsText(const char* name, const LegBounds& bounds);
 // "Leistung je Teil höchstens 125 mW", "Ausgangswiderstand höchstens 10 kOhm".
 std::string LimitText(Limit limit, double value);
 
-// The value of `limit` in `limits`, if given.
-std::optional<double> LimitValue(const DividerLimits& limits, Limit limit);
-
 // The texts of every limit given, in Limit order.
 std::vector<std::string> LimitTexts(const DividerLimits& limits);
 

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Lösung:\nR1 = 10.0 kOhm\nR2 = 10.0 kOhm\nWiderstand = 20.0 kOhm\n\n"
                    "U1 = 10.0  V\nU2 = 5.0  V\n"},
         // 1.15 k + 30.1 k and 10 k make 41.25 k with 3.3 V * 10 / 41.25 = 0.8 V
-        // exactly; the E96 part 1.15 k is named with its third digit.
+        // exactly; the E96 resistor of 1.15 k is named with its third digit.
         DesignCase{"E96SeriesPairNamesItsParts", 96, 3.3, 0.8, 41250, 2, 2,
                    "Lösung:\nR1 = 1.15 kOhm in Reihe zu 30.1 kOhm\nR2 = 10.0 kOhm\n"
                    "Widerstand = 41.2 kOhm\n\nU1 = 3.3  V\nU2 = 0.8  V\n"},
