@@ -8,6 +8,7 @@
 #include "solver/finder/finder_csv.h"
 #include "solver/finder/finder_notes.h"
 #include "solver/windows1252.h"
+#include "table_items.h"
 #include "ui/finder/divider_chart.h"
 #include "ui/finder/finder_window.h"
 #include "ui/finder/result_rows.h"
@@ -53,24 +54,6 @@ void Enter(FinderWindow& window, const QList<QPair<const char*, QString>>& field
 
 void ChooseRegulator(FinderWindow& window) {
     Find<QAbstractButton>(window, "FinderModeRegulator")->click();
-}
-
-QList<QTreeWidgetItem*> DividerItems(const QTreeWidget& table) {
-    QList<QTreeWidgetItem*> items;
-    for (int s = 0; s < table.topLevelItemCount(); ++s) {
-        for (int c = 0; c < table.topLevelItem(s)->childCount(); ++c) {
-            items << table.topLevelItem(s)->child(c);
-        }
-    }
-    return items;
-}
-
-QStringList Cells(const QTreeWidgetItem& item) {
-    QStringList cells;
-    for (int column = 0; column < item.columnCount(); ++column) {
-        cells << item.text(column);
-    }
-    return cells;
 }
 
 // A shown window with a first search done: the E24 divider 12 V to 3.3 V

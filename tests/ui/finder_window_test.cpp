@@ -7,6 +7,7 @@
 #include "solver/finder/finder_csv.h"
 #include "solver/finder/finder_table.h"
 #include "solver/windows1252.h"
+#include "table_items.h"
 #include "ui/divider_dialog.h"
 #include "ui/finder/chart_model.h"
 #include "ui/finder/divider_chart.h"
@@ -74,24 +75,6 @@ FinderRequest KnownRequest() {
 
 QLineEdit* Field(const QWidget& window, const char* name) {
     return Find<QLineEdit>(window, name);
-}
-
-QList<QTreeWidgetItem*> DividerItems(const QTreeWidget& table) {
-    QList<QTreeWidgetItem*> items;
-    for (int s = 0; s < table.topLevelItemCount(); ++s) {
-        for (int c = 0; c < table.topLevelItem(s)->childCount(); ++c) {
-            items << table.topLevelItem(s)->child(c);
-        }
-    }
-    return items;
-}
-
-QStringList Cells(const QTreeWidgetItem& item) {
-    QStringList cells;
-    for (int column = 0; column < item.columnCount(); ++column) {
-        cells << item.text(column);
-    }
-    return cells;
 }
 
 // Waits for the next result the window shows.
