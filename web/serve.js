@@ -130,7 +130,10 @@ async function openSiteFile(folder, names) {
     }
     const flags = fs.constants.O_RDONLY | fs.constants.O_NOFOLLOW | fs.constants.O_NONBLOCK;
     const handle = await fs.promises.open(real, flags);
-    const stats = await handle.stat();
+    const stats = await handle.stat().catch(async (error) => {
+      await handle.close();
+      throw error;
+    });
     if (!stats.isFile()) {
       await handle.close();
       return null;
@@ -187,11 +190,15 @@ async function answer(folder, request, response) {
 // A fault of the server itself: one line, and the request gets 500.
 function fail(response, error) {
   console.error(`serve.js: answer failed: ${String(error && error.message).replace(/\s+/g, " ")}`);
-  if (response.headersSent) {
-    response.destroy();
-  } else {
-    refuse(response, 500);
+  try {
+    if (!response.headersSent) {
+      refuse(response, 500);
+      return;
+    }
+  } catch {
+    // Nothing more can be said on this connection.
   }
+  response.destroy();
 }
 
 // Requests that node's parser already refuses get the same kind of answer.
@@ -202,12 +209,14 @@ function refuseUnparsed(error, socket) {
   }
   const status = { HPE_HEADER_OVERFLOW: 431, ERR_HTTP_REQUEST_TIMEOUT: 408 }[error.code] || 400;
   const body = `${REFUSALS[status]}\n`;
-  const headers = Object.entries(refusalHeaders(status, body)).map(([name, value]) => `${name}: ${value}\r\n`);
-  socket.end(`HTTP/1.1 ${status} ${http.STATUS_CODES[status]}\r\n${headers.join("")}\r\n${body}`);
+  const headers = Object.entries(refusalHeaders(status, body)).map(([name, text]) => `${name}: ${text}\r\n`);
+  const statusLine = `HTTP/1.1 ${status} ${http.STATUS_CODES[status]}\r\n`;
+  socket.end(`${statusLine}${headers.join("")}\r\n${body}`);
 }
 
 function serve(folder, port, onListening) {
   const root = fs.realpathSync(folder);
+  // A page without a policy would go out without one: better not start.
   pagePolicy(fs.readFileSync(path.join(root, "index.html"), "utf8"));
   const server = http.createServer({ requireHostHeader: false }, (request, response) => {
     answer(root, request, response).catch((error) => fail(response, error));
@@ -222,13 +231,13 @@ function parsePort(text) {
   return /^[0-9]{1,5}$/.test(text) && Number(text) <= 65535 ? Number(text) : null;
 }
 
-module.exports = { serve, pagePolicy, parsePort };
+module.exports = { serve, pagePolicy };
 
 if (require.main === module) {
   const [folder, portText = "8080"] = process.argv.slice(2);
   const port = parsePort(portText);
   if (port === null) {
-    console.error(`serve.js: the port must be a whole number from 0 to 65535, not ${JSON.stringify(portText)}`);
+    console.error(`serve.js: the port is a whole number from 0 to 65535, not ${JSON.stringify(portText)}`);
     process.exit(2);
   }
   if (!folder || !fs.existsSync(path.join(folder, "index.html"))) {
