@@ -328,11 +328,23 @@ export function setUpFinder(wasmModule) {
   }
 
   // Draws the rows of each section that lie in the scroll box (and a few
-  // more), removing those that left it. Sections are done from the top, as
-  // each one's position depends on the heights of those above.
-  // A section not drawn yet takes the row height of the one above; the
-  // first one measures its height on its first rows and then draws again.
+  // more), removing those that left it. A view at the end stays there,
+  // though the rows drawn there may be higher than estimated.
   function drawRowsInView() {
+    const atEnd = () => tableScroll.scrollTop + tableScroll.clientHeight >= tableScroll.scrollHeight - 1;
+    const wasAtEnd = tableScroll.scrollTop > 0 && atEnd();
+    drawSectionsInView();
+    if (wasAtEnd && !atEnd()) {
+      tableScroll.scrollTop = tableScroll.scrollHeight;
+      drawSectionsInView();
+    }
+  }
+
+  // Sections are done from the top, as each one's position depends on the
+  // heights of those above. A section not drawn yet takes the row height of
+  // the one above; the first one measures its height on its first rows and
+  // then draws again.
+  function drawSectionsInView() {
     let estimate = 0;
     for (const view of sectionViews) {
       for (let pass = 0; pass < 2; ++pass) {
