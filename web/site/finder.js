@@ -316,7 +316,9 @@ export function setUpFinder(wasmModule) {
       return { section, body, before: spacer(body, width), after: spacer(body, width), first: -1, last: -1,
         rowHeight: 0 };
     }).filter((view) => view !== null);
-    drawRowsInView();
+    // In the next frame: its layout then is not added to the task that
+    // read the answer.
+    followView();
   }
 
   function spacer(body, width) {
@@ -379,6 +381,17 @@ export function setUpFinder(wasmModule) {
     const height = view.rowHeight || estimate;
     view.before.cells[0].style.height = `${first * height}px`;
     view.after.cells[0].style.height = `${(view.section.rows.length - last) * height}px`;
+  }
+
+  // A long answer's rows follow the scroll box, once a frame.
+  function followView() {
+    if (!windowPending && sectionViews.length > 0) {
+      windowPending = true;
+      requestAnimationFrame(() => {
+        windowPending = false;
+        drawRowsInView();
+      });
+    }
   }
 
   // Brings row `index` into the scroll box, drawing it first if it is not.
@@ -571,16 +584,6 @@ export function setUpFinder(wasmModule) {
     searchNow();
   });
   new ResizeObserver(() => model && redrawChart()).observe(svg);
-  // A long answer's rows follow the scroll box, once a frame.
-  const followView = () => {
-    if (!windowPending && sectionViews.length > 0) {
-      windowPending = true;
-      requestAnimationFrame(() => {
-        windowPending = false;
-        drawRowsInView();
-      });
-    }
-  };
   tableScroll.addEventListener("scroll", followView, { passive: true });
   new ResizeObserver(followView).observe(tableScroll);
 
