@@ -5,7 +5,11 @@
 // a cold cache; a keystroke in the finder to new rows for E24 and E192 pairs
 // (each key after the last rows are shown, so the finder is idle and
 // searches at once); the heaviest calculator request in the
-// page against the native engine (dravelin_bench of a Release build).
+// page against the native engine (dravelin_bench of a Release build); the
+// big answer (E192, pairs, "Alle zeigen", 1000 rows per section): the
+// longest task on the page's thread and the slowest click (from the driver
+// sending it until the page took it) while it comes and is drawn, and the
+// time to parse its text.
 "use strict";
 const { execFileSync } = require("child_process");
 const { createRequire } = require("module");
@@ -19,6 +23,8 @@ const { serve } = require(path.join(root, "web/serve.js"));
 const site = path.resolve(process.argv[2] || path.join(root, "build/wasm/site"));
 const nativeBench = path.resolve(process.argv[3] || path.join(root, "build/release/bench/dravelin_bench"));
 const RUNS = 15;
+const BIG_RUNS = 5;
+const BIG_REQUEST = { u1: "12", u2: "3.3", rges: "10000", rows: "1000" };
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -79,6 +85,102 @@ async function keystrokes(page, series) {
   return median(times);
 }
 
+// Waits until the answer after `before` updates is shown and no search is pending.
+async function settled(page, before) {
+  await page.waitForFunction((n) => {
+    const form = document.getElementById("finder");
+    return Number(form.dataset.updates || 0) > n && form.dataset.searching === "false";
+  }, { timeout: 60000, polling: 50 }, before);
+}
+
+function updates(page) {
+  return page.$eval("#finder", (form) => Number(form.dataset.updates || 0));
+}
+
+// The big answer BIG_RUNS times, each from a table of 5 rows per section to
+// 1000: the longest task and the slowest click (a click every 40 ms on the
+// table from the change until the rows are there), the time to the rows.
+async function bigAnswer(page) {
+  await page.select("#find-series", "192");
+  for (const box of ["#find-pairs", "#find-all"]) {
+    await page.$eval(box, (b) => {
+      if (!b.checked) {
+        b.click();
+      }
+    });
+  }
+  const before = await updates(page);
+  for (const [name, value] of Object.entries({ ...BIG_REQUEST, rows: "5" })) {
+    await setField(page, `#find-${name}`, value);
+  }
+  await settled(page, before);
+  await page.evaluate(() => {
+    globalThis.benchLongTasks = [];
+    new PerformanceObserver((list) => globalThis.benchLongTasks.push(...list.getEntries()))
+      .observe({ type: "longtask" });
+  });
+  const box = await (await page.$(".results .table-scroll")).boundingBox();
+  const runs = [];
+  for (let r = 0; r < BIG_RUNS; ++r) {
+    const from = await updates(page);
+    const start = await page.evaluate(() => {
+      const form = document.getElementById("finder");
+      const before = form.dataset.updates;
+      globalThis.benchShownAt = 0;
+      new MutationObserver((changes, observer) => {
+        if (form.dataset.updates !== before) {
+          globalThis.benchShownAt = performance.now();
+          observer.disconnect();
+        }
+      }).observe(form, { attributes: true });
+      return performance.now();
+    });
+    let clicking = true;
+    let clicks = 0;
+    let slowestHandled = 0;
+    const clicker = (async () => {
+      while (clicking) {
+        const sent = performance.now();
+        await page.mouse.click(box.x + 30, box.y + 60 + (clicks % 5) * 20);
+        slowestHandled = Math.max(slowestHandled, performance.now() - sent);
+        clicks += 1;
+        await new Promise((resolve) => setTimeout(resolve, 40));
+      }
+    })();
+    await setField(page, "#find-rows", "1000");
+    await settled(page, from);
+    clicking = false;
+    await clicker;
+    await new Promise((resolve) => setTimeout(resolve, 500)); // the observer hears of the last long task
+    runs.push(await page.evaluate((t0) => {
+      const longest = Math.max(0, ...globalThis.benchLongTasks.filter((e) => e.startTime >= t0).map((e) => e.duration));
+      return { longest, shown: globalThis.benchShownAt - t0 };
+    }, start));
+    Object.assign(runs[runs.length - 1], { clicks, slowestHandled });
+    const back = await updates(page);
+    await setField(page, "#find-rows", "5");
+    await settled(page, back);
+  }
+  return runs;
+}
+
+// Milliseconds to parse the big answer's text (median of RUNS), under node.
+async function parseTime(page) {
+  const { finderRequestText } = await import(path.join(root, "web/site/finder_form.js"));
+  const { parseAnswer } = await import(path.join(root, "web/site/finder.js"));
+  const texts = { ...BIG_REQUEST, window: "10", tolerance: "1" };
+  const request = finderRequestText({ texts, mode: "divider", reference: "bottom", series: "192", pairs: true,
+    showAll: true, ownValues: [] });
+  const answer = await page.evaluate((text) => globalThis.dravelin.api.find(text), request);
+  const times = [];
+  for (let i = 0; i < RUNS; ++i) {
+    const start = performance.now();
+    parseAnswer(answer);
+    times.push(performance.now() - start);
+  }
+  return { ms: median(times), kb: answer.length / 1024, rows: parseAnswer(answer).rows.length };
+}
+
 async function main() {
   const size = gzipSize();
   const { server, url } = await new Promise((resolve) => serve(site, 0, (s, u) => resolve({ server: s, url: u })));
@@ -104,6 +206,8 @@ async function main() {
   await page.waitForSelector("html[data-ready]");
   const e24 = await keystrokes(page, "24");
   const e192 = await keystrokes(page, "192");
+  const big = await bigAnswer(page);
+  const parse = await parseTime(page);
   const heaviest = await page.evaluate(() => {
     const api = globalThis.dravelin.api;
     const times = [];
@@ -135,6 +239,15 @@ async function main() {
   console.log(`keystroke to new rows, E192 pairs:   ${e192.toFixed(0)} ms (median of ${RUNS}, finder idle) goal < 400 ms`);
   console.log(`heaviest calculation (E192, pairs for R1 and R2, 24 V to 5 V, 10 kOhm): ${heaviest.toFixed(1)} µs in the page` +
     (native === null ? " (no native dravelin_bench given)" : `, ${native.toFixed(1)} µs native, ratio ${(heaviest / native).toFixed(2)} goal < 2`));
+  const worst = (key) => Math.max(...big.map((run) => run[key]));
+  console.log(`big answer (E192, pairs, Alle zeigen, 1000 rows per section, ${parse.rows} rows), ${BIG_RUNS} runs:`);
+  console.log(`  longest task on the page's thread:  ${worst("longest").toFixed(0)} ms (worst run; median ` +
+    `${median(big.map((run) => run.longest)).toFixed(0)} ms) goal < 100 ms`);
+  console.log(`  slowest click meanwhile:            ${worst("slowestHandled").toFixed(0)} ms (worst run, ` +
+    `${big.reduce((n, run) => n + run.clicks, 0)} clicks; sent until the page took it) goal < 100 ms`);
+  console.log(`  change to the rows in the table:     ${median(big.map((run) => run.shown)).toFixed(0)} ms (median; ` +
+    "the search itself included)");
+  console.log(`  parsing its text (${parse.kb.toFixed(0)} KB, node):     ${parse.ms.toFixed(1)} ms (median of ${RUNS})`);
 }
 
 main().catch((error) => {

@@ -38,7 +38,9 @@ function native(args) {
 // The command line's output and exit status (a message has its own status).
 function nativeRun(args) {
   try {
-    return { status: 0, stdout: execFileSync(cli, args, { encoding: "utf8", stdio: ["ignore", "pipe", "pipe"] }),
+    // A list of 3,000 dividers is more than the 1 MB that execFileSync keeps by default.
+    return { status: 0, stdout: execFileSync(cli, args, { encoding: "utf8", stdio: ["ignore", "pipe", "pipe"],
+      maxBuffer: 64 << 20 }),
       stderr: "" };
   } catch (error) {
     return { status: error.status, stdout: error.stdout, stderr: error.stderr };
@@ -79,14 +81,14 @@ async function setField(page, selector, text) {
 
 // Makes `change` and waits for the rows of its last search: an idle finder
 // searches at once, so a change of several fields may show several updates.
-async function finderUpdate(page, change) {
+async function finderUpdate(page, change, timeout = 20000) {
   const before = await page.$eval("#finder", (form) => Number(form.dataset.updates || 0));
   const started = Date.now();
   await change();
   await page.waitForFunction((n) => {
     const form = document.getElementById("finder");
     return Number(form.dataset.updates || 0) > n && form.dataset.searching === "false";
-  }, { timeout: 20000 }, before);
+  }, { timeout }, before);
   return Date.now() - started;
 }
 
@@ -279,6 +281,102 @@ async function checkCopy(page, requestText, state) {
   const copied = await page.evaluate(() => navigator.clipboard.readText());
   check(copied === expected, "Ctrl+C copies the engine's copy cells of the chosen row",
     `copied ${JSON.stringify(copied)}\nexpected ${JSON.stringify(expected)}`);
+}
+
+// The number and R1 | R2 of every divider in the list of `dravelin-cli find`.
+function nativeNumberedLegs(list) {
+  const numbers = list.split("\n").map((line) => /^(\d+)\. R1 = /.exec(line)).filter(Boolean).map((m) => Number(m[1]));
+  return nativeLegs(list).map((legs, i) => ({ number: numbers[i], legs }));
+}
+
+// Scrolls the finder's table to `fraction` of its height and tells what is
+// drawn: each row's index, number and R1 | R2, and whether a row (not empty
+// space) is at the middle of the view.
+async function scrollTable(page, fraction) {
+  await page.$eval(".results .table-scroll", (box, f) => {
+    box.scrollTop = f * (box.scrollHeight - box.clientHeight);
+  }, fraction);
+  await page.evaluate(() => new Promise((resolve) =>
+    requestAnimationFrame(() => requestAnimationFrame(() => requestAnimationFrame(resolve)))));
+  return page.$eval(".results .table-scroll", (box) => {
+    const rect = box.getBoundingClientRect();
+    const middle = document.elementFromPoint(rect.left + rect.width / 2, rect.top + rect.height / 2);
+    return { rowInMiddle: Boolean(middle?.closest("tr.row")),
+      rows: [...box.querySelectorAll("tr.row")].map((tr) => ({ index: Number(tr.dataset.index),
+        number: Number(tr.cells[0].textContent),
+        legs: `${tr.cells[1].textContent} | ${tr.cells[2].textContent}`.replace(/\u00a0/g, " ") })) };
+  });
+}
+
+// A big answer (E192, pairs, "Alle zeigen", 1000 rows per section) draws
+// only the rows in the table's view, as the command line lists them and
+// numbered within their sections wherever the table is scrolled to; the
+// arrow keys bring the rows they reach into view, from near and far, and
+// Ctrl+C copies the chosen one.
+async function checkBigAnswer(page, requestText) {
+  const big = formState({ u1: "12", u2: "3.3", rges: "10k", rows: "1000" }, { pairs: true, showAll: true, series: "192" });
+  await fillFinder(page, big, (change) => finderUpdate(page, change, 60000));
+  const expected = nativeNumberedLegs(native(["find", ...requests.finderArguments(big)]));
+  const top = await scrollTable(page, 0);
+  check(expected.length === 3000 && top.rows.length > 0 && top.rows.length <= 200,
+    "big answer: only the rows in view are drawn", `${top.rows.length} of ${expected.length} rows drawn`);
+  const wrong = [];
+  let lastShown = false;
+  for (const fraction of [0, 0.2, 0.33, 0.5, 0.67, 0.8, 1]) {
+    const view = await scrollTable(page, fraction);
+    const bad = view.rows.filter((row) => JSON.stringify({ number: row.number, legs: row.legs }) !==
+      JSON.stringify(expected[row.index]));
+    if (!view.rowInMiddle || view.rows.length === 0 || bad.length > 0) {
+      wrong.push(`at ${fraction}: ${view.rows.length} rows, row in the middle ${view.rowInMiddle}, ` +
+        `wrong ${JSON.stringify(bad.slice(0, 2))}`);
+    }
+    lastShown ||= view.rows.some((row) => row.index === expected.length - 1);
+  }
+  check(wrong.length === 0 && lastShown,
+    "big answer: wherever scrolled, the rows in view are the command line's, numbered within their sections",
+    `${wrong.join("\n")}\nlast row shown at the end: ${lastShown}`);
+
+  // The chosen row (index, whether it is the current one and fully in the view) and how many are chosen.
+  const chosenRow = () => page.$eval(".results .table-scroll", (box) => {
+    const tr = box.querySelector('tr.row[aria-selected="true"]');
+    const inside = tr !== null && tr.getBoundingClientRect().bottom <= box.getBoundingClientRect().bottom + 1 &&
+      tr.getBoundingClientRect().top >= box.getBoundingClientRect().top - 1;
+    return { index: tr?.dataset.index, current: tr?.classList.contains("current"), inside,
+      count: box.querySelectorAll('tr.row[aria-selected="true"]').length };
+  });
+  await scrollTable(page, 0);
+  await page.click('#find-table tr.row[data-index="1"] td.number');
+  for (let i = 0; i < 30; ++i) {
+    await page.keyboard.press("ArrowDown");
+  }
+  const walked = await chosenRow();
+  check(walked.index === "31" && walked.current && walked.inside && walked.count === 1,
+    "big answer: the arrow key walks down into rows drawn as they come into view", JSON.stringify(walked));
+  await scrollTable(page, 1);
+  await page.keyboard.press("ArrowUp");
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+  const fetched = await chosenRow();
+  check(fetched.index === "30" && fetched.current && fetched.inside && fetched.count === 1,
+    "big answer: a key brings the chosen row back from far out of view", JSON.stringify(fetched));
+  await page.keyboard.down("Control");
+  await page.keyboard.press("c");
+  await page.keyboard.up("Control");
+  await page.waitForFunction(() => document.getElementById("find-message").textContent === "1 Zeile kopiert.",
+    { timeout: 5000 });
+  const lines = (await engineAnswer(page, requestText, big)).split("\n");
+  const copyLines = lines.filter((line) => line.startsWith("copy\t")).map((line) => line.slice(5));
+  const heading = lines.find((line) => line.startsWith("copyheadings\t")).slice(13);
+  const copied = await page.evaluate(() => navigator.clipboard.readText());
+  check(copied === `${heading}\n${copyLines[30]}\n`, "big answer: Ctrl+C copies the row reached by the keys",
+    JSON.stringify(copied));
+
+  // A short answer after it is drawn whole again, without spacers.
+  const short = { ...big, texts: { ...big.texts, rows: "3" } };
+  await fillFinder(page, short, (change) => finderUpdate(page, change, 60000));
+  const shortRows = nativeLegs(native(["find", ...requests.finderArguments(short)]));
+  const spacers = await page.$$eval("#find-table tr.spacer", (rows) => rows.length);
+  check(shortRows.length > 0 && JSON.stringify(await pageLegs(page)) === JSON.stringify(shortRows) && spacers === 0,
+    "big answer: a short answer after it shows all its rows", `${spacers} spacers`);
 }
 
 // A section without a divider within the largest deviation stays, saying so.
@@ -492,6 +590,7 @@ async function run(url, server) {
   await checkModeSwitch(page);
   const engineer = await checkEngineerSearches(page, finderRequestText, cliKnows);
   await checkShowAll(page, finderRequestText);
+  await checkBigAnswer(page, finderRequestText);
   await checkEmptySection(page);
   await checkConflict(page, finderRequestText);
   fs.mkdirSync(shots, { recursive: true });

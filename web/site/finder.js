@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The finder: the fields of the window "Alternativen", searching live (at
 // once when no search runs, after a short pause in typing while one does),
-// in a worker that a newer request replaces; the result in sections, the
-// chart, copying and the CSV download.
+// in a worker that a newer request replaces; the result in sections (of a
+// long answer only the rows in view are drawn), the chart, copying and the
+// CSV download.
 import { chartModel, drawChart } from "./chart.js";
 import { BOUND_FIELDS, fieldInMode, finderRequestText, pinCurrentName } from "./finder_form.js";
+import { WHOLE_TABLE_ROWS, scrollToRow, visibleRows } from "./table_window.js";
 
 const TYPING_PAUSE_MS = 150;
 const BUSY_AFTER_MS = 500;
@@ -116,6 +118,10 @@ export function setUpFinder(wasmModule) {
   let selected = new Set();
   let current = -1;
   let anchor = -1;
+  let rowElements = []; // the drawn rows of the table, by row index
+  let painted = new Set(); // the rows last drawn as selected or current
+  let sectionViews = []; // per section of a long answer: its spacers and drawn rows
+  let windowPending = false;
 
   function startWorker() {
     worker = new Worker("finder_worker.js");
@@ -238,6 +244,7 @@ export function setUpFinder(wasmModule) {
     selected = new Set();
     current = -1;
     anchor = -1;
+    painted = new Set();
     fillTable();
     const regulator = searchedMode === "regulator";
     model = chartModel(answer.wanted, answer.maxDeviation,
@@ -278,56 +285,170 @@ export function setUpFinder(wasmModule) {
     }
   }
 
+  // Each section in a body of its own: its heading, its note and its rows;
+  // in a long answer spacers stand for the rows out of view.
   function fillTable() {
     fillHeadings();
     for (const body of [...table.tBodies]) {
       body.remove();
     }
-    for (const section of shown.sections) {
+    rowElements = [];
+    const width = shown.columns.length + 1;
+    const windowed = shown.rows.length > WHOLE_TABLE_ROWS;
+    sectionViews = shown.sections.map((section) => {
       const body = table.createTBody();
       const heading = body.insertRow();
       const th = document.createElement("th");
-      th.colSpan = shown.columns.length + 1;
+      th.colSpan = width;
       th.scope = "rowgroup";
       th.textContent = section.heading;
       heading.appendChild(th);
       if (section.note !== "") {
         const note = body.insertRow().insertCell();
-        note.colSpan = shown.columns.length + 1;
+        note.colSpan = width;
         note.className = "note";
         note.textContent = section.note;
       }
-      for (const row of section.rows) {
-        const tr = body.insertRow();
-        tr.className = row.marked ? "row not-better" : "row";
-        tr.dataset.index = String(row.index);
-        tr.setAttribute("aria-selected", "false");
-        const number = tr.insertCell();
-        number.className = "number";
-        number.textContent = String(row.number);
-        shown.columns.forEach((column, i) => {
-          const td = tr.insertCell();
-          // A value keeps its unit on its line when a leg of two parts wraps.
-          td.textContent = column.number ? row.cells[i] : row.cells[i].replace(/(\d) (?=\S*Ohm)/g, "$1\u00a0");
-          td.className = column.number ? "figure" : "text";
-        });
+      if (!windowed) {
+        section.rows.forEach((row) => drawRow(body, null, row));
+        return null;
       }
+      return { section, body, before: spacer(body, width), after: spacer(body, width), first: -1, last: -1,
+        rowHeight: 0 };
+    }).filter((view) => view !== null);
+    // In the next frame: its layout then is not added to the task that
+    // read the answer.
+    followView();
+  }
+
+  function spacer(body, width) {
+    const tr = body.insertRow();
+    tr.className = "spacer";
+    tr.setAttribute("aria-hidden", "true");
+    tr.insertCell().colSpan = width;
+    return tr;
+  }
+
+  // Draws the rows of each section that lie in the scroll box (and a few
+  // more), removing those that left it. A view at the end stays there,
+  // though the rows drawn there may be higher than estimated.
+  function drawRowsInView() {
+    const atEnd = () => tableScroll.scrollTop + tableScroll.clientHeight >= tableScroll.scrollHeight - 1;
+    const wasAtEnd = tableScroll.scrollTop > 0 && atEnd();
+    drawSectionsInView();
+    if (wasAtEnd && !atEnd()) {
+      tableScroll.scrollTop = tableScroll.scrollHeight;
+      drawSectionsInView();
     }
+  }
+
+  // Sections are done from the top, as each one's position depends on the
+  // heights of those above. A section not drawn yet takes the row height of
+  // the one above; the first one measures its height on its first rows and
+  // then draws again.
+  function drawSectionsInView() {
+    let estimate = 0;
+    for (const view of sectionViews) {
+      for (let pass = 0; pass < 2; ++pass) {
+        const range = visibleRows({ count: view.section.rows.length, rowsTop: view.before.offsetTop,
+          rowHeight: view.rowHeight || estimate, viewTop: tableScroll.scrollTop,
+          viewHeight: tableScroll.clientHeight });
+        if (range.first === view.first && range.last === view.last) {
+          break;
+        }
+        drawSectionRows(view, range.first, range.last, estimate);
+      }
+      estimate = view.rowHeight || estimate;
+    }
+  }
+
+  function drawSectionRows(view, first, last, estimate) {
+    for (const row of view.section.rows.slice(Math.max(0, view.first), Math.max(0, view.last))) {
+      rowElements[row.index]?.remove();
+      delete rowElements[row.index];
+    }
+    for (const row of view.section.rows.slice(first, last)) {
+      drawRow(view.body, view.after, row);
+    }
+    view.first = first;
+    view.last = last;
+    if (last > first) {
+      // The rows' mean height: a leg of two parts may wrap to two lines.
+      const top = rowElements[view.section.rows[first].index];
+      const bottom = rowElements[view.section.rows[last - 1].index];
+      view.rowHeight = (bottom.offsetTop + bottom.offsetHeight - top.offsetTop) / (last - first);
+    }
+    const height = view.rowHeight || estimate;
+    view.before.cells[0].style.height = `${first * height}px`;
+    view.after.cells[0].style.height = `${(view.section.rows.length - last) * height}px`;
+  }
+
+  // A long answer's rows follow the scroll box, once a frame.
+  function followView() {
+    if (!windowPending && sectionViews.length > 0) {
+      windowPending = true;
+      requestAnimationFrame(() => {
+        windowPending = false;
+        drawRowsInView();
+      });
+    }
+  }
+
+  // Brings row `index` into the scroll box, drawing it first if it is not.
+  function revealRow(index) {
+    const view = sectionViews.find((v) => v.section.rows.length > 0 &&
+      index >= v.section.rows[0].index && index <= v.section.rows[v.section.rows.length - 1].index);
+    if (view && !rowElements[index]) {
+      tableScroll.scrollTop = scrollToRow({ at: index - view.section.rows[0].index, rowsTop: view.before.offsetTop,
+        rowHeight: view.rowHeight, viewTop: tableScroll.scrollTop, viewHeight: tableScroll.clientHeight,
+        headHeight: table.tHead.offsetHeight });
+      drawRowsInView();
+    }
+    rowElements[index]?.scrollIntoView({ block: "nearest" });
+  }
+
+  function drawRow(body, before, row) {
+    const tr = document.createElement("tr");
+    tr.className = row.marked ? "row not-better" : "row";
+    tr.dataset.index = String(row.index);
+    paintRow(tr, row.index); // a row chosen before it is drawn (by key or in the chart) shows so
+    const number = tr.insertCell();
+    number.className = "number";
+    number.textContent = String(row.number);
+    shown.columns.forEach((column, i) => {
+      const td = tr.insertCell();
+      // A value keeps its unit on its line when a leg of two parts wraps.
+      td.textContent = column.number ? row.cells[i] : row.cells[i].replace(/(\d) (?=\S*Ohm)/g, "$1\u00a0");
+      td.className = column.number ? "figure" : "text";
+    });
+    body.insertBefore(tr, before);
+    rowElements[row.index] = tr;
+  }
+
+  function paintRow(tr, index) {
+    tr.setAttribute("aria-selected", String(selected.has(index)));
+    tr.classList.toggle("current", index === current);
   }
 
   function redrawChart() {
     drawChart(svg, model, selected.size === 1 ? [...selected][0] : current, (row) => {
       choose(row, false, false);
-      table.querySelector(`tr[data-index="${row}"]`)?.scrollIntoView({ block: "nearest" });
+      revealRow(row);
     });
   }
 
+  // Repaints only the drawn rows whose state changes.
   function updateSelection() {
-    for (const tr of table.querySelectorAll("tr.row")) {
-      const index = Number(tr.dataset.index);
-      tr.setAttribute("aria-selected", String(selected.has(index)));
-      tr.classList.toggle("current", index === current);
+    const now = new Set(selected);
+    if (current >= 0) {
+      now.add(current);
     }
+    for (const index of new Set([...painted, ...now])) {
+      if (rowElements[index]) {
+        paintRow(rowElements[index], index);
+      }
+    }
+    painted = now;
     redrawChart();
   }
 
@@ -404,7 +525,7 @@ export function setUpFinder(wasmModule) {
       event.preventDefault();
       const next = current < 0 ? 0 : Math.min(last, Math.max(0, current + (event.key === "ArrowDown" ? 1 : -1)));
       choose(next, false, event.shiftKey);
-      table.querySelector(`tr[data-index="${next}"]`)?.scrollIntoView({ block: "nearest" });
+      revealRow(next);
     } else if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === "a") {
       event.preventDefault();
       selected = new Set(shown.rows.map((row) => row.index));
@@ -463,6 +584,8 @@ export function setUpFinder(wasmModule) {
     searchNow();
   });
   new ResizeObserver(() => model && redrawChart()).observe(svg);
+  tableScroll.addEventListener("scroll", followView, { passive: true });
+  new ResizeObserver(followView).observe(tableScroll);
 
   let readOwnValues = null;
   showMode();
