@@ -2,6 +2,7 @@
 #include "solver/value_file.h"
 
 #include <cerrno>
+#include <cstdint>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -47,8 +48,7 @@ ValueFile LoadValueFile(const std::string& path) {
     if (!S_ISREG(status.st_mode)) {
         return Fault(ValueFileFault::kNotRegularFile);
     }
-    if (status.st_size < 0 ||
-        static_cast<unsigned long long>(status.st_size) > kMaxValueFileBytes) {
+    if (status.st_size < 0 || ValueFileTooLarge(static_cast<std::uint64_t>(status.st_size))) {
         return Fault(ValueFileFault::kTooLarge);
     }
     // One byte more than the limit tells a file that grew since fstat.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace dravelin {
@@ -10,6 +11,12 @@ namespace dravelin {
 // hold (kMaxListValues in solver/value_list.h) with long comments, and quick
 // to read and check in full.
 inline constexpr std::size_t kMaxValueFileBytes = std::size_t{1} << 20;
+
+// Whether a file of `bytes` is refused unread as too large, so that a reader
+// that learns the size first (the page) reads nothing of such a file.
+inline bool ValueFileTooLarge(std::uint64_t bytes) {
+    return bytes > kMaxValueFileBytes;
+}
 
 enum class ValueFileFault {
     kNone,

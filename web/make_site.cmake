@@ -11,7 +11,7 @@
 # one function scope in page.js: their imports are dropped and their exports
 # become plain declarations, so their top-level names must differ.
 set(modules chart.js calculator.js finder_form.js table_window.js finder.js main.js)
-set(worker_files finder_worker.js engine_api.js)
+set(worker_files finder_worker.js value_file_worker.js engine_api.js)
 
 # Base64 of a hex digest, for the style's hash in the content security policy.
 function(hex_to_base64 hex out)

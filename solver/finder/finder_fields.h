@@ -111,7 +111,8 @@ struct FinderFieldReading {
 
 FinderFieldReading ReadFinderFields(const FinderFieldTexts& texts);
 
-// The German reason for a fault (UTF-8), the tooltip of the marked field.
+// The German reason for a fault (UTF-8), the tooltip of the marked field;
+// the text of a field it repeats is shown as EchoText shows it.
 std::string FieldFaultReason(const FieldFault& fault);
 
 // The German reason (UTF-8) why a list of own values was refused; empty for

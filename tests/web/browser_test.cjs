@@ -13,6 +13,7 @@ const root = path.resolve(__dirname, "../..");
 const puppeteer = createRequire(path.join(root, "web/package.json"))("puppeteer-core");
 const { serve } = require(path.join(root, "web/serve.js"));
 const requests = require("./requests.cjs");
+const { checkUserInput } = require("./browser_user_input.cjs");
 
 const [cli, site, shots] = process.argv.slice(2, 5).map((p) => p && path.resolve(p));
 if (!cli || !site || !shots) {
@@ -630,6 +631,9 @@ async function run(url, server) {
       await section.screenshot({ path: path.join(shots, `${part}-${width}.png`) });
     }
   }
+
+  // Hostile input in a page of its own: value files, NUL and lone surrogates, a very long entry.
+  await checkUserInput(browser, url, shots, check);
 
   // Offline: once loaded, the page comes back with the server gone.
   await page.evaluate(() => navigator.serviceWorker.ready);

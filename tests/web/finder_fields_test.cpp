@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -167,6 +169,41 @@ TEST(FinderFieldsTest, OwnValuesFromAFile) {
     EXPECT_TRUE(bad.values.empty());
     EXPECT_EQ(ReadOwnValues("# nothing\n").error, "Die Datei enthält keine Werte.");
 }
+
+// The page learns a file's size (a number) before reading it, and refuses
+// one beyond 1 MiB, as the window does, without reading any of it.
+struct RefusalCase {
+    double size;
+    bool unreadable;
+    const char* reason;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.size << (c.unreadable ? " bytes, unreadable" : " bytes");
+}
+
+class ValueFileRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(ValueFileRefusalTest, RefusesByTheSizeAlone) {
+    EXPECT_EQ(ValueFileRefusal("w.txt", GetParam().size, GetParam().unreadable), GetParam().reason);
+}
+
+constexpr const char* kTooLarge =
+    "Die Datei w.txt ist größer als 1 MiB (1048576 Bytes), die größte Werteliste, die gelesen "
+    "wird.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ValueFileRefusalTest,
+    ::testing::Values(RefusalCase{0.0, false, ""}, RefusalCase{1048576.0, false, ""},
+                      RefusalCase{1048577.0, false, kTooLarge},
+                      RefusalCase{2.0 * 1048576.0, false, kTooLarge},
+                      RefusalCase{1073741824.0, false, kTooLarge},
+                      RefusalCase{9007199254740991.0, false,
+                                  kTooLarge}, // the largest a browser tells
+                      RefusalCase{std::numeric_limits<double>::infinity(), false, kTooLarge},
+                      RefusalCase{std::numeric_limits<double>::quiet_NaN(), false, kTooLarge},
+                      RefusalCase{-1.0, false, kTooLarge},
+                      RefusalCase{100.0, true, "Die Datei w.txt kann nicht gelesen werden."}));
 
 } // namespace
 } // namespace dravelin::web

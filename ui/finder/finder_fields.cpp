@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/finder/finder_fields.h"
 
+#include "solver/finder/value_file_reason.h"
 #include "solver/value_file.h"
 #include "solver/value_list.h"
 
@@ -81,24 +82,11 @@ ValueListReading ReadValueList(const QString& text) {
 
 ValueListReading ReadValueFile(const QString& path) {
     const dravelin::ValueFile file = dravelin::LoadValueFile(QFile::encodeName(path).toStdString());
-    ValueListReading reading;
-    switch (file.fault) {
-    case dravelin::ValueFileFault::kNone:
+    if (file.fault == dravelin::ValueFileFault::kNone) {
         return ReadValueBytes(file.bytes);
-    case dravelin::ValueFileFault::kNotRegularFile:
-        reading.error =
-            QStringLiteral("%1 ist keine gewöhnliche Datei und wird nicht gelesen.").arg(path);
-        break;
-    case dravelin::ValueFileFault::kTooLarge:
-        reading.error = QStringLiteral("Die Datei %1 ist größer als 1 MiB (%2 Bytes), die "
-                                       "größte Werteliste, die gelesen wird.")
-                            .arg(path)
-                            .arg(dravelin::kMaxValueFileBytes);
-        break;
-    case dravelin::ValueFileFault::kCannotOpen:
-    case dravelin::ValueFileFault::kCannotRead:
-        reading.error = QStringLiteral("Die Datei %1 kann nicht gelesen werden.").arg(path);
-        break;
     }
+    ValueListReading reading;
+    reading.error =
+        QString::fromStdString(dravelin::finder::ValueFileFaultReason(file.fault, Utf8(path)));
     return reading;
 }

@@ -2,9 +2,12 @@
 #include "web/bridge/finder_fields.h"
 
 #include "core/compat/double_chars.h"
+#include "solver/finder/value_file_reason.h"
+#include "solver/value_file.h"
 #include "solver/value_list.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 
 namespace dravelin::web {
@@ -158,8 +161,8 @@ FinderFieldTexts ParseFinderFieldTexts(const std::string& request) {
     return texts;
 }
 
-OwnValuesReading ReadOwnValues(const std::string& text) {
-    const dravelin::ValueListReading list = ReadValueList(text);
+OwnValuesReading ReadOwnValues(std::string_view bytes) {
+    const dravelin::ValueListReading list = ReadValueList(bytes);
     OwnValuesReading reading;
     if (list.fault == ValueListFault::kNone) {
         reading.values = list.values;
@@ -167,6 +170,16 @@ OwnValuesReading ReadOwnValues(const std::string& text) {
         reading.error = finder::ValueListFaultReason(list);
     }
     return reading;
+}
+
+std::string ValueFileRefusal(std::string_view name, double size, bool unreadable) {
+    // A size that is no number or beyond 2^64 cannot be converted, and is too large anyway.
+    const bool tooLarge =
+        !(size >= 0.0 && size < 0x1p64) || ValueFileTooLarge(static_cast<std::uint64_t>(size));
+    const ValueFileFault fault = unreadable ? ValueFileFault::kCannotRead
+                                 : tooLarge ? ValueFileFault::kTooLarge
+                                            : ValueFileFault::kNone;
+    return finder::ValueFileFaultReason(fault, name);
 }
 
 } // namespace dravelin::web

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dravelin::web {
@@ -36,12 +37,19 @@ FinderFieldReading ReadFieldsWithReasons(const FinderFieldTexts& texts);
 // A line the page does not write is passed over.
 FinderFieldTexts ParseFinderFieldTexts(const std::string& request);
 
-// A list of part values from a file as solver/value_list.h reads it. The
+// A list of part values from a file's bytes as solver/value_list.h reads
+// them (at most kMaxListValues; reading stops at the value after them). The
 // values, or the window's German reason.
 struct OwnValuesReading {
     std::vector<double> values;
     std::string error; // UTF-8
 };
-OwnValuesReading ReadOwnValues(const std::string& text);
+OwnValuesReading ReadOwnValues(std::string_view bytes);
+
+// Why the file of own values `name` of `size` bytes (as the browser tells
+// it) is not read: too large for a value file, or, with `unreadable`, the
+// browser could not read it; empty for a file to read. Decided before any of
+// it is read, so that a file of a gigabyte costs nothing.
+std::string ValueFileRefusal(std::string_view name, double size, bool unreadable);
 
 } // namespace dravelin::web

@@ -5,40 +5,80 @@
 "use strict";
 
 globalThis.dravelinApi = function (engine) {
+  // Texts cross as UTF-8 bytes with their count (web/bridge/engine_exports.cpp):
+  // a NUL stays a character, and a lone surrogate, which UTF-8 cannot hold,
+  // becomes U+FFFD in its own text instead of swallowing the next character.
+  const encoder = new TextEncoder();
+  const decoder = new TextDecoder();
+  function checked(pointer) {
+    if (pointer === 0) {
+      throw new Error("the engine is out of memory");
+    }
+    return pointer;
+  }
+  // Calls `call(pointer, size)` with `text` (a string, or bytes as read from a file) in the engine's memory.
   function withText(text, call) {
-    const size = engine.lengthBytesUTF8(text) + 1;
-    const pointer = engine._malloc(size);
-    engine.stringToUTF8(text, pointer, size);
+    const bytes = typeof text === "string" ? encoder.encode(text) : text;
+    const pointer = checked(engine._malloc(Math.max(1, bytes.length)));
+    engine.HEAPU8.set(bytes, pointer);
     try {
-      return call(pointer);
+      return call(pointer, bytes.length);
     } finally {
       engine._free(pointer);
     }
   }
+  // A text the engine returned: its length (4 bytes, little endian), then its bytes.
   function takeText(pointer) {
+    checked(pointer);
     try {
-      return engine.UTF8ToString(pointer);
+      const heap = engine.HEAPU8;
+      const size = (heap[pointer] | (heap[pointer + 1] << 8) | (heap[pointer + 2] << 16) | (heap[pointer + 3] << 24)) >>> 0;
+      return decoder.decode(heap.subarray(pointer + 4, pointer + 4 + size));
     } finally {
       engine._free(pointer);
     }
   }
-  return {
+  const api = {
     // The report or message, as the dialog shows it (LF line ends).
     calculate: (series, u1, u2, r1, r2, rges, pairR1, pairR2) =>
       takeText(engine._dravelin_calculate(series, u1, u2, r1, r2, rges, pairR1 ? 1 : 0, pairR2 ? 1 : 0)),
     // A calculator field as the dialog reads it: a number, or NaN when refused.
-    readField: (text) => withText(text, (p) => engine._dravelin_read_field(p)),
+    readField: (text) => withText(text, (p, n) => engine._dravelin_read_field(p, n)),
     // A number as the dialog writes it into its field.
     writeField: (value) => takeText(engine._dravelin_write_field(value)),
     // A calculator field's text as the dialog hands it to "Alternativen".
-    fieldForFinder: (text) => withText(text, (p) => takeText(engine._dravelin_field_for_finder(p))),
+    fieldForFinder: (text) => withText(text, (p, n) => takeText(engine._dravelin_field_for_finder(p, n))),
     // The finder's answer for the field texts ("name\tvalue" lines).
-    find: (request) => withText(request, (p) => takeText(engine._dravelin_find(p))),
+    find: (request) => withText(request, (p, n) => takeText(engine._dravelin_find(p, n))),
     // The finder's readable report for the same request, as `dravelin-cli find` prints it.
-    findReport: (request) => withText(request, (p) => takeText(engine._dravelin_find_report(p))),
-    // A file of own values: "ok\n<value>..." or "error\n<reason>".
-    readOwnValues: (text) => withText(text, (p) => takeText(engine._dravelin_read_own_values(p))),
+    findReport: (request) => withText(request, (p, n) => takeText(engine._dravelin_find_report(p, n))),
+    // Why a file of own values (its name and size in bytes) is not read, before
+    // reading any of it: too large, or with `unreadable` the browser failed
+    // to read it; "" for a file to read.
+    valueFileRefusal: (name, size, unreadable = false) =>
+      withText(name, (p, n) => takeText(engine._dravelin_value_file_refusal(p, n, size, unreadable ? 1 : 0))),
+    // A file of own values, its bytes (or a text): "ok\n<value>..." or "error\n<reason>".
+    readOwnValues: (bytes) => withText(bytes, (p, n) => takeText(engine._dravelin_read_own_values(p, n))),
   };
+  // A file of own values (a File) as the window reads one: refused by its
+  // size before any of it is read, else its bytes as they are, which the
+  // engine reads up to the value after the most a list may hold. { values }
+  // (numbers) or { error } (the German reason).
+  api.readValueFile = async (file) => {
+    const refusal = api.valueFileRefusal(file.name, file.size);
+    if (refusal !== "") {
+      return { error: refusal };
+    }
+    let bytes;
+    try {
+      bytes = new Uint8Array(await file.arrayBuffer());
+    } catch {
+      return { error: api.valueFileRefusal(file.name, file.size, true) };
+    }
+    const [status, ...lines] = api.readOwnValues(bytes).split("\n");
+    return status === "ok" ? { values: lines.map(Number) } : { error: lines.join("\n") };
+  };
+  return api;
 };
 
 // The engine from an already compiled WebAssembly.Module, so that a new

@@ -565,13 +565,13 @@ export function setUpFinder(wasmModule) {
       series.selectedIndex = lastSeriesIndex;
       return;
     }
-    const reading = (await readOwnValues(await file.text())).split("\n");
-    if (reading[0] !== "ok") {
-      alert(reading[1]);
+    const reading = await readValueFile(file);
+    if (reading.error !== undefined) {
+      alert(reading.error);
       series.selectedIndex = lastSeriesIndex;
       return;
     }
-    ownValues = reading.slice(1).map(Number);
+    ownValues = reading.values;
     series.options[series.selectedIndex].textContent = `Eigene Werte (${ownValues.length})…`;
     lastSeriesIndex = series.selectedIndex;
     schedule();
@@ -587,7 +587,28 @@ export function setUpFinder(wasmModule) {
   tableScroll.addEventListener("scroll", followView, { passive: true });
   new ResizeObserver(followView).observe(tableScroll);
 
-  let readOwnValues = null;
+  let api = null;
+
+  // A file of own values: refused by its size at once, as the window refuses
+  // it, before any of it is read; else read in a worker of its own.
+  function readValueFile(file) {
+    const refusal = api.valueFileRefusal(file.name, file.size);
+    if (refusal !== "") {
+      return Promise.resolve({ error: refusal });
+    }
+    return new Promise((resolve) => {
+      const reader = new Worker("value_file_worker.js");
+      const done = (reading) => {
+        reader.terminate();
+        resolve(reading);
+      };
+      const unreadable = { error: api.valueFileRefusal(file.name, file.size, true) };
+      reader.onmessage = (event) => done(event.data.failed ? unreadable : event.data);
+      reader.onerror = () => done(unreadable);
+      reader.postMessage({ module: wasmModule, file });
+    });
+  }
+
   showMode();
   drawChart(svg, null, -1, () => {});
   // The worker starts once the calculator is ready, not competing with it.
@@ -613,8 +634,8 @@ export function setUpFinder(wasmModule) {
       byName.pairs.checked = values.pairs;
       searchNow();
     },
-    useApi(api) {
-      readOwnValues = async (text) => api.readOwnValues(text);
+    useApi(loaded) {
+      api = loaded;
     },
   };
 }

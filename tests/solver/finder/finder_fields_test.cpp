@@ -130,6 +130,53 @@ INSTANTIATE_TEST_SUITE_P(
                   "\"50uA\" ist kein Wert. Erlaubt sind Zahlen mit Dezimalpunkt, Exponent und "
                   "Vorsatz, z. B. 12, 3.3, 4k7, 2.2M, 100n."}));
 
+std::string Repeat(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) {
+        text += piece;
+    }
+    return text;
+}
+
+// A refused text comes back in its reason as a message may repeat user
+// text: a control character written out, so that it cannot end or split the
+// line the page reads, and a long entry cut after 200 bytes with "...".
+struct EchoCase {
+    const char* what;
+    std::string typed;
+    std::string shown;
+};
+
+void PrintTo(const EchoCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class FinderFieldEchoTest : public ::testing::TestWithParam<EchoCase> {};
+
+TEST_P(FinderFieldEchoTest, RepeatsTheTextShortenedAndEscaped) {
+    FinderFieldTexts texts = Valid();
+    texts.u1 = GetParam().typed;
+    const FinderFieldReading reading = ReadFinderFields(texts);
+    ASSERT_EQ(reading.faults.size(), 1u);
+    ASSERT_EQ(reading.faults.count(FinderField::kU1), 1u);
+    EXPECT_EQ(FieldFaultReason(reading.faults.at(FinderField::kU1)),
+              "\"" + GetParam().shown +
+                  "\" ist kein Wert. Erlaubt sind Zahlen mit Dezimalpunkt, Exponent und "
+                  "Vorsatz, z. B. 12, 3.3, 4k7, 2.2M, 100n.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, FinderFieldEchoTest,
+                         ::testing::Values(EchoCase{"NUL alone", std::string(1, '\0'), "\\x00"},
+                                           EchoCase{"NUL after a number",
+                                                    std::string{'1', '2', '\0', '5'}, "12\\x005"},
+                                           EchoCase{"tab inside", "1\t2", "1\\x092"},
+                                           EchoCase{"100,000 letters", std::string(100000, 'x'),
+                                                    std::string(200, 'x') + "..."},
+                                           // 1 + 2 * 99 bytes, then "ä" would cross the 200th byte
+                                           EchoCase{"umlauts cut at a character's start",
+                                                    "x" + Repeat("\xC3\xA4", 50000),
+                                                    "x" + Repeat("\xC3\xA4", 99) + "..."}));
+
 // The divider's own fields are not read in regulator mode, nor the
 // regulator's in divider mode: a hidden field never blocks a search.
 TEST(FinderFieldsTest, ReadsOnlyTheFieldsOfTheMode) {

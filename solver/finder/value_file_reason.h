@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "solver/value_file.h"
+
+#include <string>
+#include <string_view>
+
+namespace dravelin::finder {
+
+// The German reason (UTF-8) why the value file `fileName` was not read; empty
+// for kNone. The name is user text and shown as EchoText shows it.
+std::string ValueFileFaultReason(ValueFileFault fault, std::string_view fileName);
+
+} // namespace dravelin::finder

@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's way into the engine (web/site/engine_api.js) with the engine
+// as WebAssembly, under node --test: every character of a text arrives and
+// stays in its own text, and a value file is refused by its size or read as
+// the bytes it holds.
+//   DRAVELIN_SITE=<site folder> node --test engine_api_test.mjs
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import path from "node:path";
+import { test } from "node:test";
+import { finderRequestText } from "../../web/site/finder_form.js";
+
+const site = path.resolve(process.env.DRAVELIN_SITE ?? "build/wasm/site");
+const require = createRequire(import.meta.url);
+globalThis.createDravelinEngine = require(path.join(site, "dravelin_engine.js"));
+require(path.join(site, "engine_api.js"));
+const api = await globalThis.createDravelinEngine({ wasmBinary: readFileSync(path.join(site, "dravelin_engine.wasm")) })
+  .then(globalThis.dravelinApi);
+
+const NOT_A_VALUE = " ist kein Wert. Erlaubt sind Zahlen mit Dezimalpunkt, Exponent und Vorsatz, z. B. 12, 3.3, 4k7, 2.2M, 100n.";
+
+// The faults of the finder's answer: field name to reason.
+function faults(answer) {
+  return Object.fromEntries(answer.split("\n").filter((line) => line.startsWith("fault\t"))
+    .map((line) => line.split("\t").slice(1)));
+}
+
+function finderAnswer(texts) {
+  return api.find(finderRequestText({ texts: { u1: "12", u2: "3.3", rges: "10k", window: "10", tolerance: "1",
+    rows: "5", ...texts }, mode: "divider", reference: "bottom", series: "24", pairs: false, showAll: false,
+  ownValues: [] }));
+}
+
+// A text in one field is refused there alone, the engine's reason showing
+// what it holds: a NUL neither ends the request nor the text, a lone
+// surrogate neither joins the line after it nor takes its place.
+const HOSTILE_FIELDS = [
+  // field, text, the text as the reason shows it
+  ["u1", "\u0000", "\\x00"],
+  ["u1", "12\u00005", "12\\x005"],
+  ["u1", "\uD800", "\uFFFD"],
+  ["u1", "1\uDBFF", "1\uFFFD"],
+  ["u2", "\uDC00", "\uFFFD"],
+  ["rges", "10k\u0000", "10k\\x00"],
+  ["window", "\uD83D", "\uFFFD"],
+];
+
+for (const [field, text, shown] of HOSTILE_FIELDS) {
+  test(`finder: ${JSON.stringify(text)} in ${field} is refused there alone`, () => {
+    assert.deepEqual(faults(finderAnswer({ [field]: text })), { [field]: `"${shown}"${NOT_A_VALUE}` });
+  });
+}
+
+test("finder: a 100,000-character entry comes back shortened as the command line does", () => {
+  const reason = faults(finderAnswer({ u1: "7".repeat(50000) + "x".repeat(50000) })).u1;
+  assert.equal(reason, `"${"7".repeat(200)}..."${NOT_A_VALUE}`);
+});
+
+// The calculator reads a field as the dialog does: the whole text, or nothing.
+const CALCULATOR_FIELDS = [
+  // text, the number read (NaN: refused)
+  [" 5 ", 5],
+  ["5\u0000", NaN],
+  ["\u00005", NaN],
+  ["\u0000", NaN],
+  ["5\uD800", NaN],
+  ["\uDC005", NaN],
+  ["4.7e3", 4700],
+];
+
+for (const [text, number] of CALCULATOR_FIELDS) {
+  test(`calculator field ${JSON.stringify(text)} reads as ${number}`, () => {
+    assert.ok(Object.is(api.readField(text), number), `read ${api.readField(text)}`);
+  });
+}
+
+test("a refused calculator field goes to the finder whole, a NUL included", () => {
+  assert.equal(api.fieldForFinder(" 5\u0000x "), "5\u0000x");
+  assert.equal(api.fieldForFinder("Wert\u00e4"), "Wert\u00e4");
+});
+
+// A stand-in for a File that tells whether anything read it.
+function fileOf(name, size, content = new Uint8Array(0)) {
+  const file = { name, size, reads: 0 };
+  file.arrayBuffer = async () => {
+    file.reads += 1;
+    return content.buffer;
+  };
+  return file;
+}
+
+const TOO_LARGE = (name) =>
+  `Die Datei ${name} ist größer als 1 MiB (1048576 Bytes), die größte Werteliste, die gelesen wird.`;
+
+const VALUE_FILES = [
+  // what, name, size in bytes, content (bytes, or a text), reading, times read
+  ["2 MiB", "gross.txt", 2 * 1048576, "", { error: TOO_LARGE("gross.txt") }, 0],
+  ["1 GiB", "nullen.bin", 1073741824, "", { error: TOO_LARGE("nullen.bin") }, 0],
+  ["one byte above 1 MiB", "knapp.txt", 1048577, "", { error: TOO_LARGE("knapp.txt") }, 0],
+  ["a name with a line end", "a\nb.txt", 1048577, "", { error: TOO_LARGE("a\\x0ab.txt") }, 0],
+  ["values", "werte.txt", 0, "1k, 4k7\n# Kommentar\n2.2M\n", { values: [1000, 4700, 2.2e6] }, 1],
+  ["a NUL between values", "nul.txt", 0, "1k\n\u0000\n2k\n",
+    { error: "Zeile 2: \"\\x00\" ist kein positiver Widerstand." }, 1],
+  ["a byte that is no UTF-8", "latin1.txt", 0, new Uint8Array([0x31, 0x6b, 0x0a, 0x34, 0xe4]),
+    { error: "Zeile 2: \"4\\xe4\" ist kein positiver Widerstand." }, 1],
+  ["5,000 values", "voll.txt", 0, "1k\n".repeat(5000), { count: 5000 }, 1],
+  ["5,001 values", "zuviel.txt", 0, "1k\n".repeat(5001),
+    { error: "Zeile 5001: mehr als 5000 Werte; eine Werteliste enthält höchstens 5000 Werte." }, 1],
+];
+
+for (const [what, name, size, content, expected, reads] of VALUE_FILES) {
+  test(`value file: ${what}`, async () => {
+    const bytes = typeof content === "string" ? new TextEncoder().encode(content) : content;
+    const file = fileOf(name, size || bytes.length, bytes);
+    const reading = await api.readValueFile(file);
+    if (expected.count !== undefined) {
+      assert.equal(reading.values?.length, expected.count, JSON.stringify(reading).slice(0, 200));
+    } else {
+      assert.deepEqual(reading, expected);
+    }
+    assert.equal(file.reads, reads, "times the file was read");
+  });
+}
+
+test("value file: one the browser cannot read", async () => {
+  const file = { name: "weg.txt", size: 10, arrayBuffer: async () => { throw new Error("NotReadableError"); } };
+  assert.deepEqual(await api.readValueFile(file), { error: "Die Datei weg.txt kann nicht gelesen werden." });
+});
