@@ -457,7 +457,7 @@ std::string FieldFaultReason(const FieldFault& fault) {
     case FieldFaultKind::kComma:
         return "Bitte einen Dezimalpunkt statt des Kommas verwenden. " + kValueSyntax;
     case FieldFaultKind::kNotAValue:
-        return "\"" + fault.text + "\" ist kein Wert. " + kValueSyntax;
+        return "\"" + EchoText(fault.text) + "\" ist kein Wert. " + kValueSyntax;
     case FieldFaultKind::kPercentRange:
         return "Erlaubt sind 0 bis unter 100 %.";
     case FieldFaultKind::kRowsNotWhole:

@@ -112,6 +112,7 @@ struct FinderFieldReading {
 FinderFieldReading ReadFinderFields(const FinderFieldTexts& texts);
 
 // The German reason for a fault (UTF-8), the tooltip of the marked field.
+// The field's text in it is escaped and shortened like every echo.
 std::string FieldFaultReason(const FieldFault& fault);
 
 // The German reason (UTF-8) why a list of own values was refused; empty for
