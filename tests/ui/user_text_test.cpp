@@ -14,6 +14,8 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -91,6 +93,7 @@ private slots:
     void fieldToolTipShowsTheEntryAsWritten();
     void valueFileWarningShowsTheLineAsWritten_data();
     void valueFileWarningShowsTheLineAsWritten();
+    void csvWarningShowsTheFileNameAsWritten();
 
 private:
     std::unique_ptr<TestApplication> m_app;
@@ -169,6 +172,27 @@ void UserTextTest::valueFileWarningShowsTheLineAsWritten() {
     QVERIFY2(seen->text.contains(quoted), qPrintable(seen->text.left(400)));
     QCOMPARE(seen->caption, window.windowTitle());
     QCOMPARE(series->currentIndex(), before);
+}
+
+// A CSV file that cannot be written: the warning names it as chosen, here
+// in a folder whose name is markup and that does not exist.
+void UserTextTest::csvWarningShowsTheFileNameAsWritten() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("<img src=x width=6000>/alternativen.csv"));
+    FinderWindow window(nullptr);
+    window.show();
+    QSignalSpy shown(&window, &FinderWindow::ResultShown);
+    window.Prefill(KnownPrefill());
+    QVERIFY(shown.wait(20000));
+    auto* save = Find<QPushButton>(window, "FinderSaveCsv");
+    QVERIFY(save != nullptr && save->isEnabled());
+
+    const std::shared_ptr<SeenMessageBox> seen = AnswerNextMessageBox();
+    ChooseInNextFileDialog(path);
+    save->click();
+    QVERIFY(seen->shown);
+    QCOMPARE(seen->format, Qt::PlainText);
+    QVERIFY2(seen->text.contains(path), qPrintable(seen->text));
 }
 
 QTEST_MAIN(UserTextTest)
