@@ -31,7 +31,8 @@ FinderPrefill KnownPrefill() {
     return {QStringLiteral("12"), QStringLiteral("3.3"), QStringLiteral("100000"), 24, true};
 }
 
-// What a message repeats of `text`: the engine's cut after kMaxEchoBytes.
+// What a message repeats of a long run of "x": the first kMaxEchoBytes of it
+// and "...". (A field keeps 32,767 characters of a longer entry: far more.)
 QString LongEcho() {
     return QString(static_cast<qsizetype>(dravelin::kMaxEchoBytes), QLatin1Char('x')) +
            QStringLiteral("...");
