@@ -111,8 +111,8 @@ struct FinderFieldReading {
 
 FinderFieldReading ReadFinderFields(const FinderFieldTexts& texts);
 
-// The German reason for a fault (UTF-8), the tooltip of the marked field;
-// the text of a field it repeats is shown as EchoText shows it.
+// The German reason for a fault (UTF-8), the tooltip of the marked field.
+// The field's text in it is escaped and shortened like every echo.
 std::string FieldFaultReason(const FieldFault& fault);
 
 // The German reason (UTF-8) why a list of own values was refused; empty for

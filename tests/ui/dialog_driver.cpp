@@ -57,6 +57,7 @@ void AnswerWhenShown(const std::shared_ptr<SeenMessageBox>& seen, int attempts) 
         seen->text = box->text();
         seen->caption = box->windowTitle();
         seen->icon = box->icon();
+        seen->format = box->textFormat();
         box->button(QMessageBox::Ok)->click();
         return;
     }

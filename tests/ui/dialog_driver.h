@@ -51,6 +51,7 @@ struct SeenMessageBox {
     QString text;
     QString caption;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText; // how the box reads its text
 };
 
 // Answers the next message box that appears with OK.

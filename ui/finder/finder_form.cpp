@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/finder/finder_form.h"
 
+#include "ui/widgets/message_box.h"
+#include "ui/widgets/plain_tool_tip.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -361,7 +364,7 @@ void FinderForm::MarkFields(const std::map<FinderField, QString>& faults) {
         const bool invalid = fault != faults.end();
         widget->setProperty("invalid", invalid);
         widget->setStyleSheet(invalid ? kInvalidStyle : QString());
-        widget->setToolTip(invalid ? fault->second : QString());
+        widget->setToolTip(invalid ? PlainToolTip(fault->second) : QString());
         constraintMarked =
             constraintMarked || (invalid && std::find(m_constraints.begin(), m_constraints.end(),
                                                       widget) != m_constraints.end());
@@ -389,7 +392,7 @@ void FinderForm::OnSeriesChosen(int index) {
     QString error;
     if (path.isEmpty() || !LoadOwnValues(path, &error)) {
         if (!error.isEmpty()) {
-            QMessageBox::warning(this, window()->windowTitle(), error);
+            ShowMessage(this, window()->windowTitle(), error, QMessageBox::Warning);
         }
         m_series->setCurrentIndex(m_lastSeriesIndex);
     }

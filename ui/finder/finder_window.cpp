@@ -11,6 +11,8 @@
 #include "ui/finder/result_rows.h"
 #include "ui/finder/shown_sections.h"
 #include "ui/finder/window_placement.h"
+#include "ui/widgets/message_box.h"
+#include "ui/widgets/plain_tool_tip.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -130,6 +132,7 @@ QHBoxLayout* FinderWindow::MakeStatusRow() {
     m_busy->hide();
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("FinderMessage"));
+    m_message->setTextFormat(Qt::PlainText);
     m_saveCsv = new QPushButton(QStringLiteral("Als &CSV speichern…"), this);
     m_saveCsv->setObjectName(QStringLiteral("FinderSaveCsv"));
     m_saveCsv->setEnabled(false);
@@ -163,6 +166,7 @@ QSplitter* FinderWindow::MakeResults() {
 
     m_reason = new QLabel(this);
     m_reason->setObjectName(QStringLiteral("FinderNothingFits"));
+    m_reason->setTextFormat(Qt::PlainText);
     m_reason->setAccessibleName(QStringLiteral("Warum kein Teiler passt"));
     m_reason->setWordWrap(true);
     m_reason->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -302,7 +306,8 @@ void FinderWindow::FillTable() {
     for (const ShownSection& shown : ShownSections(m_request, m_result)) {
         auto* heading = new QTreeWidgetItem(m_table);
         heading->setText(0, HeadingLine(shown));
-        heading->setToolTip(0, HeadingLine(shown)); // the whole line where it is cut short
+        // the whole line where it is cut short
+        heading->setToolTip(0, PlainToolTip(HeadingLine(shown)));
         heading->setFont(0, headingFont);
         heading->setFlags(Qt::ItemIsEnabled);
         heading->setFirstColumnSpanned(true);
@@ -479,7 +484,7 @@ void FinderWindow::AskAndSaveCsv() {
         QStringLiteral("CSV-Dateien (*.csv);;Alle Dateien (*)"));
     QString error;
     if (!path.isEmpty() && !SaveCsv(path, &error)) {
-        QMessageBox::warning(this, windowTitle(), error);
+        ShowMessage(this, windowTitle(), error, QMessageBox::Warning);
     }
 }
 

@@ -4,8 +4,13 @@
 #include <QApplication>
 
 void ShowMessage(const QString& text, QMessageBox::Icon icon) {
-    QMessageBox box(icon, QCoreApplication::applicationName(), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    ShowMessage(QApplication::activeWindow(), QCoreApplication::applicationName(), text, icon);
+}
+
+void ShowMessage(QWidget* owner, const QString& caption, const QString& text,
+                 QMessageBox::Icon icon) {
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
     box.setObjectName(QStringLiteral("message"));
+    box.setTextFormat(Qt::PlainText); // else Qt guesses HTML from the text
     box.exec();
 }

@@ -3,6 +3,8 @@
 // field with its German reason, as the window and the page show them.
 #include "solver/finder/finder_fields.h"
 
+#include "solver/echo_text.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -524,6 +526,32 @@ TEST(FinderFieldsTest, ReadsPercentWithSpacesBeforeTheSign) {
 TEST(FinderFieldsTest, RefusesValuesThatAreNotFinite) {
     EXPECT_FALSE(ParseFieldValue("1e400").has_value());
     EXPECT_EQ(ParseFieldValue(" 2.2M "), 2.2e6);
+}
+
+// The reason repeats what the field holds as every message repeats user text:
+// control characters escaped, a long entry cut with "..." after it.
+TEST(FinderFieldsTest, ReasonEchoesTheTextEscapedAndShortened) {
+    const std::string syntax =
+        "\" ist kein Wert. Erlaubt sind Zahlen mit Dezimalpunkt, Exponent und Vorsatz, z. B. "
+        "12, 3.3, 4k7, 2.2M, 100n.";
+    const std::string longest(kMaxEchoBytes, 'x');
+    const struct {
+        std::string field;
+        std::string echo;
+    } rows[] = {
+        {"4k7\t1", "4k7\\x091"},
+        {"<b>x</b>", "<b>x</b>"},
+        {longest, longest},
+        {longest + "y", longest + "..."},
+        {std::string(100000, 'x'), longest + "..."},
+    };
+    for (const auto& row : rows) {
+        FinderFieldTexts texts = Valid();
+        texts.u1 = row.field;
+        const FinderFieldReading reading = ReadFinderFields(texts);
+        ASSERT_EQ(reading.faults.count(FinderField::kU1), 1u) << row.echo;
+        EXPECT_EQ(FieldFaultReason(reading.faults.at(FinderField::kU1)), "\"" + row.echo + syntax);
+    }
 }
 
 } // namespace
