@@ -167,17 +167,21 @@ TEST_P(FinderFieldEchoTest, RepeatsTheTextShortenedAndEscaped) {
                   "Vorsatz, z. B. 12, 3.3, 4k7, 2.2M, 100n.");
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, FinderFieldEchoTest,
-                         ::testing::Values(EchoCase{"NUL alone", std::string(1, '\0'), "\\x00"},
-                                           EchoCase{"NUL after a number",
-                                                    std::string{'1', '2', '\0', '5'}, "12\\x005"},
-                                           EchoCase{"tab inside", "1\t2", "1\\x092"},
-                                           EchoCase{"100,000 letters", std::string(100000, 'x'),
-                                                    std::string(200, 'x') + "..."},
-                                           // 1 + 2 * 99 bytes, then "ä" would cross the 200th byte
-                                           EchoCase{"umlauts cut at a character's start",
-                                                    "x" + Repeat("\xC3\xA4", 50000),
-                                                    "x" + Repeat("\xC3\xA4", 99) + "..."}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FinderFieldEchoTest,
+    ::testing::Values(
+        EchoCase{"NUL alone", std::string(1, '\0'), "\\x00"},
+        EchoCase{"NUL after a number", std::string{'1', '2', '\0', '5'}, "12\\x005"},
+        EchoCase{"tab inside", "1\t2", "1\\x092"},
+        EchoCase{"markup kept as typed", "<b>x</b>", "<b>x</b>"},
+        EchoCase{"exactly 200 bytes", std::string(kMaxEchoBytes, 'x'),
+                 std::string(kMaxEchoBytes, 'x')},
+        EchoCase{"201 bytes", std::string(kMaxEchoBytes + 1, 'x'),
+                 std::string(kMaxEchoBytes, 'x') + "..."},
+        EchoCase{"100,000 letters", std::string(100000, 'x'), std::string(200, 'x') + "..."},
+        // 1 + 2 * 99 bytes, then "ä" would cross the 200th byte
+        EchoCase{"umlauts cut at a character's start", "x" + Repeat("\xC3\xA4", 50000),
+                 "x" + Repeat("\xC3\xA4", 99) + "..."}));
 
 // The divider's own fields are not read in regulator mode, nor the
 // regulator's in divider mode: a hidden field never blocks a search.
@@ -526,32 +530,6 @@ TEST(FinderFieldsTest, ReadsPercentWithSpacesBeforeTheSign) {
 TEST(FinderFieldsTest, RefusesValuesThatAreNotFinite) {
     EXPECT_FALSE(ParseFieldValue("1e400").has_value());
     EXPECT_EQ(ParseFieldValue(" 2.2M "), 2.2e6);
-}
-
-// The reason repeats what the field holds as every message repeats user text:
-// control characters escaped, a long entry cut with "..." after it.
-TEST(FinderFieldsTest, ReasonEchoesTheTextEscapedAndShortened) {
-    const std::string syntax =
-        "\" ist kein Wert. Erlaubt sind Zahlen mit Dezimalpunkt, Exponent und Vorsatz, z. B. "
-        "12, 3.3, 4k7, 2.2M, 100n.";
-    const std::string longest(kMaxEchoBytes, 'x');
-    const struct {
-        std::string field;
-        std::string echo;
-    } rows[] = {
-        {"4k7\t1", "4k7\\x091"},
-        {"<b>x</b>", "<b>x</b>"},
-        {longest, longest},
-        {longest + "y", longest + "..."},
-        {std::string(100000, 'x'), longest + "..."},
-    };
-    for (const auto& row : rows) {
-        FinderFieldTexts texts = Valid();
-        texts.u1 = row.field;
-        const FinderFieldReading reading = ReadFinderFields(texts);
-        ASSERT_EQ(reading.faults.count(FinderField::kU1), 1u) << row.echo;
-        EXPECT_EQ(FieldFaultReason(reading.faults.at(FinderField::kU1)), "\"" + row.echo + syntax);
-    }
 }
 
 } // namespace
