@@ -93,16 +93,20 @@ std::string ReadableLine(const Approximation& result, const ValueArgument& targe
            FormatPercent(AcceptanceTolerance(series) * 100.0);
 }
 
+// Every X gets its line; the status says whether one of them got no
+// approximation, as for every subcommand that leaves a result out.
 int RunApprox(const ApproxArguments& arguments, std::ostream& out) {
     const SeriesTable table = finder::BuildPartTable(arguments.table, arguments.series);
     const double tolerance = AcceptanceTolerance(arguments.series);
+    bool everyOneApproximated = true;
     for (const ValueArgument& target : arguments.values) {
         // Within the supported range every part and sum is a finite double.
         const Approximation result = Approximate(table, tolerance, target.value, arguments.pairs);
+        everyOneApproximated = everyOneApproximated && result.resistor.has_value();
         out << (arguments.raw ? RawLine(result) : ReadableLine(result, target, arguments.series))
             << '\n';
     }
-    return kExitSuccess;
+    return everyOneApproximated ? kExitSuccess : kExitMessage;
 }
 
 } // namespace
@@ -124,7 +128,8 @@ void RegisterApproxCommand(CLI::App& app, CommandAction& action) {
                       "Print one line per X: ok parts first second isSeries achieved, numbers "
                       "as exact doubles (\"%.17g\"), \"-\" where not applicable");
     command->footer(std::string(kLeadingSeriesRule) + "\n" + kSupportedRangeRule +
-                    "\nExit status: 0 for the lines, 2 for bad arguments.");
+                    "\nExit status: 0 when every X is approximated, 1 when one or more "
+                    "get no approximation (their lines say so), 2 for bad arguments.");
     command->callback([arguments, command, series, &action] {
         std::vector<std::string> words = command->remaining();
         TakeLeadingSeries(words, series->count() > 0, arguments->series);

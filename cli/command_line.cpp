@@ -6,6 +6,7 @@
 #include "dravelin_version.h"
 #include "solver/echo_text.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,17 +34,42 @@ std::string PlainMessage(const CLI::Error& error) {
     return message;
 }
 
+constexpr std::string_view kSeparator = "--";
+
+// The words of the command line after its first "--", which are values
+// whatever they look like.
+std::vector<std::string> WordsAfterSeparator(int argc, const char* const* argv) {
+    std::vector<std::string> words;
+    bool after = false;
+    for (int i = 1; i < argc; ++i) {
+        if (after) {
+            words.emplace_back(argv[i]);
+        }
+        after = after || argv[i] == kSeparator;
+    }
+    return words;
+}
+
+bool Contains(const std::vector<std::string>& words, const std::string& word) {
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
+
 // The correction to offer for the words nobody took. At the root the first
 // word near a subcommand or option: a mistyped subcommand comes first, and the
 // options after it ("calcc --u1 12") are that subcommand's, unknown to the
 // root. In a subcommand its first unknown option ("calc --u3 1" leaves "--u3"
-// and "1").
+// and "1"); when that came after "--", no spelling of it would have been an
+// option, and the correction says so instead of naming one.
 std::string CorrectionFor(const CLI::App& command, bool isRoot,
-                          const std::vector<std::string>& words) {
+                          const std::vector<std::string>& words,
+                          const std::vector<std::string>& afterSeparator) {
     for (const std::string& word : words) {
         const bool isOption = word.size() > 1 && word.front() == '-';
         if (!isRoot && !isOption) {
             continue;
+        }
+        if (!isRoot && Contains(afterSeparator, word)) {
+            return "; '--' ended the options, so '" + word + "' was read as a value";
         }
         std::string suggestion = SuggestionFor(command, word);
         if (!isRoot || !suggestion.empty()) {
@@ -55,7 +81,8 @@ std::string CorrectionFor(const CLI::App& command, bool isRoot,
 
 // The error, the usage of the subcommand it concerns (or of the program) and
 // where to find more, for stderr.
-std::string DescribeFailure(const CLI::App* root, const CLI::Error& error) {
+std::string DescribeFailure(const CLI::App* root, const CLI::Error& error,
+                            const std::vector<std::string>& afterSeparator) {
     const CLI::App* concerned = root;
     std::string name = kProgramName;
     if (!root->get_subcommands().empty()) {
@@ -80,7 +107,7 @@ std::string DescribeFailure(const CLI::App* root, const CLI::Error& error) {
         }
         message = (unexpected.size() > 1 ? "The following arguments were not expected: "
                                          : "The following argument was not expected: ") +
-                  words + CorrectionFor(*concerned, concerned == root, unexpected);
+                  words + CorrectionFor(*concerned, concerned == root, unexpected, afterSeparator);
     }
     std::string usage;
     if (const auto* formatter =
@@ -101,7 +128,7 @@ std::vector<std::string> ArgumentsForParsing(int argc, const char* const* argv) 
     bool afterSeparator = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        afterSeparator = afterSeparator || argument == "--";
+        afterSeparator = afterSeparator || argument == kSeparator;
         const bool emptyAfterEquals = !afterSeparator && argument.size() > 3 &&
                                       argument.substr(0, 2) == "--" &&
                                       argument.find('=') == argument.size() - 1;
@@ -135,7 +162,9 @@ void ConfigureRootCommand(CLI::App& app) {
                          std::string(kProgramName) + " " + DRAVELIN_VERSION + "\n" + kLicence,
                          "Print the version and the licence and exit");
     app.require_subcommand(1);
-    app.failure_message(DescribeFailure);
+    app.failure_message([](const CLI::App* root, const CLI::Error& error) {
+        return DescribeFailure(root, error, {});
+    });
     app.footer("The command line's own words (help, errors, the lines of nearest and approx) "
                "are English; the calc report and the rows of find are the desktop program's "
                "German texts.\nExit status: 0 result, 1 message or no result, 2 bad arguments, "
@@ -145,6 +174,10 @@ void ConfigureRootCommand(CLI::App& app) {
 int RunCommandLine(CLI::App& app, int argc, const char* const* argv, const CommandAction& action,
                    std::ostream& out, std::ostream& err) {
     std::vector<std::string> arguments = ArgumentsForParsing(argc, argv);
+    app.failure_message([afterSeparator = WordsAfterSeparator(argc, argv)](
+                            const CLI::App* root, const CLI::Error& error) {
+        return DescribeFailure(root, error, afterSeparator);
+    });
     try {
         app.parse(arguments);
     } catch (const CLI::ParseError& error) {

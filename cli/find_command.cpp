@@ -153,12 +153,13 @@ void AddPartOptions(CLI::App& command, FindArguments& arguments) {
     CLI::Option* table = AddTableOption(command, arguments.table);
     CLI::Option* values = AddListOption(
         command, "--values", arguments.values,
-        "Use these parts instead of a series, each at its own value (no decades added): a file "
-        "(values separated by blanks, commas or semicolons, # comments; a regular file of at most "
-        "1 MiB) or an inline list as 1k,4k7,22k; at most 5000 values");
+        "Use these parts instead of a series, each at its own value (no decades added): an "
+        "inline list as 1k,4k7,22k or a file (values separated by blanks, commas or semicolons, "
+        "# comments; a regular file of at most 1 MiB); at most 5000 values. A word that reads "
+        "as values is the list, never a file: name a file such as 1k as ./1k");
     AddListOption(command, "--exclude", arguments.excluded,
                   "Leave these resistances out of the parts, each at its own value, as 1k,4k7 "
-                  "(or a file as for --values)");
+                  "(or a file as for --values, named as there)");
     values->excludes(series)->excludes(table);
 }
 
@@ -243,7 +244,9 @@ void AddOutputOptions(CLI::App& command, FindArguments& arguments) {
         "--csv", arguments.csv,
         "Print the fields of --raw as CSV for a spreadsheet, led by the number of parts and "
         "the rank, with a header row naming the units; numbers with 12 significant digits "
-        "(510000, not 509999.99999999994), trailing zeros dropped");
+        "(510000, not 509999.99999999994), trailing zeros dropped, from 1e16 in exponent form "
+        "(2.5e+301); a figure that is not finite reads inf, -inf or nan, as in --raw, and an "
+        "empty cell is a field that does not apply");
     raw->excludes(csv);
 }
 

@@ -150,6 +150,23 @@ const char* RatioOption(const FindArguments& a) {
                                "the limits");
 }
 
+// U2 refused although it lies strictly between 0 and U1 with U1's sign: then
+// the quotient U2/U1, which the finder works with, underflowed to 0 (it
+// cannot round up to 1: below 1 the doubles lie closer than U2 to U1).
+[[noreturn]] void ThrowBadVoltages(const FindArguments& a) {
+    const std::string given =
+        " (U1 = " + FormatReadable(a.u1) + ", U2 = " + FormatReadable(a.u2) + ")";
+    const bool between = a.u1 != 0.0 && a.u2 != 0.0 && std::signbit(a.u1) == std::signbit(a.u2) &&
+                         std::fabs(a.u2) < std::fabs(a.u1);
+    if (between && a.u2 / a.u1 == 0.0) {
+        throw CLI::ValidationError("--u2", "the ratio U2/U1 is smaller than the smallest double "
+                                           "and underflows to 0" +
+                                               given);
+    }
+    throw CLI::ValidationError(
+        "--u2", "U2 must lie strictly between 0 and U1, with the same sign as U1" + given);
+}
+
 } // namespace
 
 std::string WindowText(const finder::TotalWindow& window) {
@@ -163,10 +180,7 @@ void ThrowFault(RequestFault fault, const FindArguments& a, bool byRges) {
     case RequestFault::kBadSeries:
         break;
     case RequestFault::kBadVoltages:
-        throw CLI::ValidationError("--u2", "U2 must lie strictly between 0 and U1, with the same "
-                                           "sign as U1 (U1 = " +
-                                               FormatReadable(a.u1) +
-                                               ", U2 = " + FormatReadable(a.u2) + ")");
+        ThrowBadVoltages(a);
     case RequestFault::kEmptyWindow:
         throw CLI::ValidationError(
             windowOption, "the window of total resistance " +

@@ -71,36 +71,41 @@ bool ReadListFile(const std::string& path, std::vector<double>& values, std::str
     return false;
 }
 
-bool ReadInlineList(const std::string& text, std::vector<double>& values, std::string& error) {
-    ValueListReading reading = ReadValueLine(text);
+// Why `text`, read as a list, gives no values.
+std::string InlineListFault(const ValueListReading& reading, const std::string& text) {
     switch (reading.fault) {
     case ValueListFault::kNone:
-        values = std::move(reading.values);
-        return true;
+        break;
     case ValueListFault::kBadValue:
-        error = "no file " + Quoted(text) + ", and as a list of values: " + NotAResistance(reading);
-        return false;
+        return "no file " + Quoted(text) + ", and as a list of values: " + NotAResistance(reading);
     case ValueListFault::kTooManyValues:
-        error = "the list holds " + TooMany();
-        return false;
+        return "the list holds " + TooMany();
     case ValueListFault::kNoValues:
-        error = "the list holds no values";
-        return false;
+        return "the list holds no values";
     }
-    return false;
+    return {};
 }
 
 } // namespace
 
 bool ReadListArgument(const std::string& argument, std::vector<double>& values,
                       std::string& error) {
-    // A name that exists is a file, whatever its kind; LoadValueFile reads
-    // only a regular one and never waits on a FIFO or a device.
+    // A word that reads as values is a list, even where a file of that name
+    // exists: "1k" must not mean different things in different folders.
+    ValueListReading list = ReadValueLine(argument);
+    if (list.fault == ValueListFault::kNone) {
+        values = std::move(list.values);
+        return true;
+    }
+    // Any other name that exists is a file, whatever its kind (more values
+    // than a list holds are still a list); LoadValueFile reads only a regular
+    // file and never waits on a FIFO or a device.
     std::error_code ec;
-    if (std::filesystem::exists(argument, ec)) {
+    if (list.fault != ValueListFault::kTooManyValues && std::filesystem::exists(argument, ec)) {
         return ReadListFile(argument, values, error);
     }
-    return ReadInlineList(argument, values, error);
+    error = InlineListFault(list, argument);
+    return false;
 }
 
 } // namespace dravelin::cli

@@ -19,10 +19,13 @@ constexpr std::size_t kBufferSize = 400;
 constexpr std::array<const char*, 12> kPrefixLetters = {"f", "p", "n", "\xB5", "m", "",
                                                         "k", "M", "G", "T",    "P", "E"};
 
-// ShortestWithin writes digits without an exponent from 1e-12 (the pico of
-// the finder's figures) to below 1e16.
+// Plain digits from 1e-12 (the pico of the finder's figures) to below 1e16.
 constexpr int kLowestPlainExponent = -12;
 constexpr int kHighestPlainExponent = 15;
+
+// The sign bit of a NaN depends on the processor that made it (x86 sets it
+// for 0/0 and inf - inf, WebAssembly does not): one text for every NaN.
+constexpr const char* kNaNChars = "nan";
 
 } // namespace
 
@@ -42,17 +45,54 @@ std::from_chars_result DoubleFromChars(std::string_view text, double& value) {
 }
 
 std::string ExactChars(double value) {
+    if (std::isnan(value)) {
+        return kNaNChars;
+    }
     return DoubleToChars(value, std::chars_format::general, 17);
 }
 
+void DropTrailingZeros(std::string& digits) {
+    if (digits.find('.') == std::string::npos) {
+        return;
+    }
+    while (digits.back() == '0') {
+        digits.pop_back();
+    }
+    if (digits.back() == '.') {
+        digits.pop_back();
+    }
+}
+
+bool WithinPlainDigits(int decimalExponent) {
+    return decimalExponent >= kLowestPlainExponent && decimalExponent <= kHighestPlainExponent;
+}
+
+std::string ExponentChars(double value, int significant, bool dropZeros) {
+    const int digits = std::clamp(significant, 1, 17);
+    const std::string scientific = DoubleToChars(value, std::chars_format::scientific, digits - 1);
+    std::string mantissa = scientific.substr(0, scientific.find('e'));
+    if (dropZeros) {
+        DropTrailingZeros(mantissa);
+    }
+    const int exponent = DecimalExponent(value, digits);
+    return mantissa + (exponent < 0 ? "e" : "e+") + std::to_string(exponent);
+}
+
 std::string ShortestWithin(double value, int significant) {
-    if (!std::isfinite(value)) {
+    if (std::isnan(value)) {
+        return kNaNChars;
+    }
+    if (std::isinf(value)) {
         return DoubleToChars(value, std::chars_format::general);
     }
     if (value == 0.0) {
         return "0";
     }
     const int precision = std::clamp(significant, 1, 17) - 1;
+    const int exponent = DecimalExponent(value, precision + 1);
+    if (!WithinPlainDigits(exponent)) {
+        return ExponentChars(value, precision + 1, true);
+    }
     const std::string scientific = DoubleToChars(value, std::chars_format::scientific, precision);
     const std::size_t e = scientific.find('e');
     std::string digits;
@@ -64,13 +104,7 @@ std::string ShortestWithin(double value, int significant) {
     while (digits.size() > 1 && digits.back() == '0') {
         digits.pop_back();
     }
-    const int exponent = DecimalExponent(value, precision + 1);
     const std::string sign = value < 0.0 ? "-" : "";
-    if (exponent < kLowestPlainExponent || exponent > kHighestPlainExponent) {
-        const std::string fraction = digits.size() > 1 ? "." + digits.substr(1) : "";
-        return sign + digits.substr(0, 1) + fraction + (exponent < 0 ? "e" : "e+") +
-               std::to_string(exponent);
-    }
     if (exponent < 0) {
         return sign + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
     }

@@ -29,15 +29,33 @@ std::string DoubleToChars(double value, std::chars_format format, int precision 
 std::from_chars_result DoubleFromChars(std::string_view text, double& value);
 
 // The digits printf("%.17g") gives: enough to tell every double apart
-// ("1.2000000000000002").
+// ("1.2000000000000002"). NaN is "nan" whatever its sign bit, which
+// differs between processors ("inf" and "-inf" keep their sign).
 std::string ExactChars(double value);
+
+// Whether a number whose decimal exponent (after rounding, DecimalExponent)
+// is `decimalExponent` is written in plain digits: from 1e-12 (the pico of
+// the finder's figures) to below 1e16. Beyond, the texts take the exponent
+// form, so that no number runs to hundreds of digits.
+bool WithinPlainDigits(int decimalExponent);
+
+// Drops the trailing zeros after a decimal point, and the point when
+// nothing follows it: "1.500" gives "1.5", "2.0" gives "2", "100" stays.
+void DropTrailingZeros(std::string& digits);
+
+// A finite non-zero `value` in exponent form with `significant` significant
+// digits (1 .. 17) and a signed exponent, as printf writes the mantissa
+// ("7.50e+301", "-1.5e-15" without padding); with `dropZeros` the trailing
+// zeros of the mantissa and a trailing point go ("7.5e+301").
+std::string ExponentChars(double value, int significant, bool dropZeros);
 
 // `value` rounded to `significant` significant digits (1 .. 17), with the
 // fewest characters that say so: trailing zeros and a trailing point
-// dropped, plain digits for magnitudes from 1e-12 to below 1e16 ("510000",
-// "0.000047"), an exponent beyond ("1.5e-15", "2e+16"); "0" for zero of
-// either sign; "inf", "-inf" and "nan" as std::to_chars writes them. For
-// spreadsheets: 509999.99999999994 reads "510000" at 12 digits.
+// dropped, plain digits where WithinPlainDigits ("510000", "0.000047"),
+// ExponentChars beyond ("1.5e-15", "2e+16"); "0" for zero of
+// either sign; "inf", "-inf" and "nan" (NaN of either sign bit), the words
+// strtod and spreadsheet imports read back. For spreadsheets:
+// 509999.99999999994 reads "510000" at 12 digits.
 std::string ShortestWithin(double value, int significant);
 
 // The decimal exponent of a finite non-zero `value` once it is rounded to

@@ -23,31 +23,6 @@ constexpr int kMostPartDigits = 6;
 constexpr int kGivenDigits = 6;
 constexpr int kSpreadsheetDigits = 12;
 
-void DropTrailingZeros(std::string& digits) {
-    if (digits.find('.') == std::string::npos) {
-        return;
-    }
-    while (digits.back() == '0') {
-        digits.pop_back();
-    }
-    if (digits.back() == '.') {
-        digits.pop_back();
-    }
-}
-
-// "1.5e-15", "1.8e+302": mantissa with `digits` significant digits and a signed
-// exponent, as printf writes it and as the command line's own numbers read.
-std::string ExponentForm(double value, int digits, bool trim) {
-    const std::string scientific = DoubleToChars(value, std::chars_format::scientific, digits - 1);
-    const std::size_t e = scientific.find('e');
-    std::string mantissa = scientific.substr(0, e);
-    if (trim) {
-        DropTrailingZeros(mantissa);
-    }
-    const int exponent = DecimalExponent(value, digits);
-    return mantissa + (exponent < 0 ? "e" : "e+") + std::to_string(exponent);
-}
-
 // `value` with `digits` significant digits, scaled to its prefix, with the
 // unit; trailing zeros dropped when `trim`.
 std::string Scaled(double value, int digits, bool trim, const char* unit) {
@@ -60,7 +35,7 @@ std::string Scaled(double value, int digits, bool trim, const char* unit) {
     const int exponent = DecimalExponent(value, digits);
     const int group = PrefixGroup(exponent);
     if (group < kLowestGroup || group > kHighestGroup) {
-        return ExponentForm(value, digits, trim) + " " + unit;
+        return ExponentChars(value, digits, trim) + " " + unit;
     }
     const double scaled = ScaleToPrefix(value, group);
     const int decimals = std::max(0, digits - 1 - (exponent - 3 * group));
@@ -145,8 +120,15 @@ std::string FormatFinderDeviation(double deviation) {
         return sign + digits + " ppm";
     }
     const double percent = magnitude * 100.0;
-    const int decimals = std::max(0, 2 - DecimalExponent(percent, 3));
-    return sign + DoubleToChars(percent, std::chars_format::fixed, decimals) + " %";
+    const int exponent = DecimalExponent(percent, 3);
+    if (!WithinPlainDigits(exponent)) {
+        return sign + ExponentChars(percent, 3, false) + " %"; // "+7.50e+301 %"
+    }
+    if (exponent >= 2) {
+        // Whole percent, the digits after the third zeros: "+750000 %".
+        return sign + ShortestWithin(percent, 3) + " %";
+    }
+    return sign + DoubleToChars(percent, std::chars_format::fixed, 2 - exponent) + " %";
 }
 
 std::string SectionHeading(int parts) {

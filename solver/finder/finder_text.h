@@ -32,7 +32,8 @@ std::string FormatFigure(double value, const char* unit);
 // of an exact divider); below 0.1 % in ppm, whole ppm
 // from 1 ppm on ("+12 ppm") and one decimal below ("-0.4 ppm", and
 // "< 0.1 ppm" for what rounds away); from 0.1 % on in percent with three
-// significant digits ("+0.600 %", "-12.3 %"). Never "-0". "nicht definiert"
+// significant digits ("+0.600 %", "-12.3 %", "+1230 %"), from 1e16 % on in exponent
+// form ("+7.50e+301 %", WithinPlainDigits). Never "-0". "nicht definiert"
 // for NaN and infinities.
 std::string FormatFinderDeviation(double deviation);
 

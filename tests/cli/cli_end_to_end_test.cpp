@@ -36,8 +36,8 @@ TEST_P(CliOutput, WritesExactlyThisToStdout) {
     const ProgramRun run = RunCli(c.arguments);
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.status, c.status);
-    if (c.status == 0) {
-        EXPECT_EQ(run.err, "");
+    if (c.status == 0 || c.arguments.front() != "calc") {
+        EXPECT_EQ(run.err, ""); // approx says on stdout which value got no answer
     } else {
         // A message may get one line on stderr saying why (CliNoResult).
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
@@ -159,10 +159,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {"approx", "12", "1234", "--pair", "--raw", "--table", "rule"},
                    "1 2 1200.0000000000002 33 1 1233.0000000000002\n",
                    0},
+        // A value without an approximation gets its line, and status 1 as
+        // every subcommand that leaves a result out.
         OutputCase{"ApproxNonPositiveRaw",
                    {"approx", "12", "-100", "0", "-R47", "2450", "--raw"},
                    "0 - - - - -\n0 - - - - -\n0 - - - - -\n0 1 2200 - - 2200\n",
-                   0},
+                   1},
+        OutputCase{"ApproxOnlyNonPositive",
+                   {"approx", "12", "-150n"},
+                   "-150 nOhm -> no approximation: not a positive value\n",
+                   1},
         OutputCase{"ApproxReadable",
                    {"approx", "E12", "--pair", "2450", "2000"},
                    "2.45 kOhm -> 2.7 kOhm || 27 kOhm in parallel, achieved 2.45455 kOhm, "
@@ -174,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"approx", "12", "2450", "-5"},
                    "2.45 kOhm -> 2.2 kOhm, achieved 2.2 kOhm, deviation -10.2 %, outside the "
                    "E12 tolerance of 10 %\n-5 Ohm -> no approximation: not a positive value\n",
-                   0},
+                   1},
         OutputCase{"Version",
                    {"--version"},
                    std::string("dravelin-cli ") + DRAVELIN_VERSION +
@@ -201,7 +207,8 @@ TEST(CliSeries, ReadableE192HasThreeDigitsAndNoClosingValue) {
 struct ErrorCase {
     const char* name;
     std::vector<std::string> arguments;
-    std::vector<std::string> mentioned; // texts stderr must contain
+    std::vector<std::string> mentioned;   // texts stderr must contain
+    std::vector<std::string> absent = {}; // texts stderr must not contain
 };
 
 class CliError : public ::testing::TestWithParam<ErrorCase> {};
@@ -215,6 +222,9 @@ TEST_P(CliError, ReportsOnStderrWithStatus2) {
     for (const std::string& text : c.mentioned) {
         EXPECT_NE(run.err.find(text), std::string::npos) << text << " not in: " << run.err;
     }
+    for (const std::string& text : c.absent) {
+        EXPECT_EQ(run.err.find(text), std::string::npos) << text << " in: " << run.err;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -227,6 +237,15 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"OverflowRefused", {"calc", "--rges", "1e999"}, {"--rges", "'1e999'"}},
         ErrorCase{"MissingValue", {"calc", "--u1"}, {"--u1"}},
         ErrorCase{"UnknownOption", {"calc", "--u3", "1"}, {"--u3"}},
+        // After "--" no spelling is an option: say so, suggest none.
+        ErrorCase{"OptionAfterTheSeparator",
+                  {"calc", "--", "--u1", "1"},
+                  {"'--' ended the options, so '--u1' was read as a value"},
+                  {"did you mean"}},
+        ErrorCase{"UnknownOptionAfterTheSeparator",
+                  {"calc", "--u1", "12", "--", "--u3", "1"},
+                  {"'--' ended the options, so '--u3' was read as a value"},
+                  {"did you mean"}},
         ErrorCase{"UnknownOptionAmongValues",
                   {"approx", "12", "100", "--pairx"},
                   {"--pairx", "did you mean '--pairs'?"}},

@@ -82,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct SeparatorCase {
     std::vector<std::string> withSeparator;
     std::vector<std::string> without;
+    int status = 0; // 1 where a value gets no answer
 };
 
 std::ostream& operator<<(std::ostream& out, const SeparatorCase& c) {
@@ -93,23 +94,25 @@ class Separator : public ::testing::TestWithParam<SeparatorCase> {};
 TEST_P(Separator, TakesTheWordsAfterItAsValues) {
     const Outcome with = RunCommand(GetParam().withSeparator);
     const Outcome without = RunCommand(GetParam().without);
-    ASSERT_EQ(without.status, 0) << without.err;
-    EXPECT_EQ(with.status, 0) << with.err;
+    ASSERT_EQ(without.status, GetParam().status) << without.err;
+    EXPECT_EQ(with.status, GetParam().status) << with.err;
     EXPECT_EQ(with.err, "");
     EXPECT_EQ(with.out, without.out);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, Separator,
-    ::testing::Values(
-        SeparatorCase{{"nearest", "--", "5"}, {"nearest", "5"}},
-        SeparatorCase{{"nearest", "--raw", "--", "5", "1k"}, {"nearest", "--raw", "5", "1k"}},
-        SeparatorCase{{"nearest", "12", "--", "5"}, {"nearest", "12", "5"}},
-        SeparatorCase{{"nearest", "5", "--", "6"}, {"nearest", "5", "6"}},
-        SeparatorCase{{"approx", "--", "100"}, {"approx", "100"}},
-        SeparatorCase{{"approx", "--pairs", "--", "-5", "100"}, {"approx", "--pairs", "-5", "100"}},
-        SeparatorCase{{"approx", "--", "-R47"}, {"approx", "-R47"}},
-        SeparatorCase{{"series", "--", "E12"}, {"series", "E12"}}));
+    ::testing::Values(SeparatorCase{{"nearest", "--", "5"}, {"nearest", "5"}},
+                      SeparatorCase{{"nearest", "--raw", "--", "5", "1k"},
+                                    {"nearest", "--raw", "5", "1k"}},
+                      SeparatorCase{{"nearest", "12", "--", "5"}, {"nearest", "12", "5"}},
+                      SeparatorCase{{"nearest", "5", "--", "6"}, {"nearest", "5", "6"}},
+                      SeparatorCase{{"approx", "--", "100"}, {"approx", "100"}},
+                      SeparatorCase{{"approx", "--pairs", "--", "-5", "100"},
+                                    {"approx", "--pairs", "-5", "100"},
+                                    1},
+                      SeparatorCase{{"approx", "--", "-R47"}, {"approx", "-R47"}, 1},
+                      SeparatorCase{{"series", "--", "E12"}, {"series", "E12"}}));
 
 struct RefusedCase {
     std::vector<std::string> arguments;

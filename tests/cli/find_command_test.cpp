@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -298,6 +299,57 @@ TEST(FindCommand, NoDividerInTheWindowIsAMessageWithStatus1) {
     EXPECT_EQ(run.err, "");
 }
 
+// The longest word of `text`, words being separated by blanks, commas and
+// line ends.
+std::size_t LongestWord(const std::string& text) {
+    std::size_t longest = 0;
+    std::size_t length = 0;
+    for (const char c : text) {
+        length = (c == ' ' || c == ',' || c == '\n') ? 0 : length + 1;
+        longest = std::max(longest, length);
+    }
+    return longest;
+}
+
+struct HugeFigureCase {
+    const char* name;
+    std::vector<std::string> arguments;
+};
+
+std::ostream& operator<<(std::ostream& out, const HugeFigureCase& c) {
+    return out << c.name;
+}
+
+class FindHugeFigures : public ::testing::TestWithParam<HugeFigureCase> {};
+
+// Figures and deviations near the ends of the double range take the
+// exponent form in the list, the CSV and --raw alike: no number is longer
+// than an exact double can be ("-1.2345678901234567e-308", 24 characters).
+TEST_P(FindHugeFigures, NoNumberRunsToHundredsOfDigits) {
+    for (const char* output : {"", "--csv", "--raw"}) {
+        std::vector<std::string> arguments = GetParam().arguments;
+        if (*output != '\0') {
+            arguments.push_back(output);
+        }
+        const ProgramRun run = RunFind(arguments);
+        ASSERT_EQ(run.status, 0) << output << run.err;
+        EXPECT_LE(LongestWord(run.out), 24u) << output << "\n" << run.out;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, FindHugeFigures,
+                         ::testing::Values(
+                             // R2 || 1e-300 Ohm: U1 for U2 = 5 V is some 1e303 V, +7.5e304 %.
+                             HugeFigureCase{"TinyLoad",
+                                            {"--u1", "12", "--u2", "5", "--rges", "10k", "--load",
+                                             "1e-300", "--top", "1"}},
+                             // Ifb * R1 puts Vout near 1e303 V, and its range with it.
+                             HugeFigureCase{"HugePinCurrent",
+                                            {"--vout", "5", "--vref", "1.25", "--rges", "10k",
+                                             "--ifb", "1e300", "--tolerance", "1",
+                                             "--vref-tolerance", "5", "--top", "1"}}),
+                         [](const auto& c) { return std::string(c.param.name); });
+
 struct ErrorCase {
     const char* name;
     std::vector<std::string> arguments;
@@ -327,6 +379,13 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"U2EqualsU1",
                   {"--series", "12", "--u1", "5", "--u2", "5", "--rges", "1k"},
                   "U2 must lie strictly between 0 and U1"},
+        // Both lie as they must, but U2/U1 = 1e-600 is no double.
+        ErrorCase{"RatioUnderflows",
+                  {"--u1", "1e300", "--u2", "1e-300", "--rges", "1k"},
+                  "the ratio U2/U1 is smaller than the smallest double and underflows to 0"},
+        ErrorCase{"NegativeRatioUnderflows",
+                  {"--u1=-1e200", "--u2=-1e-200", "--rges", "1k"},
+                  "underflows to 0 (U1 = -1e+200, U2 = -1e-200)"},
         ErrorCase{"SignsDiffer",
                   {"--series", "12", "--u1", "12", "--u2=-5", "--rges", "1k"},
                   "with the same sign"},

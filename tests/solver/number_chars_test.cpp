@@ -214,6 +214,48 @@ TEST(ShortestWithin, ReadsBackAsThePrintfRounding) {
     }
 }
 
+// A NaN's sign bit depends on the processor that computed it (x86 sets it
+// for inf - inf, WebAssembly does not); its text must not.
+TEST(NaNChars, AreTheSameForEitherSignBit) {
+    const double negativeNaN = std::copysign(kNaN, -1.0);
+    ASSERT_TRUE(std::signbit(negativeNaN));
+    for (const double nan : {kNaN, negativeNaN}) {
+        EXPECT_EQ(ExactChars(nan), "nan");
+        EXPECT_EQ(ShortestWithin(nan, 12), "nan");
+    }
+}
+
+struct ExponentFormCase {
+    double value;
+    int significant;
+    bool dropZeros;
+    const char* text;
+};
+
+void PrintTo(const ExponentFormCase& c, std::ostream* os) {
+    *os << Printf("%.*g", 17, c.value) << " with " << c.significant << " digits";
+}
+
+class ExponentCharsTest : public ::testing::TestWithParam<ExponentFormCase> {};
+
+// printf's "%.*e" gives the digits; the exponent loses its padding and keeps
+// its sign, as the command line reads numbers.
+TEST_P(ExponentCharsTest, WritesPrintfsMantissaAndASignedExponent) {
+    const ExponentFormCase& c = GetParam();
+    EXPECT_EQ(ExponentChars(c.value, c.significant, c.dropZeros), c.text);
+    const std::string printf = Printf("%.*e", c.significant - 1, c.value);
+    EXPECT_EQ(std::strtod(c.text, nullptr), std::strtod(printf.c_str(), nullptr)) << printf;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ExponentCharsTest,
+                         ::testing::Values(ExponentFormCase{7.5e301, 3, false, "7.50e+301"},
+                                           ExponentFormCase{7.5e301, 3, true, "7.5e+301"},
+                                           ExponentFormCase{-1.5e-15, 4, true, "-1.5e-15"},
+                                           ExponentFormCase{9.996e15, 3, false, "1.00e+16"},
+                                           ExponentFormCase{2e16, 12, true, "2e+16"},
+                                           ExponentFormCase{4.9e-324, 1, false, "5e-324"},
+                                           ExponentFormCase{1.0, 1, false, "1e+0"}));
+
 TEST(PrefixGroup, RoundsTheExponentDownToAPowerOf1000) {
     const struct {
         int exponent;

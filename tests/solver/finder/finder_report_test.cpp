@@ -88,21 +88,49 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Deviations, FinderText,
-    ::testing::Values(TextCase{"Exact", FormatFinderDeviation(0.0), "0 ppm"},
-                      TextCase{"WholePpm", FormatFinderDeviation(12.3e-6), "+12 ppm"},
-                      TextCase{"TenthPpm", FormatFinderDeviation(-0.4e-6), "-0.4 ppm"},
-                      TextCase{"Noise", FormatFinderDeviation(-1.3e-16), "0 ppm"},
-                      TextCase{"BelowATenthPpm", FormatFinderDeviation(2e-8), "< 0.1 ppm"},
-                      TextCase{"JustBelowATenthPercent", FormatFinderDeviation(0.000999),
-                               "+999 ppm"},
-                      TextCase{"ATenthPercent", FormatFinderDeviation(0.001), "+0.100 %"},
-                      TextCase{"Percent", FormatFinderDeviation(0.006), "+0.600 %"},
-                      TextCase{"NegativePercent", FormatFinderDeviation(-0.123449), "-12.3 %"},
-                      TextCase{"Large", FormatFinderDeviation(4.06), "+406 %"},
-                      TextCase{"Undefined", FormatFinderDeviation(NAN), "nicht definiert"},
-                      TextCase{"Infinite", FormatFinderDeviation(-INFINITY), "nicht definiert"},
-                      TextCase{"Heading", SectionHeading(3), "3 Widerst\xE4nde"}),
+    ::testing::Values(
+        TextCase{"Exact", FormatFinderDeviation(0.0), "0 ppm"},
+        TextCase{"WholePpm", FormatFinderDeviation(12.3e-6), "+12 ppm"},
+        TextCase{"TenthPpm", FormatFinderDeviation(-0.4e-6), "-0.4 ppm"},
+        TextCase{"Noise", FormatFinderDeviation(-1.3e-16), "0 ppm"},
+        TextCase{"BelowATenthPpm", FormatFinderDeviation(2e-8), "< 0.1 ppm"},
+        TextCase{"JustBelowATenthPercent", FormatFinderDeviation(0.000999), "+999 ppm"},
+        TextCase{"ATenthPercent", FormatFinderDeviation(0.001), "+0.100 %"},
+        TextCase{"Percent", FormatFinderDeviation(0.006), "+0.600 %"},
+        TextCase{"NegativePercent", FormatFinderDeviation(-0.123449), "-12.3 %"},
+        TextCase{"Large", FormatFinderDeviation(4.06), "+406 %"},
+        TextCase{"ThreeDigitsOfThousands", FormatFinderDeviation(12.3449), "+1230 %"},
+        TextCase{"LargestPlain", FormatFinderDeviation(1e13), "+1000000000000000 %"},
+        TextCase{"SmallestExponent", FormatFinderDeviation(1e14), "+1.00e+16 %"},
+        TextCase{"RoundsIntoTheExponent", FormatFinderDeviation(9.9996e13), "+1.00e+16 %"},
+        TextCase{"Huge", FormatFinderDeviation(7.5e299), "+7.50e+301 %"},
+        TextCase{"Undefined", FormatFinderDeviation(NAN), "nicht definiert"},
+        TextCase{"Infinite", FormatFinderDeviation(-INFINITY), "nicht definiert"},
+        TextCase{"Heading", SectionHeading(3), "3 Widerst\xE4nde"}),
     [](const auto& c) { return std::string(c.param.name); });
+
+// At every magnitude a deviation stays short and says what it is: its
+// number reads back as the percentage to three significant digits.
+TEST(FormatFinderDeviation, StaysShortAndReadsBackAtEveryMagnitude) {
+    for (int exponent = -2; exponent <= 305; ++exponent) {
+        for (const double mantissa : {1.0, 2.5, 7.4999, 9.9996}) {
+            const double deviation = mantissa * std::pow(10.0, exponent);
+            if (!std::isfinite(deviation * 100.0)) {
+                continue;
+            }
+            const std::string text = FormatFinderDeviation(deviation);
+            EXPECT_LE(text.size(), 20u) << text;
+            ASSERT_EQ(text.substr(0, 1), "+") << text;
+            ASSERT_EQ(text.substr(text.size() - 2), " %") << text;
+            char* end = nullptr;
+            const double shown = std::strtod(text.c_str() + 1, &end);
+            EXPECT_EQ(std::string(end), " %") << text;
+            char rounded[64];
+            std::snprintf(rounded, sizeof rounded, "%.2e", deviation * 100.0);
+            EXPECT_EQ(shown, std::strtod(rounded, nullptr)) << text;
+        }
+    }
+}
 
 // Every E192 value of a decade, at every decade the finder uses, reads
 // differently from its neighbours: no two parts share a text.

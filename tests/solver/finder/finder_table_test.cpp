@@ -129,6 +129,22 @@ TEST(TableCells, ShowARegulatorsOutputAndItsRange) {
     EXPECT_EQ(Texts(withoutRange.begin() + 9, withoutRange.begin() + 13), (Texts{"", "", "", ""}));
 }
 
+// A pin current of 1e300 A puts Vout some 1e303 V above the 5 V wanted: the
+// window and the page show the deviation, like every figure, in exponent
+// form, with three significant digits as everywhere.
+TEST(TableCells, ShowAHugeDeviationInExponentForm) {
+    const FinderRequest request = Regulator();
+    FoundDivider d = DescribeDivider(Single(1800), Single(8200), TwelveToFive());
+    d.vout = 1.8e303;
+    d.voutDeviation = (1.8e303 - 5.0) / 5.0;
+    d.voutRange = VoltageRange{1.782e303, 1.818e303};
+    const Texts cells = TableCells(request, d);
+    ASSERT_EQ(cells.size(), TableColumns(request).size());
+    EXPECT_EQ(Texts(cells.begin() + 3, cells.begin() + 5), (Texts{"1.8e+303 V", "+3.60e+304 %"}));
+    EXPECT_EQ(Texts(cells.begin() + 9, cells.begin() + 13),
+              (Texts{"1.782e+303 V", "1.818e+303 V", "+3.56e+304 %", "+3.64e+304 %"}));
+}
+
 // Every request shape gives as many cells as columns, on screen and in the
 // copy.
 TEST(TableCells, FillEveryColumn) {
