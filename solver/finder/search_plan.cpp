@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/finder/search_plan.h"
 
+#include "solver/finder/decimal_bounds.h"
 #include "solver/finder/divider_rank.h"
 
 #include <algorithm>
@@ -145,6 +146,16 @@ void TightenForDivider(const FinderRequest& request, SearchPlan& plan) {
     if (limits.maxPower && !loaded) {
         plan.rmin = std::max(plan.rmin, Lower(u * u / (4.0 * *limits.maxPower)));
     }
+    if (limits.maxPower) {
+        // R1 carries U^2 R1 / (R1 + R2')^2 >= U^2 R1 / rmax^2 (R2' <= R2),
+        // its largest part at least half of that; without a load R2 carries
+        // U^2 R2 / (R1 + R2)^2 >= U^2 R2 / rmax^2 likewise.
+        const double most = Higher(2.0 * *limits.maxPower * (plan.rmax / u) * (plan.rmax / u));
+        plan.r1.high = std::min(plan.r1.high, most);
+        if (!loaded) {
+            plan.r2.high = std::min(plan.r2.high, most);
+        }
+    }
     if (limits.maxPower && plan.maxDeviation) {
         // Within the deviation R2 has at least q (1 - d) U across it and R1
         // at least U (1 - q (1 + d)), load or not; a leg's largest part
@@ -214,8 +225,9 @@ RequestFault PlanSearch(const FinderRequest& request, SearchPlan& plan) {
             return RequestFault::kWindowOutOfRange;
         }
     }
-    plan.rmin = plan.window.rmin;
-    plan.rmax = plan.window.rmax;
+    // The window's ends are bounds as the user wrote them, too.
+    plan.rmin = LowestWithin(plan.window.rmin);
+    plan.rmax = HighestWithin(plan.window.rmax);
     if (request.regulator) {
         TightenForRegulator(request, plan);
     } else {
