@@ -28,6 +28,17 @@ FinderRequest OwnValues(std::vector<double> values, double u1, double u2, TotalW
     return r;
 }
 
+// E24 singles, every row shown.
+FinderRequest E24Singles(double u1, double u2, TotalWindow window) {
+    FinderRequest r;
+    r.seriesSize = 24;
+    r.u1 = u1;
+    r.u2 = u2;
+    r.window = window;
+    r.showAll = true;
+    return r;
+}
+
 FinderRequest WithMaxDeviation(FinderRequest r, double fraction) {
     r.maxDeviation = fraction;
     return r;
@@ -105,19 +116,19 @@ INSTANTIATE_TEST_SUITE_P(
         // 1000 ohms +- 0.5 % ends at 1005, as a double 1004.9999999999999;
         // 1 k and 5 sum to 1005 and give 5 / 1005 = 1 / 201.
         DecimalCase{"WindowEnd", OwnValues({5, 1000}, 201, 1, WindowAround(1000, 0.5)), 1000, 5},
-        // 9.9 V halved is 4.95 V, 1 % below 5 V; the deviation computes as
-        // -0.010000000000000009.
+        // 198 mV halved is 99 mV, 1 % below 100 mV; the deviation computes
+        // as -0.010000000000000009.
         DecimalCase{"DeviationOnePercentBelow",
-                    WithMaxDeviation(OwnValues({1000}, 9.9, 5, WindowAround(2000, 10)), 0.01), 1000,
-                    1000},
-        // 10.1 V halved is 5.05 V, 1 % above 5 V: +0.010000000000000009.
-        DecimalCase{"DeviationOnePercentAbove",
-                    WithMaxDeviation(OwnValues({1000}, 10.1, 5, WindowAround(2000, 10)), 0.01),
+                    WithMaxDeviation(OwnValues({1000}, 0.198, 0.1, WindowAround(2000, 10)), 0.01),
                     1000, 1000},
-        // 0.3 V across 250 k is 1.2 uA, computed 1.1999999999999997e-06.
+        // 202 mV halved is 101 mV, 1 % above: +0.010000000000000009.
+        DecimalCase{"DeviationOnePercentAbove",
+                    WithMaxDeviation(OwnValues({1000}, 0.202, 0.1, WindowAround(2000, 10)), 0.01),
+                    1000, 1000},
+        // 0.3 V across E24's 220 k and 30 k is 1.2 uA; 220 k is
+        // 220000.00000000003 as a double, the current 1.1999999999999997e-06.
         DecimalCase{"MinCurrent",
-                    WithLimits(OwnValues({30e3, 220e3}, 0.3, 0.036, WindowAround(250e3, 10)),
-                               MinCurrent(1.2e-6)),
+                    WithLimits(E24Singles(0.3, 0.036, WindowAround(250e3, 10)), MinCurrent(1.2e-6)),
                     220e3, 30e3},
         // 3 V over 1.8 k + 1.2 k: 1.8 V across 1.8 k is 1.8 mW, computed
         // 0.0018000000000000002.
