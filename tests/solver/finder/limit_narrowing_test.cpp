@@ -129,3 +129,31 @@ TEST(LimitsUnderALoadFarFromTheRatio, FoundAndWithinTheLimit) {
 
 } // namespace
 } // namespace dravelin::finder
+
+namespace dravelin::finder {
+namespace {
+
+// 12 V to 5 V in 10 k +- 10 %, E192 pairs, a 100 k load and at most 1 mW a
+// part: some 8 mW go into R1 and R2 each, so no divider meets the limit. The
+// answer says so, and the search without the limit, which counts why, finds
+// the limit removes every divider; it used to give up as too much work.
+TEST(LimitsUnderALoadNoneLeft, NoCandidateAndThePowerRemovedThemAll) {
+    FinderRequest request;
+    request.seriesSize = 192;
+    request.u1 = 12;
+    request.u2 = 5;
+    request.window = WindowAround(10000, 10);
+    request.allowPairs = true;
+    request.showAll = true;
+    request.load = 100e3;
+    request.limits.maxPower = 1e-3;
+    const FinderResult result = FindDividers(request);
+    ASSERT_EQ(result.status, FinderStatus::kNoCandidate);
+    ASSERT_TRUE(result.nothingFits);
+    ASSERT_EQ(result.nothingFits->removedBy.size(), 1u);
+    EXPECT_GT(result.nothingFits->candidates, 0u);
+    EXPECT_EQ(result.nothingFits->removedBy[0].removed, result.nothingFits->candidates);
+}
+
+} // namespace
+} // namespace dravelin::finder
