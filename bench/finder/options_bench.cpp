@@ -131,6 +131,24 @@ void BM_LimitMaxPowerNoneLeftLoaded(benchmark::State& state) {
 }
 BENCHMARK(BM_LimitMaxPowerNoneLeftLoaded)->Unit(benchmark::kMillisecond);
 
+// E48 pairs, 3.3 V to 50.51 mV within 268 k +- 0.5 %, a 19.3 M load and
+// at most 12.4 uW a part, no deviation given: R1 keeps to some 165 k and
+// below, so the rows lie far from the ratio, and most dividers near them
+// put too much into R1's larger part.
+void BM_LimitMaxPowerLoadedFarFromRatio(benchmark::State& state) {
+    FinderRequest r;
+    r.seriesSize = 48;
+    r.u1 = 3.3;
+    r.u2 = 0.05051;
+    r.window = WindowAround(268000.0, 0.5);
+    r.allowPairs = true;
+    r.load = 19.3e6;
+    r.limits.maxPower = 12.4e-6;
+    r.top = 8;
+    RunSearch(state, r);
+}
+BENCHMARK(BM_LimitMaxPowerLoadedFarFromRatio)->Unit(benchmark::kMillisecond);
+
 void BM_LimitMaxOutputResistanceFewLeft(benchmark::State& state) {
     FinderRequest r = E192Pairs(12.0, 5.0);
     r.limits.maxOutputResistance = 2200.0; // totals up to some 9.05 k near the ratio

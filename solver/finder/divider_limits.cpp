@@ -2,6 +2,7 @@
 #include "solver/finder/divider_limits.h"
 
 #include "core/positive_finite.h"
+#include "solver/finder/decimal_bounds.h"
 
 #include <algorithm>
 #include <array>
@@ -60,15 +61,15 @@ bool Meets(Limit limit, const DividerLimits& limits, const DividerFigures& figur
     }
     switch (limit) {
     case Limit::kMinCurrent:
-        return std::fabs(figures.current) >= *bound;
+        return AtLeast(std::fabs(figures.current), *bound);
     case Limit::kMaxCurrent:
-        return std::fabs(figures.current) <= *bound;
+        return AtMost(std::fabs(figures.current), *bound);
     case Limit::kMaxPower:
-        return std::max(figures.powerR1, figures.powerR2) <= *bound;
+        return AtMost(std::max(figures.powerR1, figures.powerR2), *bound);
     case Limit::kMaxOutputResistance:
         break;
     }
-    return figures.outputResistance <= *bound;
+    return AtMost(figures.outputResistance, *bound);
 }
 
 bool MeetsAll(const DividerLimits& limits, const DividerFigures& figures) {

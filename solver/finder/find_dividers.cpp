@@ -4,6 +4,7 @@
 #include "core/positive_finite.h"
 #include "core/series_table.h"
 #include "solver/finder/candidate_set.h"
+#include "solver/finder/decimal_bounds.h"
 #include "solver/finder/divider_figures.h"
 #include "solver/finder/divider_limits.h"
 #include "solver/finder/divider_rank.h"
@@ -57,7 +58,7 @@ bool LegsReachWindow(const FinderRequest& request) {
     const ValueRange r1 = RangeOf(request.r1);
     const ValueRange r2 = RangeOf(request.r2);
     const TotalWindow& w = *request.window;
-    return !(r1.low + r2.low > w.rmax || r1.high + r2.high < w.rmin);
+    return !(r1.low + r2.low > HighestWithin(w.rmax) || r1.high + r2.high < LowestWithin(w.rmin));
 }
 
 // Faults that need no parts; kNone when these checks pass, and then `plan`
@@ -293,6 +294,10 @@ FinderResult Search(const FinderRequest& request, const SearchPlan& plan, std::v
     query.load = request.load.value_or(0.0);
     query.maxDeviation = plan.maxDeviation;
     query.maxOutputResistance = request.limits.maxOutputResistance;
+    query.minCurrent = request.limits.minCurrent;
+    query.maxCurrent = request.limits.maxCurrent;
+    query.maxPower = request.limits.maxPower;
+    query.parts = set.parts;
     query.top = static_cast<std::size_t>(request.top);
     if (!GivenLimits(request.limits).empty()) {
         query.accepts = [&](const LegCandidate& r1, const LegCandidate& r2) {

@@ -2,6 +2,7 @@
 #include "solver/finder/leg_bounds.h"
 
 #include "core/positive_finite.h"
+#include "solver/finder/decimal_bounds.h"
 
 namespace dravelin::finder {
 
@@ -11,10 +12,10 @@ ValueRange RangeOf(const LegBounds& leg) {
     }
     ValueRange range;
     if (leg.min) {
-        range.low = *leg.min;
+        range.low = LowestWithin(*leg.min);
     }
     if (leg.max) {
-        range.high = *leg.max;
+        range.high = HighestWithin(*leg.max);
     }
     return range;
 }

@@ -16,7 +16,9 @@ struct ValueRange {
     bool Contains(double value) const { return value >= low && value <= high; }
 };
 
-// [fixed, fixed] for a fixed leg, else [min, max] with open ends open.
+// [fixed, fixed] for a fixed leg, else [min, max] with open ends open, the
+// ends widened so that a value equal to them in decimal lies within
+// (LowestWithin, HighestWithin).
 ValueRange RangeOf(const LegBounds& leg);
 
 // Fixed, or given both a min and a max.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/finder/search_plan.h"
 
+#include "solver/finder/decimal_bounds.h"
 #include "solver/finder/divider_rank.h"
 
 #include <algorithm>
@@ -128,6 +129,26 @@ void DeriveWindow(const FinderRequest& request, SearchPlan& plan) {
     plan.window = WindowBetween(Lower(bounded.low + other.low), Higher(bounded.high + other.high));
 }
 
+// The largest R2 whose own power, at least U^2 g(R2) / rmax^2 with
+// g(R2) = R2'^2 / R2 = R2 RL^2 / (R2 + RL)^2 (R2' = R2 || RL, at most
+// rmax in all), leaves its largest part within Pmax: g(R2) <= c with
+// c = 2 Pmax rmax^2 / U^2. Without a load g(R2) = R2, so R2 <= c. Under a
+// load g rises up to R2 = RL and falls beyond; for c < RL / 4 it exceeds c
+// between the roots x1 = 2 c RL / (RL - 2c + s) and x2 = RL (RL - 2c + s) /
+// (2c), s = sqrt(RL (RL - 4c)); when no R2 up to rmax reaches x2, R2 stays
+// at x1 or below. A larger c only widens this (x1 rises, x2 falls).
+double LoadedR2UpTo(double c, double load, double rmax) {
+    if (!(load > 0.0)) {
+        return c;
+    }
+    if (!(c < load / 4.0)) {
+        return kInfinity;
+    }
+    const double s = std::sqrt(load * (load - 4.0 * c));
+    const double x2 = load * (load - 2.0 * c + s) / (2.0 * c);
+    return rmax < Lower(x2) ? Higher(2.0 * c * load / (load - 2.0 * c + s)) : kInfinity;
+}
+
 void TightenForDivider(const FinderRequest& request, SearchPlan& plan) {
     const DividerLimits& limits = request.limits;
     const double u = std::fabs(request.u1);
@@ -144,6 +165,15 @@ void TightenForDivider(const FinderRequest& request, SearchPlan& plan) {
     }
     if (limits.maxPower && !loaded) {
         plan.rmin = std::max(plan.rmin, Lower(u * u / (4.0 * *limits.maxPower)));
+    }
+    if (limits.maxPower) {
+        // R1 carries U^2 R1 / (R1 + R2')^2 >= U^2 R1 / rmax^2 (R2' <= R2),
+        // its largest part at least half of that; R2 likewise, its own
+        // power under a load as LoadedR2UpTo has it.
+        const double most = Higher(2.0 * *limits.maxPower * (plan.rmax / u) * (plan.rmax / u));
+        plan.r1.high = std::min(plan.r1.high, most);
+        plan.r2.high =
+            std::min(plan.r2.high, LoadedR2UpTo(most, request.load.value_or(0.0), plan.rmax));
     }
     if (limits.maxPower && plan.maxDeviation) {
         // Within the deviation R2 has at least q (1 - d) U across it and R1
@@ -214,8 +244,9 @@ RequestFault PlanSearch(const FinderRequest& request, SearchPlan& plan) {
             return RequestFault::kWindowOutOfRange;
         }
     }
-    plan.rmin = plan.window.rmin;
-    plan.rmax = plan.window.rmax;
+    // The window's ends are bounds as the user wrote them, too.
+    plan.rmin = LowestWithin(plan.window.rmin);
+    plan.rmax = HighestWithin(plan.window.rmax);
     if (request.regulator) {
         TightenForRegulator(request, plan);
     } else {

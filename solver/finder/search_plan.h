@@ -31,17 +31,21 @@ namespace dravelin::finder {
 // to U / Imin, and without a load for totals up to U / Imin; without a load
 // the largest part carries at least a quarter of U^2 / total (each leg at
 // least half of the two legs' power, each part at least half its leg's), so
-// totals lie at U^2 / (4 Pmax) or more. In a regulator's divider the leg
-// across the reference carries vref^2 / R, so its part power bounds that
+// totals lie at U^2 / (4 Pmax) or more; load or not, R1 carries
+// U^2 R1 / (R1 + R2')^2 >= U^2 R1 / rmax^2, so its largest part keeps R1 to
+// 2 Pmax rmax^2 / U^2 and below (without a load R2 likewise). For each R1
+// the search bounds R2 by the current and R1's power (SectionQuery). In a
+// regulator's divider the leg across the reference carries vref^2 / R, so
+// its part power bounds that
 // leg from below; with the reference at the top the current vref / R1
 // bounds R1 both ways, at the bottom (vout' - vref) / R1 does so within the
 // deviation. The output resistance bounds R2 for each R1 (SectionQuery).
 struct SearchPlan {
     TotalWindow window;
     double share = 0.0; // the ratio the parts' decades are taken for
-    double rmin = 0.0;  // totals the search visits
-    double rmax = 0.0;
-    ValueRange r1; // leg values the search visits
+    double rmin = 0.0;  // totals the search visits: the window's ends widened
+    double rmax = 0.0;  // so that a total equal to them in decimal lies within
+    ValueRange r1;      // leg values the search visits
     ValueRange r2;
     std::optional<double> maxDeviation; // given, or implied without a window
     bool noLegFits = false;             // no value of the other leg reaches the deviation

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/finder/section_search.h"
 
+#include "solver/finder/decimal_bounds.h"
 #include "solver/finder/divider_figures.h"
 #include "solver/finder/total_reach.h"
 #include "solver/finder/value_runs.h"
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace dravelin::finder {
 
@@ -110,9 +112,11 @@ public:
             size_ = query.target + 2.0 * std::fabs(query.regulator->pinCurrent) * query.window.rmax;
         }
         if (query.maxDeviation) {
-            // |dev| <= m means |measure - target| <= m * target up to the
-            // roundings of the deviation's steps, some 1e-15 of the size.
-            deviationLimit_ = *query.maxDeviation * query.target * (1.0 + 1e-9) + size_ * 1e-14;
+            // |dev| <= m (DeviationWithin: up to (1 + m) kBoundTolerance
+            // more) means |measure - target| <= m * target up to that and
+            // the roundings of the deviation's steps, some 1e-15 of the size.
+            deviationLimit_ = *query.maxDeviation * query.target * (1.0 + 1e-9) +
+                              size_ * (1e-14 + 2.0 * kBoundTolerance);
         }
         for (const LegPairing& pairing : pairings) {
             PairingRuns runs{&RunsOf(*pairing.r1Legs), &RunsOf(*pairing.r2Legs)};
@@ -203,11 +207,11 @@ private:
         }
         if (query_.regulator) {
             const double deviation = (measure - query_.target) / query_.target;
-            return std::fabs(deviation) <= *query_.maxDeviation;
+            return DeviationWithin(deviation, *query_.maxDeviation);
         }
         const double u2AtU1 = measure * query_.u1;
         const double deviation = (u2AtU1 - query_.u2) / query_.u2;
-        return std::fabs(deviation) <= *query_.maxDeviation;
+        return DeviationWithin(deviation, *query_.maxDeviation);
     }
 
     // Recomputes, after the rows changed, the largest error a divider can
@@ -345,6 +349,85 @@ private:
         return r2Runs.PartitionPoint([bound](double r2) { return r2 <= bound; });
     }
 
+    // The smallest share of its leg's power that the largest part of a leg
+    // of R1 run i carries (as LargestPartPower has it): 1 for a single part,
+    // the larger part over the value in series, the value over the smaller
+    // part in parallel; a half or more, and a half when the parts are not
+    // known.
+    double SmallestLargestShare(const ValueRuns& r1Runs, std::size_t i) const {
+        double smallest = 1.0;
+        for (std::size_t k = r1Runs.Begin(i); k < r1Runs.End(i) && smallest > 0.5; ++k) {
+            const LegCandidate& leg = r1Runs.Leg(k);
+            if (leg.kind == LegKind::kSingle) {
+                continue;
+            }
+            if (query_.parts.empty()) {
+                return 0.5;
+            }
+            const double a = query_.parts[leg.first];
+            const double b = query_.parts[leg.second];
+            const double share = leg.kind == LegKind::kSeries ? std::max(a, b) / leg.value
+                                                              : leg.value / std::min(a, b);
+            smallest = std::min(smallest, share);
+        }
+        return smallest;
+    }
+
+    // The least R2 whose R2' = R2 || RL reaches `seen` (R2 itself without a
+    // load): seen RL / (RL - seen), rising with seen; 0 when seen <= 0,
+    // infinity when R2' < RL cannot reach it.
+    double R2Reaching(double seen) const {
+        const double load = query_.load;
+        if (!(seen > 0.0) || !(load > 0.0)) {
+            return std::max(seen, 0.0);
+        }
+        return seen < load ? seen * load / (load - seen) : kInfinity;
+    }
+
+    // The R2 runs [begin, end) within [lo, hi) of pairing p that R1 run i
+    // can form a divider with that meets the limits of the current and of
+    // R1's power (divider mode). With U = |u1| and T' = R1 + R2', the
+    // current is U / T' and R1's largest part carries m U^2 R1 / T'^2 (m
+    // from SmallestLargestShare, the least over the run's legs). So Imax and
+    // Pmax bound T' from below, U / Imax and U sqrt(m R1 / Pmax), Imin from
+    // above, U / Imin; R2' = T' - R1 and R2 rise together (R2Reaching), so
+    // each bound on T' is one on R2. Every bound on T' is a relative 1e-9
+    // looser, far beyond the few units in the last place between the exact
+    // and the computed figures, the limits' own kBoundTolerance, and the
+    // roundings of T' - R1 (half a unit of the result) and of R2Reaching
+    // (a few units, rising with its argument): so no divider that meets
+    // the limits with its own figures lies outside the span.
+    std::pair<std::size_t, std::size_t> SpanWithinLimits(std::uint8_t p, std::size_t i,
+                                                         std::size_t lo, std::size_t hi) const {
+        if (query_.regulator || !(query_.minCurrent || query_.maxCurrent || query_.maxPower)) {
+            return {lo, hi};
+        }
+        const PairingRuns& runs = runs_[p];
+        const double r1 = runs.r1->Value(i);
+        const double u = std::fabs(query_.u1);
+        double lowestTotal = 0.0;
+        if (query_.maxCurrent) {
+            lowestTotal = u / *query_.maxCurrent;
+        }
+        if (query_.maxPower) {
+            const double share = SmallestLargestShare(*runs.r1, i);
+            lowestTotal = std::max(lowestTotal, u * std::sqrt(share * r1 / *query_.maxPower));
+        }
+        if (lowestTotal > 0.0) {
+            const double least = R2Reaching(lowestTotal * (1.0 - 1e-9) - r1) * (1.0 - 1e-9);
+            lo = std::max(lo, runs.r2->PartitionPoint([least](double r2) { return r2 < least; }));
+        }
+        if (query_.minCurrent) {
+            const double seen = u / *query_.minCurrent * (1.0 + 1e-9) - r1;
+            if (!(seen > 0.0)) {
+                return {lo, lo};
+            }
+            const double most = R2Reaching(seen) * (1.0 + 1e-9);
+            hi = std::min(hi, runs.r2->PartitionPoint([most](double r2) { return r2 <= most; }));
+        }
+        return {lo, hi};
+    }
+
     // The first pass over the R1 runs within R1's range from `start` up to
     // its last, or from start - 1 down to its first; R2 runs within R2's
     // range.
@@ -396,8 +479,17 @@ private:
             }
             const std::size_t stretchEnd =
                 query_.maxOutputResistance ? std::min(hi, OutputResistanceEnd(r2Runs, r1)) : hi;
-            if (lo < stretchEnd) {
-                StartStreams(p, i, lo, stretchEnd, cross);
+            const auto [begin, finish] = SpanWithinLimits(p, i, lo, stretchEnd);
+            if (begin >= finish) {
+                continue;
+            }
+            // `cross` follows the crossing from R1 to R1; a crossing found
+            // at an end of a span the limits cut is no crossing to follow.
+            std::size_t crossHere = cross;
+            StartStreams(p, i, begin, finish, crossHere);
+            if ((begin == lo && finish == stretchEnd) ||
+                (crossHere > begin && crossHere < finish)) {
+                cross = crossHere;
             }
         }
         return true;

@@ -43,6 +43,14 @@ struct SectionQuery {
     // With a largest output resistance R1 || R2', R2 is bounded for each R1
     // (a relative 1e-9 looser; `accepts` decides).
     std::optional<double> maxOutputResistance;
+    // Divider mode: the limits on the current and on the power, which bound
+    // R2 for each R1 through the total R1 + R2' (a relative 1e-9 looser;
+    // `accepts` decides), and the parts that pair legs index, for the share
+    // of a leg's power its largest part carries (empty: a half, the least).
+    std::optional<double> minCurrent;
+    std::optional<double> maxCurrent;
+    std::optional<double> maxPower;
+    std::span<const double> parts;
     // Whether a divider of these two legs may enter the rows (the limits);
     // empty: every one may.
     std::function<bool(const LegCandidate&, const LegCandidate&)> accepts;

@@ -5,6 +5,7 @@
 #include "core/power_of_ten.h"
 #include "core/series_table.h"
 #include "solver/finder/candidate_set.h"
+#include "solver/finder/decimal_bounds.h"
 #include "solver/finder/divider_rank.h"
 #include "solver/finder/search_plan.h"
 
@@ -92,7 +93,8 @@ bool InBounds(double value, const LegBounds& bounds) {
     if (bounds.fixed) {
         return value == *bounds.fixed;
     }
-    return (!bounds.min || value >= *bounds.min) && (!bounds.max || value <= *bounds.max);
+    return (!bounds.min || AtLeast(value, *bounds.min)) &&
+           (!bounds.max || AtMost(value, *bounds.max));
 }
 
 // The legs one resistor may be: the fixed part alone, or every leg of the
@@ -114,14 +116,15 @@ bool BothEnds(const LegBounds& bounds) {
     return bounds.fixed || (bounds.min && bounds.max);
 }
 
-// Each limit compared with the row's own figures.
+// Each limit compared with the row's own figures, a figure equal to a limit
+// in decimal counted as within it.
 bool WithinLimits(const FoundDivider& d, const DividerLimits& limits) {
     const double current = std::fabs(d.current);
     const double power = std::max(d.powerR1, d.powerR2);
-    return (!limits.minCurrent || current >= *limits.minCurrent) &&
-           (!limits.maxCurrent || current <= *limits.maxCurrent) &&
-           (!limits.maxPower || power <= *limits.maxPower) &&
-           (!limits.maxOutputResistance || d.outputResistance <= *limits.maxOutputResistance);
+    return (!limits.minCurrent || AtLeast(current, *limits.minCurrent)) &&
+           (!limits.maxCurrent || AtMost(current, *limits.maxCurrent)) &&
+           (!limits.maxPower || AtMost(power, *limits.maxPower)) &&
+           (!limits.maxOutputResistance || AtMost(d.outputResistance, *limits.maxOutputResistance));
 }
 
 } // namespace
@@ -150,7 +153,8 @@ std::vector<FinderSection> BruteForceSections(const FinderRequest& request) {
     }
 
     // With a window no leg beyond its top can be part of a divider in it.
-    const double largest = request.window ? w.rmax : std::numeric_limits<double>::infinity();
+    const double largest =
+        request.window ? HighestWithin(w.rmax) : std::numeric_limits<double>::infinity();
     std::vector<Leg> legs;
     const auto add = [&](const Leg& leg) {
         if (leg.value <= largest) {
@@ -174,7 +178,7 @@ std::vector<FinderSection> BruteForceSections(const FinderRequest& request) {
     for (const Leg& r1 : r1Legs) {
         for (const Leg& r2 : r2Legs) {
             const double total = r1.value + r2.value;
-            if (request.window && !(total >= w.rmin && total <= w.rmax)) {
+            if (request.window && !(AtLeast(total, w.rmin) && AtMost(total, w.rmax))) {
                 continue;
             }
             double measure = 0.0;
@@ -190,7 +194,7 @@ std::vector<FinderSection> BruteForceSections(const FinderRequest& request) {
                 measure = r2Seen / (r1.value + r2Seen);
                 deviation = (measure * request.u1 - request.u2) / request.u2;
             }
-            if (maxDeviation && !(std::fabs(deviation) <= *maxDeviation)) {
+            if (maxDeviation && !DeviationWithin(deviation, *maxDeviation)) {
                 continue;
             }
             const DividerLimits& limits = request.limits;
