@@ -267,12 +267,14 @@ INSTANTIATE_TEST_SUITE_P(
                                 In(Regulator(5, 1.25, kTop, -2e-3), WindowAround(1000, 10)), 0.02}),
     [](const auto& c) { return std::string(c.param.name); });
 
-// Random requests: pin currents from a nanoampere to an ampere of either
-// sign, both references, a divider with or without a load, leg bounds of
-// every kind, limits, with and without pairs. The deviation is bounded
-// (given, or implied without a window), so that the dividers the
-// enumeration sees below the search's decades cannot fill a section the
-// search leaves short.
+// Random requests around a divider that meets its target exactly: pin
+// currents from a thousandth to a million times the reference's own
+// current through the divisor leg, of either sign, both references; a
+// divider with or without a load; leg bounds of every kind around the
+// exact legs, a window or none, limits, with and without pairs. The
+// deviation is bounded (given, or implied without a window), so that the
+// dividers the enumeration sees below the search's decades cannot fill a
+// section the search leaves short.
 FinderRequest RandomRequest(std::mt19937_64& random) {
     const auto uniform = [&](double low, double high) {
         return std::uniform_real_distribution<double>(low, high)(random);
@@ -289,42 +291,58 @@ FinderRequest RandomRequest(std::mt19937_64& random) {
     r.top = 1 + static_cast<int>(random() % 4);
     const double ratio = uniform(0.05, 0.7);
     const double maxDeviation = uniform(0.002, 0.2) * (1.0 - ratio) / ratio;
+    double exactR1 = 0.0;
+    double exactR2 = 0.0;
     if (chance(0.7)) {
+        // Vout = vref + x (vref / y + i): x the scaled leg, y the divisor.
         const double vout = logUniform(1, 50);
-        const double pin = (chance(0.5) ? 1 : -1) * logUniform(1e-9, 1.0);
-        r.regulator =
-            RegulatorTarget{vout, ratio * vout, chance(0.5) ? kBottom : kTop, pin, std::nullopt};
+        const double vref = ratio * vout;
+        const double y = logUniform(10, 1e7);
+        const double own = vref / y;
+        const double pin = chance(0.5) ? own * logUniform(1e-3, 1e6) : -own * uniform(0.01, 0.9);
+        const double x = (vout - vref) / (own + pin);
+        const ReferenceSide side = chance(0.5) ? kBottom : kTop;
+        r.regulator = RegulatorTarget{vout, vref, side, pin, std::nullopt};
+        exactR1 = side == kBottom ? x : y;
+        exactR2 = side == kBottom ? y : x;
     } else {
         r.u1 = logUniform(1, 50);
         r.u2 = ratio * r.u1;
+        const double total = logUniform(10, 1e7);
+        exactR1 = (1.0 - ratio) * total;
+        const double seen = ratio * total;
+        exactR2 = seen;
         if (chance(0.3)) {
-            r.load = logUniform(10, 1e7);
+            r.load = seen * logUniform(1.05, 100);
+            exactR2 = 1.0 / (1.0 / seen - 1.0 / *r.load);
         }
     }
-    const double scale = logUniform(10, 1e7);
+    // A standard value near `value`, so that a fixed leg may be a part.
     const auto standard = [&](double value) {
-        // One of the E24 values near `value`, so that it may be a part.
         const double decade = std::pow(10.0, std::floor(std::log10(value)));
-        const double e24[] = {1.0, 1.5, 2.2, 3.3, 4.7, 6.8};
-        return decade * e24[random() % 6];
+        const double e6[] = {1.0, 1.5, 2.2, 3.3, 4.7, 6.8};
+        return decade * e6[random() % 6];
     };
-    LegBounds* legs[] = {&r.r1, &r.r2};
-    LegBounds& bounded = *legs[random() % 2];
+    const bool boundR1 = chance(0.5);
+    LegBounds& bounded = boundR1 ? r.r1 : r.r2;
+    const double leg = boundR1 ? exactR1 : exactR2;
     const int kind = static_cast<int>(random() % 5);
     if (kind == 0) {
-        bounded.fixed = standard(scale);
+        bounded.fixed = standard(leg);
     } else if (kind == 1) {
-        bounded.min = scale;
-        bounded.max = scale * logUniform(1.5, 10);
+        bounded.min = leg * logUniform(0.3, 1);
+        bounded.max = leg * logUniform(1, 3);
     }
     if (kind >= 2 || chance(0.5)) {
-        r.window = chance(0.5) ? WindowAround(scale * logUniform(1, 10), uniform(1, 20))
-                               : WindowBetween(scale, scale * logUniform(1.2, 20));
+        const double total = exactR1 + exactR2;
+        r.window = chance(0.5)
+                       ? WindowAround(total * logUniform(0.8, 1.25), uniform(1, 20))
+                       : WindowBetween(total * logUniform(0.3, 1), total * logUniform(1, 3));
         r.maxDeviation = maxDeviation;
         if (kind == 3) {
-            bounded.max = scale * logUniform(0.001, 1);
+            bounded.max = leg * logUniform(0.5, 3);
         } else if (kind == 4) {
-            bounded.min = scale * logUniform(0.001, 1);
+            bounded.min = leg * logUniform(0.3, 2);
         }
     } else if (chance(0.5)) {
         r.maxDeviation = maxDeviation;
@@ -333,7 +351,7 @@ FinderRequest RandomRequest(std::mt19937_64& random) {
         r.limits.maxPower = logUniform(1e-6, 1);
     }
     if (chance(0.25)) {
-        r.limits.maxOutputResistance = scale * logUniform(0.01, 1);
+        r.limits.maxOutputResistance = std::min(exactR1, exactR2) * logUniform(0.5, 5);
     }
     return r;
 }
@@ -341,6 +359,7 @@ FinderRequest RandomRequest(std::mt19937_64& random) {
 TEST(RandomRequests, BestTwoPartRowsAreThoseOfAllStandardValues) {
     std::mt19937_64 random(20261217);
     int compared = 0;
+    int withRows = 0;
     for (int i = 0; i < 400 && compared < 120; ++i) {
         const FinderRequest request = RandomRequest(random);
         if (CheckRequest(request) != RequestFault::kNone) {
@@ -353,6 +372,7 @@ TEST(RandomRequests, BestTwoPartRowsAreThoseOfAllStandardValues) {
         SCOPED_TRACE("random request " + std::to_string(i));
         ExpectWideTwoPartRows(request);
         ++compared;
+        withRows += result.status == FinderStatus::kFound ? 1 : 0;
         if (::testing::Test::HasFailure()) {
             break;
         }
@@ -360,6 +380,9 @@ TEST(RandomRequests, BestTwoPartRowsAreThoseOfAllStandardValues) {
     // Most random requests can be searched: a generator that makes only
     // faults would test nothing.
     EXPECT_GE(compared, 100);
+    // Most of them find dividers: requests that find none would compare
+    // little.
+    EXPECT_GE(withRows, compared / 2);
 }
 
 } // namespace
