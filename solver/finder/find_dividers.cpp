@@ -219,6 +219,17 @@ RequestFault Prepare(const FinderRequest& request, Searched& searched) {
         return fault;
     }
     searched.decades = FirstDecades(request, searched.plan, searched.decadesCut);
+    const RequestFault reached =
+        PartsWithin(request, searched.plan, searched.decades, searched.parts);
+    const DecadeRange ratioDecades =
+        CandidateDecades(searched.plan.share, searched.plan.window.rmin, searched.plan.window.rmax);
+    if (reached != RequestFault::kTooMuchWork || searched.decades.low == ratioDecades.low) {
+        return reached;
+    }
+    // Too many parts to reach the exact legs: the decades of the ratio, and
+    // the result says that smaller legs were left out.
+    searched.decades = ratioDecades;
+    searched.decadesCut = true;
     return PartsWithin(request, searched.plan, searched.decades, searched.parts);
 }
 

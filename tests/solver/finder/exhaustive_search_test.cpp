@@ -7,6 +7,7 @@
 
 #include "brute_force.h"
 #include "section_match.h"
+#include "solver/finder/finder_notes.h"
 #include "solver/finder/search_plan.h"
 #include "solver/finder/smallest_leg.h"
 
@@ -195,6 +196,32 @@ TEST(OpenLeg, TheResultSaysHowFarItWasSearched) {
     FinderRequest withMax = open;
     withMax.r2.max = 50e3; // below the cap: all of R2's range is searched
     EXPECT_FALSE(FindDividers(withMax).openLegCap);
+}
+
+// 5 V from 1.25 V with 1 A into the feedback pin needs R1 near 3.7 Ohm;
+// with totals up to a teraohm the parts would span more than kMaxDecades.
+// The search takes what it may and says that smaller legs were left out.
+TEST(DecadesBeyondTheMost, AreCutAndTheResultSaysSo) {
+    FinderRequest request = In(Regulator(5, 1.25, kBottom, 1.0), WindowBetween(1e11, 1e12));
+    request.seriesSize = 3;
+    const FinderResult result = FindDividers(request);
+    ASSERT_EQ(result.status, FinderStatus::kFound);
+    EXPECT_TRUE(result.decadesCut);
+    EXPECT_NE(SearchExtentNote(result).find("Kleinere Widerst\xE4nde nicht durchsucht"),
+              std::string::npos);
+    FinderRequest reachable = request;
+    reachable.window = WindowAround(1e4, 10);
+    EXPECT_FALSE(FindDividers(reachable).decadesCut);
+}
+
+// The note names the capped leg, how far it was searched and the span.
+TEST(SearchExtentNote, NamesTheCappedLeg) {
+    FinderResult result;
+    result.openLegCap = OpenLegCap{2, 100e3, kOpenLegSpan};
+    EXPECT_EQ(SearchExtentNote(result), "R2 bis 100 kOhm gesucht (1000 \xD7 R1).");
+    result.openLegCap = OpenLegCap{1, 4.7e6, kOpenLegSpan};
+    EXPECT_EQ(SearchExtentNote(result), "R1 bis 4.7 MOhm gesucht (1000 \xD7 R2).");
+    EXPECT_EQ(SearchExtentNote(FinderResult{}), "");
 }
 
 // SmallestFreeLeg against the legs of every divider a fine grid gives:
