@@ -120,7 +120,18 @@ std::string NothingFound(const FindArguments& a) {
         needs.push_back(std::string("its ") + voltage + " within " +
                         Percent(finder::kDerivedDeviation) + " of " + voltage);
     }
-    return text + " has " + JoinWithAnd(needs) + ".\n";
+    text += " has " + JoinWithAnd(needs) + ".\n";
+    if (const std::optional<finder::OpenLegCap>& cap = a.result.openLegCap) {
+        const int other = cap->leg == 1 ? 2 : 1;
+        text += "R" + std::to_string(cap->leg) + " was searched up to " +
+                FormatReadable(cap->upTo) + " ohm (" +
+                std::to_string(static_cast<long long>(cap->span)) + " times R" +
+                std::to_string(other) + ").\n";
+    }
+    if (a.result.decadesCut) {
+        text += "Smaller resistors were not searched: a closer divider with them may exist.\n";
+    }
+    return text;
 }
 
 int RunFind(const FindArguments& a, std::ostream& out, std::ostream& err) {

@@ -114,6 +114,31 @@ void BM_RegulatorTopPinCurrent(benchmark::State& state) {
 }
 BENCHMARK(BM_RegulatorTopPinCurrent)->Unit(benchmark::kMillisecond);
 
+// A pin current that decides the legs: 50 uA out of the adjust pin at 100 M
+// (R2 some 75 k, where the ratio alone says 25 M), and 1 A into the
+// feedback pin at 10 k (R1 some 3.7 Ohm, not 7.5 k). The parts reach down to
+// those legs' decades; the divider of the same ratio in the same window
+// is the reference.
+FinderRequest InWindow(FinderRequest r, double rges) {
+    r.window = WindowAround(rges, 10.0);
+    return r;
+}
+
+void BM_PinDividerOfTheSameRatioAt100M(benchmark::State& state) {
+    RunSearch(state, InWindow(E192Pairs(5.0, 1.25), 100e6));
+}
+BENCHMARK(BM_PinDividerOfTheSameRatioAt100M)->Unit(benchmark::kMillisecond);
+
+void BM_PinTopIadjAt100M(benchmark::State& state) {
+    RunSearch(state, InWindow(FiveFromOneQuarter(ReferenceSide::kTop, 50e-6), 100e6));
+}
+BENCHMARK(BM_PinTopIadjAt100M)->Unit(benchmark::kMillisecond);
+
+void BM_PinBottomOneAmpereAt10k(benchmark::State& state) {
+    RunSearch(state, FiveFromOneQuarter(ReferenceSide::kBottom, 1.0));
+}
+BENCHMARK(BM_PinBottomOneAmpereAt10k)->Unit(benchmark::kMillisecond);
+
 // Limits that leave few or no dividers: the search, then (with none left)
 // the search without limits that counts why.
 void BM_LimitMaxCurrentFewLeft(benchmark::State& state) {

@@ -14,12 +14,14 @@
 #include "solver/finder/row_pruning.h"
 #include "solver/finder/search_plan.h"
 #include "solver/finder/section_search.h"
+#include "solver/finder/smallest_leg.h"
 #include "solver/finder/worst_case.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace dravelin::finder {
@@ -133,15 +135,14 @@ RequestFault CheckFigures(const FinderRequest& request, SearchPlan& plan) {
     return RequestFault::kNone;
 }
 
-// The request's parts: the own values, or the series over its decades,
+// The request's parts: the own values, or the series over `decades`,
 // without the excluded values.
-std::vector<double> PartsOf(const FinderRequest& request, const SearchPlan& plan) {
+std::vector<double> PartsOf(const FinderRequest& request, DecadeRange decades) {
     std::vector<double> parts;
     if (!request.ownValues.empty()) {
         parts = OwnParts(request.ownValues);
     } else {
-        parts = StandardParts(BuildPartTable(request.table, request.seriesSize),
-                              CandidateDecades(plan.share, plan.window.rmin, plan.window.rmax));
+        parts = StandardParts(BuildPartTable(request.table, request.seriesSize), decades);
     }
     return WithoutExcluded(std::move(parts), request.excluded);
 }
@@ -173,13 +174,10 @@ bool NeedsPairs(const FinderRequest& request) {
 // megabytes.
 constexpr std::size_t kMaxLegs = 6'000'000;
 
-// Checks the request and, when it can be searched, gives its plan and parts.
-RequestFault Prepare(const FinderRequest& request, SearchPlan& plan, std::vector<double>& parts) {
-    const RequestFault fault = CheckFigures(request, plan);
-    if (fault != RequestFault::kNone) {
-        return fault;
-    }
-    parts = PartsOf(request, plan);
+// The parts of `decades`, or kTooMuchWork when they are too many to search.
+RequestFault PartsWithin(const FinderRequest& request, const SearchPlan& plan, DecadeRange decades,
+                         std::vector<double>& parts) {
+    parts = PartsOf(request, decades);
     if (parts.size() > kMaxParts) {
         return RequestFault::kTooMuchWork;
     }
@@ -187,6 +185,53 @@ RequestFault Prepare(const FinderRequest& request, SearchPlan& plan, std::vector
         return RequestFault::kTooMuchWork;
     }
     return RequestFault::kNone;
+}
+
+// The largest entry of the request's series below the closing 10.0; 10
+// for own values, whose parts take no decades.
+double LargestEntry(const FinderRequest& request) {
+    if (!request.ownValues.empty()) {
+        return 10.0;
+    }
+    const SeriesTable table = BuildPartTable(request.table, request.seriesSize);
+    return table.size() >= 2 ? table[table.size() - 2] : 10.0;
+}
+
+// What one search looks at: the plan, the decades of standard parts and the
+// parts.
+struct Searched {
+    SearchPlan plan;
+    DecadeRange decades{0, -1};
+    bool decadesCut = false;
+    std::vector<double> parts;
+};
+
+// The decades the first search takes: down to the smallest leg of an exact
+// divider (deviation 0), pin current and load included.
+DecadeRange FirstDecades(const FinderRequest& request, const SearchPlan& plan, bool& cut) {
+    return DecadesReaching(plan, SmallestFreeLeg(request, plan, 0.0), LargestEntry(request), cut);
+}
+
+// Checks the request and, when it can be searched, gives what the first
+// search looks at.
+RequestFault Prepare(const FinderRequest& request, Searched& searched) {
+    const RequestFault fault = CheckFigures(request, searched.plan);
+    if (fault != RequestFault::kNone) {
+        return fault;
+    }
+    searched.decades = FirstDecades(request, searched.plan, searched.decadesCut);
+    const RequestFault reached =
+        PartsWithin(request, searched.plan, searched.decades, searched.parts);
+    const DecadeRange ratioDecades =
+        CandidateDecades(searched.plan.share, searched.plan.window.rmin, searched.plan.window.rmax);
+    if (reached != RequestFault::kTooMuchWork || searched.decades.low == ratioDecades.low) {
+        return reached;
+    }
+    // Too many parts to reach the exact legs: the decades of the ratio, and
+    // the result says that smaller legs were left out.
+    searched.decades = ratioDecades;
+    searched.decadesCut = true;
+    return PartsWithin(request, searched.plan, searched.decades, searched.parts);
 }
 
 FoundLeg ToFoundLeg(const CandidateSet& set, const LegCandidate& leg) {
@@ -225,9 +270,8 @@ std::vector<int> SearchedSectionParts(const FinderRequest& request) {
 }
 
 RequestFault CheckRequest(const FinderRequest& request) {
-    SearchPlan plan;
-    std::vector<double> parts;
-    return Prepare(request, plan, parts);
+    Searched searched;
+    return Prepare(request, searched);
 }
 
 FoundDivider DescribeDivider(const FoundLeg& r1, const FoundLeg& r2, const FinderRequest& request) {
@@ -267,9 +311,33 @@ FoundDivider DescribeDivider(const FoundLeg& r1, const FoundLeg& r2, const Finde
 
 namespace {
 
-// The search of a sound request with its plan and parts.
+// The largest deviation a divider can have and still rank among the rows
+// of a section: its worst row's bucket bounds the error of every divider
+// that ranks before that row. A section with fewer rows than asked for
+// lists every divider it found, so only the largest deviation allowed
+// bounds what it might list more.
+double SectionReach(const std::vector<RankKey>& keys, const SectionQuery& query) {
+    if (keys.size() < query.top) {
+        return query.maxDeviation.value_or(std::numeric_limits<double>::infinity());
+    }
+    double bucket = 0.0;
+    for (const RankKey& key : keys) {
+        bucket = std::max(bucket, key.bucket);
+    }
+    const double reach = BucketErrorLimit(bucket, GridWidth(query.target)) / query.target;
+    return std::min(reach, query.maxDeviation.value_or(reach));
+}
+
+// A searched section's number of parts and its SectionReach.
+struct Reach {
+    int parts;
+    double deviation;
+};
+
+// The search of a sound request with its plan and parts. `reaches` gets
+// each searched section's reach.
 FinderResult Search(const FinderRequest& request, const SearchPlan& plan, std::vector<double> parts,
-                    compat::stop_token stop) {
+                    compat::stop_token stop, std::vector<Reach>* reaches = nullptr) {
     FinderResult result;
     if (plan.noLegFits) {
         result.status = FinderStatus::kNoCandidate;
@@ -344,6 +412,9 @@ FinderResult Search(const FinderRequest& request, const SearchPlan& plan, std::v
             result.sections.clear();
             return result;
         }
+        if (reaches) {
+            reaches->push_back({section.parts, SectionReach(*keys, query)});
+        }
         if (keys->empty()) {
             continue;
         }
@@ -363,18 +434,82 @@ FinderResult Search(const FinderRequest& request, const SearchPlan& plan, std::v
     return result;
 }
 
+// The most searches one request takes: the decades only grow from one to
+// the next, and the second already reaches every divider at least as good
+// as the rows of the first (see SearchExhaustively); the third is a margin.
+constexpr int kMaxSearchRounds = 3;
+
+// The decades that hold a part of every free leg of a divider within the
+// sections' reaches: the leg itself in the section of single parts, in the
+// others at least half of it (the larger of a series pair, either of a
+// parallel one). Sections whose reach leaves legs unbounded below add
+// nothing.
+DecadeRange DecadesForReaches(const FinderRequest& request, const Searched& searched,
+                              const std::vector<Reach>& reaches, bool& cut) {
+    double smallest = std::numeric_limits<double>::infinity();
+    for (const Reach& reach : reaches) {
+        const double leg = SmallestFreeLeg(request, searched.plan, reach.deviation);
+        if (leg > 0.0) {
+            smallest = std::min(smallest, reach.parts == 2 ? leg : leg / 2.0);
+        }
+    }
+    return DecadesReaching(searched.plan, smallest, LargestEntry(request), cut);
+}
+
+// The search over standard parts is exhaustive when the parts reach every
+// free leg of a divider that can rank among the rows listed: a divider
+// ranks before a section's worst row only with a deviation within that
+// row's SectionReach, and SmallestFreeLeg bounds its legs from below. The
+// first search takes the decades of the exact dividers; when its rows
+// reach below them, the decades grow to that and the search runs again.
+// Its rows rank no worse (it sees a superset), so their reaches are no
+// larger and need no lower legs: the decades are stable.
+FinderResult SearchExhaustively(const FinderRequest& request, Searched searched,
+                                const compat::stop_token& stop) {
+    const bool standardParts = request.ownValues.empty();
+    FinderResult result;
+    for (int round = 0; round < kMaxSearchRounds; ++round) {
+        std::vector<Reach> reaches;
+        result = Search(request, searched.plan, searched.parts, stop,
+                        standardParts ? &reaches : nullptr);
+        if (!standardParts || result.status == FinderStatus::kCancelled ||
+            result.status == FinderStatus::kInvalid || searched.plan.noLegFits) {
+            break;
+        }
+        bool cut = false;
+        const DecadeRange needed = DecadesForReaches(request, searched, reaches, cut);
+        searched.decadesCut = searched.decadesCut || cut;
+        if (needed.low >= searched.decades.low) {
+            break;
+        }
+        std::vector<double> parts;
+        if (PartsWithin(request, searched.plan, needed, parts) != RequestFault::kNone) {
+            searched.decadesCut = true;
+            break;
+        }
+        searched.decades = needed;
+        searched.parts = std::move(parts);
+    }
+    if (result.status == FinderStatus::kFound || result.status == FinderStatus::kNoCandidate) {
+        result.decadesCut = searched.decadesCut;
+        if (searched.plan.openLegCap) {
+            result.openLegCap = searched.plan.openLegCap;
+        }
+    }
+    return result;
+}
+
 } // namespace
 
 FinderResult FindDividers(const FinderRequest& request, compat::stop_token stop) {
     FinderResult result;
-    SearchPlan plan;
-    std::vector<double> parts;
-    result.fault = Prepare(request, plan, parts);
+    Searched searched;
+    result.fault = Prepare(request, searched);
     if (result.fault != RequestFault::kNone) {
         result.status = FinderStatus::kInvalid;
         return result;
     }
-    result = Search(request, plan, parts, stop);
+    result = SearchExhaustively(request, std::move(searched), stop);
     if (result.status != FinderStatus::kNoCandidate || GivenLimits(request.limits).empty()) {
         return result;
     }
@@ -384,13 +519,11 @@ FinderResult FindDividers(const FinderRequest& request, compat::stop_token stop)
     unlimited.limits = {};
     unlimited.top = kMaxTop;
     unlimited.showAll = true;
-    SearchPlan unlimitedPlan;
-    std::vector<double> unlimitedParts;
-    if (Prepare(unlimited, unlimitedPlan, unlimitedParts) != RequestFault::kNone) {
+    Searched unlimitedSearched;
+    if (Prepare(unlimited, unlimitedSearched) != RequestFault::kNone) {
         return result;
     }
-    const FinderResult found =
-        Search(unlimited, unlimitedPlan, std::move(unlimitedParts), std::move(stop));
+    const FinderResult found = SearchExhaustively(unlimited, std::move(unlimitedSearched), stop);
     if (found.status == FinderStatus::kCancelled) {
         return found;
     }

@@ -138,16 +138,46 @@ std::string NothingFitsText(const FinderRequest& request, const NothingFits& why
     return text + ".";
 }
 
+std::string SearchExtentNote(const FinderResult& result) {
+    std::string text;
+    if (result.openLegCap) {
+        const OpenLegCap& cap = *result.openLegCap;
+        const int other = cap.leg == 1 ? 2 : 1;
+        text += "R" + std::to_string(cap.leg) + " bis " + FormatGiven(cap.upTo, "Ohm") +
+                " gesucht (" + std::to_string(static_cast<long long>(cap.span)) + " \xD7 R" +
+                std::to_string(other) + ").";
+    }
+    if (result.decadesCut) {
+        text += std::string(text.empty() ? "" : " ") +
+                "Kleinere Widerst\xE4nde nicht durchsucht: ein genauerer Teiler mit ihnen ist "
+                "m\xF6glich.";
+    }
+    return text;
+}
+
+namespace {
+
+std::string WithExtentNote(std::string text, const FinderResult& result) {
+    const std::string note = SearchExtentNote(result);
+    return note.empty() ? text : text + " " + note;
+}
+
+} // namespace
+
 std::string NothingFoundText(const FinderRequest& request, const FinderResult& result) {
     if (result.nothingFits && result.nothingFits->candidates > 0) {
-        return NothingFitsText(request, *result.nothingFits);
+        return WithExtentNote(NothingFitsText(request, *result.nothingFits), result);
     }
     if (!request.window) {
-        return "Kein Teiler passt zu den Angaben f\xFCr R1 und R2 (oder h\xE4lt die max. "
-               "Abweichung ein).";
+        return WithExtentNote(
+            "Kein Teiler passt zu den Angaben f\xFCr R1 und R2 (oder h\xE4lt die max. "
+            "Abweichung ein).",
+            result);
     }
-    return "Kein Teiler hat seinen Gesamtwiderstand im Fenster (oder h\xE4lt die max. "
-           "Abweichung ein).";
+    return WithExtentNote(
+        "Kein Teiler hat seinen Gesamtwiderstand im Fenster (oder h\xE4lt die max. "
+        "Abweichung ein).",
+        result);
 }
 
 } // namespace dravelin::finder

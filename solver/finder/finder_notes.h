@@ -50,6 +50,12 @@ std::vector<std::string> LimitTexts(const DividerLimits& limits);
 // was capped: "von den 1000 besten Teilern".
 std::string NothingFitsText(const FinderRequest& request, const NothingFits& why);
 
+// What the search left out, empty when nothing: "R2 bis 100 kOhm gesucht
+// (1000 × R1)." for an open leg capped; "Kleinere Widerstände nicht
+// durchsucht: ein genauerer Teiler mit ihnen ist möglich." when the parts
+// could not reach every leg a better divider might have.
+std::string SearchExtentNote(const FinderResult& result);
+
 // What the window and the page say when a search finds no divider: the
 // reasons of NothingFitsText when the result has them, else the general
 // message.

@@ -142,6 +142,9 @@ int PartDigits(const FinderRequest& request) {
 
 std::string FormatFinderReport(const FinderRequest& request, const FinderResult& result) {
     std::string text = Heading(request);
+    if (const std::string note = SearchExtentNote(result); !note.empty()) {
+        text += note + kLineEnd;
+    }
     for (const FinderSection& section : result.sections) {
         text += kLineEnd;
         text += SectionHeading(section.parts) + kLineEnd;

@@ -233,12 +233,28 @@ struct NothingFits {
 
 enum class FinderStatus { kFound, kNoCandidate, kInvalid, kCancelled };
 
+// Without a window, a leg that the deviation leaves open above (a ratio of 1
+// within reach, a load that R2 || RL must come up to, or a pin current that
+// lets Vout stay within it at any size of the leg) is searched only up to
+// kOpenLegSpan times the other leg's largest value.
+struct OpenLegCap {
+    int leg = 1;       // 1 or 2: the leg searched up to `upTo`
+    double upTo = 0.0; // its largest value searched
+    double span = 0.0; // upTo as a multiple of the other leg's largest value
+};
+
 struct FinderResult {
     FinderStatus status = FinderStatus::kInvalid;
     RequestFault fault = RequestFault::kNone; // set with kInvalid
     std::vector<FinderSection>
         sections; // 2 then 3 then 4 parts; a section without rows only when it has leftOut
     std::optional<NothingFits> nothingFits; // with kNoCandidate when limits are given
+    // With kFound or kNoCandidate: the larger values of a leg left unsearched.
+    std::optional<OpenLegCap> openLegCap;
+    // With kFound or kNoCandidate: the standard parts would have to reach
+    // further down than kMaxDecades (or than the work a search may take)
+    // allow, so a better divider with smaller legs may exist.
+    bool decadesCut = false;
 };
 
 } // namespace dravelin::finder

@@ -124,8 +124,14 @@ void DeriveWindow(const FinderRequest& request, SearchPlan& plan) {
         plan.window = WindowBetween(bounded.low, bounded.high);
         return;
     }
-    other.high = std::min(other.high, kOpenLegSpan * bounded.high);
-    Intersect(otherIsR2 ? plan.r2 : plan.r1, other);
+    ValueRange& otherLeg = otherIsR2 ? plan.r2 : plan.r1;
+    if (other.high == kInfinity) {
+        other.high = kOpenLegSpan * bounded.high;
+        if (otherLeg.high > other.high) {
+            plan.openLegCap = OpenLegCap{otherIsR2 ? 2 : 1, other.high, kOpenLegSpan};
+        }
+    }
+    Intersect(otherLeg, other);
     plan.window = WindowBetween(Lower(bounded.low + other.low), Higher(bounded.high + other.high));
 }
 

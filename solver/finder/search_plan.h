@@ -19,7 +19,9 @@ namespace dravelin::finder {
 // ends, a relative 1e-9 wider than the exact bounds; its reference is the
 // geometric middle. When the deviation leaves the other leg open above (a
 // ratio of 1 is within reach, or R2 || RL must come up to the load), that
-// leg is capped at kOpenLegSpan times the bounded leg's largest value. When
+// leg is capped at kOpenLegSpan times the bounded leg's largest value
+// (openLegCap); a leg the deviation bounds is searched up to that bound,
+// however large. When
 // both legs are bounded on both ends, the window spans their sums and no
 // deviation is implied.
 //
@@ -47,8 +49,9 @@ struct SearchPlan {
     double rmax = 0.0;  // so that a total equal to them in decimal lies within
     ValueRange r1;      // leg values the search visits
     ValueRange r2;
-    std::optional<double> maxDeviation; // given, or implied without a window
-    bool noLegFits = false;             // no value of the other leg reaches the deviation
+    std::optional<double> maxDeviation;   // given, or implied without a window
+    bool noLegFits = false;               // no value of the other leg reaches the deviation
+    std::optional<OpenLegCap> openLegCap; // the open leg's cap, when one was set
 };
 
 // The plan of a request whose other figures are sound; kWindowOutOfRange

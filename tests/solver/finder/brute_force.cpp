@@ -56,7 +56,7 @@ FoundLeg Found(const Leg& leg) {
     return {leg.value, leg.kind, leg.smaller, leg.larger};
 }
 
-std::vector<double> Parts(const FinderRequest& request, const TotalWindow& window, double q) {
+std::vector<double> Parts(const FinderRequest& request, DecadeRange decades) {
     std::vector<double> parts;
     if (!request.ownValues.empty()) {
         for (const double v : request.ownValues) {
@@ -68,7 +68,6 @@ std::vector<double> Parts(const FinderRequest& request, const TotalWindow& windo
         const SeriesTable table = request.table == PartTable::kIec
                                       ? BuildIecSeriesTable(request.seriesSize)
                                       : BuildSeriesTable(request.seriesSize);
-        const DecadeRange decades = CandidateDecades(q, window.rmin, window.rmax);
         for (int k = decades.low; k <= decades.high; ++k) {
             for (int i = 0; i < request.seriesSize; ++i) {
                 parts.push_back(PowerOfTen(k) * table[static_cast<std::size_t>(i)]);
@@ -130,11 +129,23 @@ bool WithinLimits(const FoundDivider& d, const DividerLimits& limits) {
 } // namespace
 
 std::vector<FinderSection> BruteForceSections(const FinderRequest& request) {
+    const double q = request.regulator ? request.regulator->vref / request.regulator->vout
+                                       : request.u2 / request.u1;
+    TotalWindow w;
+    if (request.window) {
+        w = *request.window;
+    } else {
+        SearchPlan plan;
+        PlanSearch(request, plan);
+        w = plan.window;
+    }
+    return BruteForceSections(request, CandidateDecades(q, w.rmin, w.rmax));
+}
+
+std::vector<FinderSection> BruteForceSections(const FinderRequest& request, DecadeRange decades) {
     const bool regulator = request.regulator.has_value();
     const double target = regulator ? request.regulator->vout : request.u2 / request.u1;
-    const double q =
-        regulator ? request.regulator->vref / request.regulator->vout : request.u2 / request.u1;
-    // The window decides the parts and the reference total; without one the
+    // The window decides the reference total; without one the
     // engine derives it from the legs.
     TotalWindow w;
     if (request.window) {
@@ -145,7 +156,7 @@ std::vector<FinderSection> BruteForceSections(const FinderRequest& request) {
         w = plan.window;
     }
     const double load = request.load.value_or(0.0);
-    const std::vector<double> parts = Parts(request, w, q);
+    const std::vector<double> parts = Parts(request, decades);
     // Without a window, the deviation is bounded unless both legs are.
     std::optional<double> maxDeviation = request.maxDeviation;
     if (!request.window && !(BothEnds(request.r1) && BothEnds(request.r2))) {

@@ -20,6 +20,10 @@ namespace dravelin::finder::testing {
 // search.
 std::vector<FinderSection> BruteForceSections(const FinderRequest& request);
 
+// The same with the standard parts of the decades `decades` (both ends
+// included) in place of the candidate decades.
+std::vector<FinderSection> BruteForceSections(const FinderRequest& request, DecadeRange decades);
+
 // Every pair leg of `parts` (ascending) up to `rmax`, formed with the pair
 // formulas one by one and sorted by LegBefore: the reference for the pair
 // table and its keys.
