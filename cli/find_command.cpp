@@ -4,6 +4,7 @@
 #include "cli/english_list.h"
 #include "cli/exit_status.h"
 #include "cli/find_arguments.h"
+#include "cli/find_far_from_target.h"
 #include "cli/find_faults.h"
 #include "cli/find_help.h"
 #include "cli/find_nothing_fits.h"
@@ -150,6 +151,7 @@ int RunFind(const FindArguments& a, std::ostream& out, std::ostream& err) {
     } else {
         out << ReportToUtf8(finder::FormatFinderReport(a.request, result));
     }
+    err << FarFromTargetLines(a);
     return kExitSuccess;
 }
 

@@ -27,7 +27,97 @@ std::string Enumeration(const std::vector<std::string>& items) {
     return text;
 }
 
+// The name of the output: "U2", or a regulator's "Vout".
+std::string OutputName(const FinderRequest& request) {
+    return request.regulator ? "Vout" : "U2";
+}
+
+std::vector<std::string> CurrentLimitTexts(const DividerLimits& limits) {
+    std::vector<std::string> texts;
+    for (const Limit limit : {Limit::kMinCurrent, Limit::kMaxCurrent}) {
+        if (const std::optional<double> value = LimitValue(limits, limit)) {
+            texts.push_back(LimitText(limit, *value));
+        }
+    }
+    return texts;
+}
+
+// A constraint as the request gives it: "Gesamtwiderstand 9 kOhm bis
+// 11 kOhm", "R1 = 10 kOhm fest", "Strom höchstens 1 mA".
+std::string ConstraintText(const FinderRequest& request, Constraint constraint) {
+    switch (constraint) {
+    case Constraint::kWindow:
+        return "Gesamtwiderstand " + FormatGiven(request.window->rmin, "Ohm") + " bis " +
+               FormatGiven(request.window->rmax, "Ohm");
+    case Constraint::kR1:
+        return LegBoundsText("R1", request.r1);
+    case Constraint::kR2:
+        return LegBoundsText("R2", request.r2);
+    case Constraint::kCurrent:
+        break;
+    }
+    return Enumeration(CurrentLimitTexts(request.limits));
+}
+
+// What would have to change: "ein anderes Fenster", "einen anderen Bereich
+// für R1", "ein anderes festes R2", "eine andere Stromgrenze".
+std::string ChangeText(const FinderRequest& request, Constraint constraint) {
+    switch (constraint) {
+    case Constraint::kWindow:
+        return "ein anderes Fenster";
+    case Constraint::kR1:
+    case Constraint::kR2: {
+        const bool first = constraint == Constraint::kR1;
+        const LegBounds& leg = first ? request.r1 : request.r2;
+        const std::string name = first ? "R1" : "R2";
+        return leg.fixed ? "ein anderes festes " + name : "einen anderen Bereich f\xFCr " + name;
+    }
+    case Constraint::kCurrent:
+        break;
+    }
+    return CurrentLimitTexts(request.limits).size() > 1 ? "andere Stromgrenzen"
+                                                        : "eine andere Stromgrenze";
+}
+
+// "Gesamtwiderstand 9 kOhm bis 11 kOhm lässt mit R1 120 Ohm bis 240 Ohm nur
+// Vout ab 47.29 V zu; Vout = 5 V braucht ein anderes Fenster oder einen
+// anderen Bereich für R1."
+std::string BindingText(const FinderRequest& request, const FarFromTarget& far) {
+    std::vector<std::string> others;
+    std::vector<std::string> changes;
+    for (std::size_t i = 0; i < far.binding.size(); ++i) {
+        if (i > 0) {
+            others.push_back(ConstraintText(request, far.binding[i]));
+        }
+        changes.push_back(ChangeText(request, far.binding[i]));
+    }
+    const Constraint subject = far.binding.front();
+    const bool plural =
+        subject == Constraint::kCurrent && CurrentLimitTexts(request.limits).size() > 1;
+    std::string text = ConstraintText(request, subject) + (plural ? " lassen " : " l\xE4sst ");
+    if (!others.empty()) {
+        text += "mit " + Enumeration(others) + " ";
+    }
+    const std::string output = OutputName(request);
+    text += "nur " + output + (far.boundIsLowest ? " ab " : " bis ") +
+            FormatFigure(far.bound, "V") + " zu; " + output + " = " + FormatGiven(far.wanted, "V") +
+            " braucht ";
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        text += (i > 0 ? " oder " : "") + changes[i];
+    }
+    return text + ".";
+}
+
 } // namespace
+
+std::string FarFromTargetNote(const FinderRequest& request, const FarFromTarget& far) {
+    std::string text = "Bester Teiler verfehlt " + OutputName(request) + " = " +
+                       FormatGiven(far.wanted, "V") + " um " + FormatFinderDeviation(far.deviation);
+    if (far.binding.empty()) {
+        return text + ".";
+    }
+    return text + ": " + BindingText(request, far);
+}
 
 std::string LeftOutNote(int leftOut) {
     return std::to_string(leftOut) + " Teiler mit mehr Teilen, aber nicht genauer, ausgelassen.";

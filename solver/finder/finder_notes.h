@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "solver/finder/far_from_target.h"
 #include "solver/finder/finder_request.h"
 
 #include <optional>
@@ -55,6 +56,13 @@ std::string NothingFitsText(const FinderRequest& request, const NothingFits& why
 // durchsucht: ein genauerer Teiler mit ihnen ist möglich." when the parts
 // could not reach every leg a better divider might have.
 std::string SearchExtentNote(const FinderResult& result);
+
+// A section's best row far from the wanted output, with what keeps it
+// there when that is certain: "Bester Teiler verfehlt Vout = 5 V um
+// +1071 %: Gesamtwiderstand 9 kOhm bis 11 kOhm lässt mit R1 120 Ohm bis
+// 240 Ohm nur Vout ab 47.29 V zu; Vout = 5 V braucht ein anderes Fenster
+// oder einen anderen Bereich für R1." Else only the first sentence.
+std::string FarFromTargetNote(const FinderRequest& request, const FarFromTarget& far);
 
 // What the window and the page say when a search finds no divider: the
 // reasons of NothingFitsText when the result has them, else the general

@@ -254,7 +254,11 @@ std::string SectionNote(const FinderRequest& request, const FinderSection& secti
     if (section.dividers.empty()) {
         return EmptySectionNote(request, section.leftOut);
     }
-    return section.leftOut > 0 ? LeftOutNote(section.leftOut) : std::string();
+    std::string note = section.leftOut > 0 ? LeftOutNote(section.leftOut) : std::string();
+    if (const std::optional<FarFromTarget> far = FindFarFromTarget(request, section)) {
+        note += (note.empty() ? "" : " ") + FarFromTargetNote(request, *far);
+    }
+    return note;
 }
 
 } // namespace dravelin::finder

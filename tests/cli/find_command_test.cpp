@@ -291,6 +291,48 @@ TEST(FindCommand, PercentWithOrWithoutSignIsTheSame) {
     EXPECT_NE(a.out, RunFind(base).out);
 }
 
+// A best divider far from the wanted output: the report says so under the
+// section's heading, stderr in the command line's words, naming the options
+// that keep every divider away when that is certain.
+TEST(FindCommand, SaysWhenTheBestDividerIsFarFromTheTarget) {
+    const std::vector<std::string> regulator = {
+        "--vout", "5", "--vref", "1.25", "--reference", "top", "--rges", "10k", "--top", "1"};
+    std::vector<std::string> handedOver = regulator;
+    handedOver.insert(handedOver.end(), {"--iadj", "50u", "--r1-min", "120", "--r1-max", "240"});
+    std::vector<std::string> draining = regulator;
+    draining.insert(draining.end(), {"--iadj", "-1"});
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string note; // the line under "2 Widerstände"
+        std::string err;
+    } cases[] = {
+        // Vout >= 1.25 V * (1 + 8760 / 240) + 50 uA * 8760 Ohm = 47.313 V;
+        // 240 Ohm with 9.1 kOhm give 49.10 V.
+        {"window and R1 range", handedOver,
+         "Bester Teiler verfehlt Vout = 5 V um +882 %: Gesamtwiderstand 9 kOhm bis 11 kOhm "
+         "l\xC3\xA4sst mit R1 120 Ohm bis 240 Ohm nur Vout ab 47.31 V zu; Vout = 5 V braucht ein "
+         "anderes Fenster oder einen anderen Bereich f\xC3\xBCr R1.",
+         "dravelin-cli: find: the best divider of 2 parts misses Vout = 5 V by 882 %; the window "
+         "[9k, 11k] ohm with --r1-min 120 and --r1-max 240 allows only Vout >= 47.313 V: change "
+         "the window or R1's range\n"},
+        // 9.1 kOhm over 10 Ohm: 1.25 V * (1 + 10 / 9100) - 1 A * 10 Ohm = -8.749 V.
+        {"no certain cause", draining, "Bester Teiler verfehlt Vout = 5 V um -275 %.",
+         "dravelin-cli: find: the best divider of 2 parts misses Vout = 5 V by -275 %\n"},
+        {"close enough", {"--series", "E12", "--u1", "12", "--u2", "5", "--rges", "10k"}, "", ""},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = RunFind(c.arguments);
+        EXPECT_EQ(run.status, 0) << c.name;
+        const std::string heading = "2 Widerst\xC3\xA4nde\n";
+        const std::size_t at = run.out.find(heading);
+        ASSERT_NE(at, std::string::npos) << c.name;
+        const std::string next = run.out.substr(at + heading.size(), c.note.size() + 1);
+        EXPECT_EQ(next, c.note.empty() ? "\n" : c.note + "\n") << c.name;
+        EXPECT_EQ(run.err, c.err) << c.name;
+    }
+}
+
 TEST(FindCommand, NoDividerInTheWindowIsAMessageWithStatus1) {
     const ProgramRun run =
         RunFind({"--series", "E3", "--u1", "10", "--u2", "5", "--rmin", "5", "--rmax", "5.1"});

@@ -87,6 +87,7 @@ private slots:
     void showAllMarksTheRowsThatDoNotImprove_data();
     void showAllMarksTheRowsThatDoNotImprove();
     void sectionEmptyWithinTheDeviationSaysSo();
+    void bestRowFarFromTheTargetSaysWhy();
     void numberColumnMatchesTheChart_data();
     void numberColumnMatchesTheChart();
     void markedVorgabenFieldOpensTheGroup();
@@ -382,6 +383,32 @@ void FinderModesTest::sectionEmptyWithinTheDeviationSaysSo() {
     QCOMPARE(chart.sections.size(), std::size_t{3});
     QCOMPARE(chart.sections.front().heading, two->text(0));
     QCOMPARE(chart.sections.front().bars, std::size_t{0});
+}
+
+void FinderModesTest::bestRowFarFromTheTargetSaysWhy() {
+    OpenWindow open;
+    QVERIFY(WaitForResult(open.window));
+    ChooseRegulator(open.window);
+    auto* side = Find<QComboBox>(open.window, "FinderReference");
+    side->setCurrentIndex(side->findData(int(ReferenceSide::kTop)));
+    Enter(open.window, {{"FinderVout", QStringLiteral("5")},
+                        {"FinderVref", QStringLiteral("1.25")},
+                        {"FinderPinCurrent", QStringLiteral("50u")},
+                        {"FinderRges", QStringLiteral("10k")},
+                        {"FinderR1Min", QStringLiteral("120")},
+                        {"FinderR1Max", QStringLiteral("240")}});
+    QVERIFY(WaitForResult(open.window));
+    // R1 at most 240 Ohm in a total of at least 9 kOhm: Vout >= 1.25 V * (1 +
+    // 8760 / 240) + 50 µA * 8760 Ohm = 47.31 V; the best two parts, 240 Ohm
+    // and 9.1 kOhm, give 49.10 V, +882 %.
+    const auto* table = Find<QTreeWidget>(open.window, "FinderTable");
+    QVERIFY(table->topLevelItemCount() > 0);
+    QCOMPARE(table->topLevelItem(0)->text(0),
+             SectionTitle(2) +
+                 QStringLiteral(" – Bester Teiler verfehlt Vout = 5 V um +882 %: Gesamtwiderstand "
+                                "9 kOhm bis 11 kOhm lässt mit R1 120 Ohm bis 240 Ohm nur Vout ab "
+                                "47.31 V zu; Vout = 5 V braucht ein anderes Fenster oder einen "
+                                "anderen Bereich für R1."));
 }
 
 void FinderModesTest::numberColumnMatchesTheChart_data() {

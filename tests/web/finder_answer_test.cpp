@@ -100,6 +100,26 @@ TEST(FinderAnswerTest, GivesEachRowItsBar) {
     EXPECT_EQ(bars, expected);
 }
 
+// A best row far from the wanted output: the page shows the line under the
+// section's heading. Vout >= 1.25 V * (1 + 8760 / 240) + 50 uA * 8760 Ohm =
+// 47.31 V with R1 at most 240 Ohm and a total of at least 9 kOhm.
+TEST(FinderAnswerTest, SaysWhenTheBestRowIsFarFromTheTarget) {
+    const std::string answer = AnswerFinderFields(ParseFinderFieldTexts(
+        "mode\tregulator\nreference\ttop\nvout\t5\nvref\t1.25\npinCurrent\t50u\nrges\t10k\n"
+        "window\t10\nr1Min\t120\nr1Max\t240\nrows\t1\nseries\t24"));
+    std::vector<std::string> notes;
+    for (const auto& line : Lines(answer)) {
+        if (line[0] == "note") {
+            notes.push_back(line[1]);
+        }
+    }
+    ASSERT_EQ(notes.size(), 1u) << answer;
+    EXPECT_EQ(notes[0], "Bester Teiler verfehlt Vout = 5 V um +882 %: Gesamtwiderstand 9 kOhm bis "
+                        "11 kOhm l\xC3\xA4sst mit R1 120 Ohm bis 240 Ohm nur Vout ab 47.31 V zu; "
+                        "Vout = 5 V braucht ein anderes Fenster oder einen anderen Bereich "
+                        "f\xC3\xBCr R1.");
+}
+
 TEST(FinderAnswerTest, NamesTheFaultsAndSearchesNothing) {
     const std::string answer =
         AnswerFinderFields(ParseFinderFieldTexts("u1\t12\nu2\t\nrges\t10k\nrows\tx"));
