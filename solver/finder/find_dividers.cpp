@@ -314,10 +314,12 @@ namespace {
 // The largest deviation a divider can have and still rank among the rows
 // of a section: its worst row's bucket bounds the error of every divider
 // that ranks before that row. A section with fewer rows than asked for
-// lists every divider it found, so only the largest deviation allowed
-// bounds what it might list more.
+// lists every divider it found, so the largest deviation allowed bounds
+// what it might list more; without one, its rows are at least the best
+// there are, in order, up to the worst of them. A section with no row
+// bounds nothing.
 double SectionReach(const std::vector<RankKey>& keys, const SectionQuery& query) {
-    if (keys.size() < query.top) {
+    if (keys.size() < query.top && (query.maxDeviation || keys.empty())) {
         return query.maxDeviation.value_or(std::numeric_limits<double>::infinity());
     }
     double bucket = 0.0;
@@ -442,18 +444,28 @@ constexpr int kMaxSearchRounds = 3;
 // The decades that hold a part of every free leg of a divider within the
 // sections' reaches: the leg itself in the section of single parts, in the
 // others at least half of it (the larger of a series pair, either of a
-// parallel one). Sections whose reach leaves legs unbounded below add
-// nothing.
+// parallel one). A section that bounds nothing adds nothing; one whose
+// rows a leg arbitrarily close to 0 could match or beat cuts the decades
+// (no set of parts reaches every such leg).
 DecadeRange DecadesForReaches(const FinderRequest& request, const Searched& searched,
                               const std::vector<Reach>& reaches, bool& cut) {
     double smallest = std::numeric_limits<double>::infinity();
+    bool unboundedBelow = false;
     for (const Reach& reach : reaches) {
+        if (!std::isfinite(reach.deviation)) {
+            continue;
+        }
         const double leg = SmallestFreeLeg(request, searched.plan, reach.deviation);
         if (leg > 0.0) {
             smallest = std::min(smallest, reach.parts == 2 ? leg : leg / 2.0);
+        } else {
+            unboundedBelow = true;
         }
     }
-    return DecadesReaching(searched.plan, smallest, LargestEntry(request), cut);
+    const DecadeRange decades =
+        DecadesReaching(searched.plan, smallest, LargestEntry(request), cut);
+    cut = cut || unboundedBelow;
+    return decades;
 }
 
 // The search over standard parts is exhaustive when the parts reach every

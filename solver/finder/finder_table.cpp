@@ -261,4 +261,15 @@ std::string SectionNote(const FinderRequest& request, const FinderSection& secti
     return note;
 }
 
+std::string ShownSectionNote(const FinderRequest& request, const FinderResult& result,
+                             const FinderSection& section) {
+    std::string note = SectionNote(request, section);
+    if (section.parts == 2) {
+        if (const std::string extent = SearchExtentNote(result); !extent.empty()) {
+            note += (note.empty() ? "" : " ") + extent;
+        }
+    }
+    return note;
+}
+
 } // namespace dravelin::finder

@@ -106,8 +106,12 @@ LegLows RegulatorLegLows(const RegulatorTarget& t, const SearchPlan& plan, doubl
 } // namespace
 
 double SmallestFreeLeg(const FinderRequest& request, const SearchPlan& plan, double d) {
-    const LegLows lows = request.regulator ? RegulatorLegLows(*request.regulator, plan, d)
-                                           : DividerLegLows(request, plan, d);
+    LegLows lows = request.regulator ? RegulatorLegLows(*request.regulator, plan, d)
+                                     : DividerLegLows(request, plan, d);
+    // Whatever the deviation: the total reaches rmin only with each leg at
+    // least rmin less the other leg's largest value.
+    lows.r1 = std::max(lows.r1, plan.rmin - plan.r2.high);
+    lows.r2 = std::max(lows.r2, plan.rmin - plan.r1.high);
     double smallest = kInfinity;
     if (!request.r1.fixed) {
         smallest = std::min(smallest, lows.r1);

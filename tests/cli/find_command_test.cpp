@@ -316,9 +316,9 @@ TEST(FindCommand, SaysWhenTheBestDividerIsFarFromTheTarget) {
          "dravelin-cli: find: the best divider of 2 parts misses Vout = 5 V by 882 %; the window "
          "[9k, 11k] ohm with --r1-min 120 and --r1-max 240 allows only Vout >= 47.313 V: change "
          "the window or R1's range\n"},
-        // 9.1 kOhm over 10 Ohm: 1.25 V * (1 + 10 / 9100) - 1 A * 10 Ohm = -8.749 V.
-        {"no certain cause", draining, "Bester Teiler verfehlt Vout = 5 V um -275 %.",
-         "dravelin-cli: find: the best divider of 2 parts misses Vout = 5 V by -275 %\n"},
+        // 9.1 kOhm over 10 mOhm: 1.25 V * (1 + 0.01 / 9100) - 1 A * 0.01 Ohm = 1.240 V.
+        {"no certain cause", draining, "Bester Teiler verfehlt Vout = 5 V um -75.2 %.",
+         "dravelin-cli: find: the best divider of 2 parts misses Vout = 5 V by -75.2 %\n"},
         {"close enough", {"--series", "E12", "--u1", "12", "--u2", "5", "--rges", "10k"}, "", ""},
     };
     for (const auto& c : cases) {

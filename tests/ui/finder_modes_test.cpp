@@ -352,7 +352,7 @@ void FinderModesTest::showAllMarksTheRowsThatDoNotImprove() {
         const auto found = std::find_if(expected.sections.begin(), expected.sections.end(),
                                         [parts](const auto& x) { return x.parts == parts; });
         QVERIFY(found != expected.sections.end());
-        const QString note = SectionNoteText(request, *found);
+        const QString note = SectionNoteText(request, expected, *found);
         QCOMPARE(table->topLevelItem(s)->text(0),
                  note.isEmpty() ? SectionTitle(parts)
                                 : SectionTitle(parts) + QStringLiteral(" – ") + note);

@@ -120,6 +120,25 @@ TEST(FinderAnswerTest, SaysWhenTheBestRowIsFarFromTheTarget) {
                         "f\xC3\xBCr R1.");
 }
 
+// What the search left out stands under the first section, as the report
+// has it under its heading: 1 A drawn from the adjust pin brings Vout
+// closest to 5 V as R2 tends to 0, below every decade of parts.
+TEST(FinderAnswerTest, SaysWhatTheSearchLeftOut) {
+    const std::string answer = AnswerFinderFields(ParseFinderFieldTexts(
+        "mode\tregulator\nreference\ttop\nvout\t5\nvref\t1.25\npinCurrent\t-1\nrges\t10k\n"
+        "window\t10\nrows\t1\nseries\t24"));
+    std::vector<std::string> notes;
+    for (const auto& line : Lines(answer)) {
+        if (line[0] == "note") {
+            notes.push_back(line[1]);
+        }
+    }
+    ASSERT_EQ(notes.size(), 1u) << answer;
+    EXPECT_EQ(notes[0], "Bester Teiler verfehlt Vout = 5 V um -75.2 %. Kleinere "
+                        "Widerst\xC3\xA4nde nicht durchsucht: ein genauerer Teiler mit ihnen "
+                        "ist m\xC3\xB6glich.");
+}
+
 TEST(FinderAnswerTest, NamesTheFaultsAndSearchesNothing) {
     const std::string answer =
         AnswerFinderFields(ParseFinderFieldTexts("u1\t12\nu2\t\nrges\t10k\nrows\tx"));

@@ -55,9 +55,9 @@ QString SectionTitle(int parts) {
     return Text(dravelin::finder::SectionHeading(parts));
 }
 
-QString SectionNoteText(const FinderRequest& request,
+QString SectionNoteText(const FinderRequest& request, const dravelin::finder::FinderResult& result,
                         const dravelin::finder::FinderSection& section) {
-    return Text(dravelin::finder::SectionNote(request, section));
+    return Text(dravelin::finder::ShownSectionNote(request, result, section));
 }
 
 QString TabSeparatedRows(const FinderRequest& request, const FinderResult& result,

@@ -40,9 +40,11 @@ QStringList ResultCells(const dravelin::finder::FinderRequest& request,
 // The section heading: "2 Widerstände".
 QString SectionTitle(int parts);
 
-// The line under a section's heading (rows left out, or why it is empty);
-// empty when there is nothing to say.
+// The line under a section's heading (rows left out, why it is empty, how
+// far its best row misses, what the search left out); empty when there is
+// nothing to say.
 QString SectionNoteText(const dravelin::finder::FinderRequest& request,
+                        const dravelin::finder::FinderResult& result,
                         const dravelin::finder::FinderSection& section);
 
 // The copy of the rows numbered `rows` (indexes into ResultRows), all when

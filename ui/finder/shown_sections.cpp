@@ -27,7 +27,7 @@ std::vector<ShownSection> ShownSections(const FinderRequest& request, const Find
                 found = &result.sections[s];
             }
         }
-        section.note = SectionNoteText(request, *found);
+        section.note = SectionNoteText(request, result, *found);
         shown.push_back(section);
     }
     return shown;

@@ -103,7 +103,7 @@ std::string AnswerFinderFields(const FinderFieldTexts& texts) {
     for (const finder::FinderSection& section : sections) {
         answer += "section\t" + std::to_string(section.parts) + "\t" +
                   Utf8(finder::SectionHeading(section.parts)) + "\n";
-        const std::string note = finder::SectionNote(request, section);
+        const std::string note = finder::ShownSectionNote(request, result, section);
         if (!note.empty()) {
             answer += "note\t" + Utf8(note) + "\n";
         }

@@ -214,6 +214,26 @@ TEST(DecadesBeyondTheMost, AreCutAndTheResultSaysSo) {
     EXPECT_FALSE(FindDividers(reachable).decadesCut);
 }
 
+// 1 A drawn from the adjust pin with the reference at the top: Vout =
+// 1.25 V + R2 (1.25 V / R1 - 1 A) comes closest to 5 V in a 10 kOhm window
+// as R2 tends to 0 (Vout to 1.25 V, -75 %), so no decade is low enough to
+// hold every better divider, and the result says so. Both legs within the
+// plan's window and ranges (R1 120 to 240 Ohm bounds R2 below by the
+// window) leave nothing unsearched below, however far the best row misses.
+TEST(LegsUnboundedBelow, CutTheDecadesAndTheResultSaysSo) {
+    FinderRequest draining = In(Regulator(5, 1.25, kTop, -1.0), WindowAround(1e4, 10));
+    const FinderResult result = FindDividers(draining);
+    ASSERT_EQ(result.status, FinderStatus::kFound);
+    EXPECT_LT(result.sections[0].dividers[0].voutDeviation, -0.75);
+    EXPECT_TRUE(result.decadesCut);
+    FinderRequest bounded = In(Regulator(5, 1.25, kTop, 50e-6), WindowAround(1e4, 10));
+    bounded.r1 = {std::nullopt, 120.0, 240.0};
+    const FinderResult far = FindDividers(bounded);
+    ASSERT_EQ(far.status, FinderStatus::kFound);
+    EXPECT_GT(far.sections[0].dividers[0].voutDeviation, 8.0);
+    EXPECT_FALSE(far.decadesCut);
+}
+
 // The note names the capped leg, how far it was searched and the span.
 TEST(SearchExtentNote, NamesTheCappedLeg) {
     FinderResult result;

@@ -138,7 +138,10 @@ TEST(FarFromTarget, SaysHowFarTheBestRowMissesAndWhatKeepsItThere) {
     handedOver.r1 = {std::nullopt, 120.0, 240.0};
     // 1 A drawn from the adjust pin: Vout = 1.25 V + R2 * (1.25 V / R1 - 1 A)
     // still reaches 5 V with real legs (R1 just under 1.25 Ohm), so no
-    // cause is certain. The best E24 divider has R2 = 10 Ohm: -8.749 V.
+    // cause is certain. The best E24 divider takes R2 as small as the parts
+    // reach, 10 mOhm under 9.1 kOhm: Vout = 1.25 V * (1 + 0.01 / 9100) -
+    // 1 A * 0.01 Ohm = 1.240 V, -75.2 % (Vout tends to 1.25 V, -75 %, as R2
+    // tends to 0).
     const FinderRequest draining = Regulator(-1.0);
     // Close enough: 5.6 kOhm over 3.9 kOhm gives 4.926 V for 5 V, -1.47 %.
     FinderRequest close = Plain(12, 5);
@@ -176,7 +179,7 @@ TEST(FarFromTarget, SaysHowFarTheBestRowMissesAndWhatKeepsItThere) {
          "Bester Teiler verfehlt Vout = 5 V um +882 %: Gesamtwiderstand 9 kOhm bis 11 kOhm "
          "l\xE4sst mit R1 120 Ohm bis 240 Ohm nur Vout ab 47.31 V zu; Vout = 5 V braucht ein "
          "anderes Fenster oder einen anderen Bereich f\xFCr R1."},
-        {"no certain cause", &draining, "Bester Teiler verfehlt Vout = 5 V um -275 %."},
+        {"no certain cause", &draining, "Bester Teiler verfehlt Vout = 5 V um -75.2 %."},
         {"close enough", &close, ""},
         {"fixed leg", &fixedLeg,
          "Bester Teiler verfehlt U2 = 3.3 V um +203 %: Gesamtwiderstand 10.5 kOhm bis 12 kOhm "
