@@ -6,6 +6,8 @@
 
 #include "solver/finder/find_dividers.h"
 
+#include "request_edits.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,6 +18,10 @@
 
 namespace dravelin::finder {
 namespace {
+
+using testing::MaxOutputResistance;
+using testing::MaxPower;
+using testing::MinCurrent;
 
 // Singles of the given own values, every row shown.
 FinderRequest OwnValues(std::vector<double> values, double u1, double u2, TotalWindow window) {
@@ -59,22 +65,6 @@ FinderRequest E24R2UpTo110() {
     r.r2.max = 110;
     r.window = WindowAround(1100, kDefaultWindowPercent);
     return r;
-}
-
-DividerLimits MinCurrent(double amperes) {
-    DividerLimits l;
-    l.minCurrent = amperes;
-    return l;
-}
-DividerLimits MaxPower(double watts) {
-    DividerLimits l;
-    l.maxPower = watts;
-    return l;
-}
-DividerLimits MaxOutputResistance(double ohms) {
-    DividerLimits l;
-    l.maxOutputResistance = ohms;
-    return l;
 }
 
 struct DecimalCase {

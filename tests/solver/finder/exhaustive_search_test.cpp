@@ -6,6 +6,7 @@
 #include "solver/finder/find_dividers.h"
 
 #include "brute_force.h"
+#include "request_edits.h"
 #include "section_match.h"
 #include "solver/finder/finder_notes.h"
 #include "solver/finder/search_plan.h"
@@ -25,6 +26,10 @@
 
 namespace dravelin::finder {
 namespace {
+
+using testing::In;
+using testing::R1Is;
+using testing::R2Is;
 
 constexpr ReferenceSide kBottom = ReferenceSide::kBottom;
 constexpr ReferenceSide kTop = ReferenceSide::kTop;
@@ -98,18 +103,6 @@ std::ostream& operator<<(std::ostream& out, const WorkedCase& c) {
     return out << c.name;
 }
 
-FinderRequest In(FinderRequest r, TotalWindow window) {
-    r.window = window;
-    return r;
-}
-FinderRequest R1Is(FinderRequest r, double value) {
-    r.r1.fixed = value;
-    return r;
-}
-FinderRequest R2Is(FinderRequest r, double value) {
-    r.r2.fixed = value;
-    return r;
-}
 FinderRequest R1Max(FinderRequest r, double value) {
     r.r1.max = value;
     return r;

@@ -5,6 +5,7 @@
 #include "solver/finder/find_dividers.h"
 
 #include "brute_force.h"
+#include "request_edits.h"
 #include "section_match.h"
 #include "solver/finder/search_plan.h"
 
@@ -16,6 +17,14 @@
 
 namespace dravelin::finder {
 namespace {
+
+using testing::In;
+using testing::MaxCurrent;
+using testing::MaxOutputResistance;
+using testing::MaxPower;
+using testing::MinCurrent;
+using testing::R1Is;
+using testing::R2Is;
 
 FinderRequest Divider(int series, double u1, double u2, bool pairs, int top) {
     FinderRequest r;
@@ -36,18 +45,6 @@ FinderRequest Regulator(int series, double vout, double vref, ReferenceSide side
 }
 
 // Small changes to a request, one option each.
-FinderRequest In(FinderRequest r, TotalWindow window) {
-    r.window = window;
-    return r;
-}
-FinderRequest R1Is(FinderRequest r, double value) {
-    r.r1.fixed = value;
-    return r;
-}
-FinderRequest R2Is(FinderRequest r, double value) {
-    r.r2.fixed = value;
-    return r;
-}
 FinderRequest R1Within(FinderRequest r, std::optional<double> min, std::optional<double> max) {
     r.r1.min = min;
     r.r1.max = max;
@@ -88,27 +85,6 @@ FinderRequest Limited(FinderRequest r, DividerLimits limits) {
 FinderRequest Marked(FinderRequest r, bool showAll) {
     r.showAll = showAll;
     return r;
-}
-
-DividerLimits MaxCurrent(double amperes) {
-    DividerLimits l;
-    l.maxCurrent = amperes;
-    return l;
-}
-DividerLimits MinCurrent(double amperes) {
-    DividerLimits l;
-    l.minCurrent = amperes;
-    return l;
-}
-DividerLimits MaxPower(double watts) {
-    DividerLimits l;
-    l.maxPower = watts;
-    return l;
-}
-DividerLimits MaxOutputResistance(double ohms) {
-    DividerLimits l;
-    l.maxOutputResistance = ohms;
-    return l;
 }
 
 struct OptionCase {
