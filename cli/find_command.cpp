@@ -16,8 +16,8 @@
 #include "cli/value_list.h"
 #include "cli/value_options.h"
 #include "solver/finder/find_dividers.h"
-#include "solver/finder/finder_csv.h"
-#include "solver/finder/finder_report.h"
+#include "solver/finder_view/finder_csv.h"
+#include "solver/finder_view/finder_report.h"
 #include "solver/number_chars.h"
 #include "solver/windows1252.h"
 

@@ -8,7 +8,7 @@
 // removed, checked against a plain count over the unlimited rows.
 #include "run_program.h"
 #include "solver/finder/find_dividers.h"
-#include "solver/finder/finder_report.h"
+#include "solver/finder_view/finder_report.h"
 #include "solver/windows1252.h"
 
 #include <gtest/gtest.h>

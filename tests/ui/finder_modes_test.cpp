@@ -5,8 +5,8 @@
 // improve, empty sections, and the numbers the table and the chart share.
 
 #include "dialog_driver.h"
-#include "solver/finder/finder_csv.h"
-#include "solver/finder/finder_notes.h"
+#include "solver/finder_view/finder_csv.h"
+#include "solver/finder_view/finder_notes.h"
 #include "solver/windows1252.h"
 #include "table_items.h"
 #include "ui/finder/divider_chart.h"

@@ -4,8 +4,8 @@
 // against the finder, copying, CSV, the chart and its help page.
 
 #include "dialog_driver.h"
-#include "solver/finder/finder_csv.h"
-#include "solver/finder/finder_table.h"
+#include "solver/finder_view/finder_csv.h"
+#include "solver/finder_view/finder_table.h"
 #include "solver/windows1252.h"
 #include "table_items.h"
 #include "ui/divider_dialog.h"

@@ -4,9 +4,9 @@
 #include "web/bridge/finder_answer.h"
 
 #include "solver/finder/find_dividers.h"
-#include "solver/finder/finder_csv.h"
-#include "solver/finder/finder_table.h"
-#include "solver/finder/finder_text.h"
+#include "solver/finder_view/finder_csv.h"
+#include "solver/finder_view/finder_table.h"
+#include "solver/finder_view/finder_text.h"
 #include "solver/windows1252.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/finder/finder_fields.h"
 
-#include "solver/finder/value_file_reason.h"
+#include "solver/finder_view/value_file_reason.h"
 #include "solver/value_file.h"
 #include "solver/value_list.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "solver/finder/finder_fields.h"
+#include "solver/finder_view/finder_fields.h"
 #include "solver/finder/finder_request.h"
 #include "solver/number_chars.h"
 
@@ -13,7 +13,7 @@
 
 // The fields of the window "Alternativen" as the user typed them, and how
 // they become one finder request: the engine's reading
-// (solver/finder/finder_fields.h) with its German reasons as QStrings.
+// (solver/finder_view/finder_fields.h) with its German reasons as QStrings.
 
 using FinderField = dravelin::finder::FinderField;
 using FinderMode = dravelin::finder::FinderMode;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/finder/finder_window.h"
 
-#include "solver/finder/finder_csv.h"
-#include "solver/finder/finder_notes.h"
+#include "solver/finder_view/finder_csv.h"
+#include "solver/finder_view/finder_notes.h"
 #include "solver/windows1252.h"
 #include "ui/finder/chart_model.h"
 #include "ui/finder/divider_chart.h"

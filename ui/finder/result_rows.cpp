@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/finder/result_rows.h"
 
-#include "solver/finder/finder_table.h"
-#include "solver/finder/finder_text.h"
+#include "solver/finder_view/finder_table.h"
+#include "solver/finder_view/finder_text.h"
 #include "solver/windows1252.h"
 
 using dravelin::finder::FinderRequest;

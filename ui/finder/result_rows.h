@@ -10,7 +10,7 @@
 
 // The rows of the finder's result as the window shows, copies and charts
 // them: every divider of every section in the finder's order. The columns,
-// cells and copied text are the engine's table (solver/finder/finder_table.h)
+// cells and copied text are the engine's table (solver/finder_view/finder_table.h)
 // in UTF-8.
 
 struct ResultRow {

@@ -3,11 +3,11 @@
 
 #include "core/compat/double_chars.h"
 #include "solver/finder/find_dividers.h"
-#include "solver/finder/finder_csv.h"
-#include "solver/finder/finder_notes.h"
-#include "solver/finder/finder_report.h"
-#include "solver/finder/finder_table.h"
-#include "solver/finder/finder_text.h"
+#include "solver/finder_view/finder_csv.h"
+#include "solver/finder_view/finder_notes.h"
+#include "solver/finder_view/finder_report.h"
+#include "solver/finder_view/finder_table.h"
+#include "solver/finder_view/finder_text.h"
 #include "solver/windows1252.h"
 #include "web/bridge/shown_sections.h"
 

@@ -2,7 +2,7 @@
 #include "web/bridge/finder_fields.h"
 
 #include "core/compat/double_chars.h"
-#include "solver/finder/value_file_reason.h"
+#include "solver/finder_view/value_file_reason.h"
 #include "solver/value_file.h"
 #include "solver/value_list.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "solver/finder/finder_fields.h"
+#include "solver/finder_view/finder_fields.h"
 
 #include <map>
 #include <optional>
@@ -12,7 +12,7 @@
 namespace dravelin::web {
 
 // The finder's fields on the page: the engine's reading
-// (solver/finder/finder_fields.h), the same as the window "Alternativen".
+// (solver/finder_view/finder_fields.h), the same as the window "Alternativen".
 using finder::FinderField;
 using finder::FinderFieldTexts;
 

@@ -8,7 +8,7 @@
 #include "brute_force.h"
 #include "request_edits.h"
 #include "section_match.h"
-#include "solver/finder/finder_notes.h"
+#include "solver/finder_view/finder_notes.h"
 #include "solver/finder/search_plan.h"
 #include "solver/finder/smallest_leg.h"
 

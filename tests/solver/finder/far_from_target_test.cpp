@@ -2,7 +2,7 @@
 #include "solver/finder/far_from_target.h"
 
 #include "solver/finder/find_dividers.h"
-#include "solver/finder/finder_table.h"
+#include "solver/finder_view/finder_table.h"
 #include "solver/finder/output_reach.h"
 
 #include <gtest/gtest.h>

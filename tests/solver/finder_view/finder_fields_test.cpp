@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A finder form's fields read into a request, or into the fault of each
 // field with its German reason, as the window and the page show them.
-#include "solver/finder/finder_fields.h"
+#include "solver/finder_view/finder_fields.h"
 
 #include "solver/echo_text.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "solver/finder/finder_notes.h"
+#include "solver/finder_view/finder_notes.h"
 
 #include <gtest/gtest.h>
 

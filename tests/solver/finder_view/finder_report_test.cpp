@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "solver/finder/finder_report.h"
+#include "solver/finder_view/finder_report.h"
 
 #include "core/iec_series_table.h"
 #include "core/power_of_ten.h"
 #include "solver/finder/candidate_set.h"
 #include "solver/finder/find_dividers.h"
-#include "solver/finder/finder_csv.h"
-#include "solver/finder/finder_notes.h"
-#include "solver/finder/finder_text.h"
+#include "solver/finder_view/finder_csv.h"
+#include "solver/finder_view/finder_notes.h"
+#include "solver/finder_view/finder_text.h"
 
 #include <gtest/gtest.h>
 

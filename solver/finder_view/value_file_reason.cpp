@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "solver/finder/value_file_reason.h"
+#include "solver/finder_view/value_file_reason.h"
 
 #include "solver/echo_text.h"
 

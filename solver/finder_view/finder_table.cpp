@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "solver/finder/finder_table.h"
+#include "solver/finder_view/finder_table.h"
 
-#include "solver/finder/finder_notes.h"
-#include "solver/finder/finder_report.h"
-#include "solver/finder/finder_text.h"
+#include "solver/finder_view/finder_notes.h"
+#include "solver/finder_view/finder_report.h"
+#include "solver/finder_view/finder_text.h"
 
 #include <functional>
 #include <optional>

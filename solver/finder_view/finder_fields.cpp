@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "solver/finder/finder_fields.h"
+#include "solver/finder_view/finder_fields.h"
 
 #include "solver/echo_text.h"
 #include "solver/finder/find_dividers.h"
-#include "solver/finder/finder_text.h"
+#include "solver/finder_view/finder_text.h"
 #include "solver/value_parser.h"
 #include "solver/windows1252.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Why a value file was not read, in the words the window and the page show.
-#include "solver/finder/value_file_reason.h"
+#include "solver/finder_view/value_file_reason.h"
 
 #include <gtest/gtest.h>
 

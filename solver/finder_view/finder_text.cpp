@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "solver/finder/finder_text.h"
+#include "solver/finder_view/finder_text.h"
 
 #include "solver/finder/divider_rank.h"
 #include "solver/number_chars.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "solver/finder/finder_table.h"
+#include "solver/finder_view/finder_table.h"
 
 #include "solver/finder/candidate_set.h"
 #include "solver/finder/find_dividers.h"
-#include "solver/finder/finder_notes.h"
+#include "solver/finder_view/finder_notes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "solver/finder/finder_csv.h"
+#include "solver/finder_view/finder_csv.h"
 
-#include "solver/finder/finder_text.h"
+#include "solver/finder_view/finder_text.h"
 #include "solver/number_chars.h"
 
 #include <cstddef>
