@@ -11,7 +11,7 @@ const path = require("path");
 
 const root = path.resolve(__dirname, "../..");
 const puppeteer = createRequire(path.join(root, "web/package.json"))("puppeteer-core");
-const { serve } = require(path.join(root, "web/serve.js"));
+const { serve } = require(path.join(root, "web/serve.cjs"));
 const requests = require("./requests.cjs");
 const { checkUserInput } = require("./browser_user_input.cjs");
 
@@ -468,7 +468,7 @@ async function run(url, server) {
   await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
 
   await page.setViewport({ width: 1280, height: 900 });
-  await page.goto(url);
+  await page.goto(url + "?test");
   await page.waitForSelector("html[data-ready]", { timeout: 20000 });
   check(true, "the page loads and the engine starts");
 

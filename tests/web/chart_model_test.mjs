@@ -3,7 +3,7 @@
 // as the table shows them, and an axis that holds every bar.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { chartModel } from "../../web/site/chart.js";
+import { chartModel } from "../../web/site/chart_model.js";
 
 function bars(count, around) {
   return Array.from({ length: count }, (_, i) => ({ low: around - 0.01 * (i + 1), nominal: around + 0.001 * i,
