@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -P: puts the page together in SITE (where the engine already is).
-# The page's scripts are ES modules, copied as they are and loaded by the
-# browser as it finds them (index.html names those of the calculator's path
-# for preloading); index.html gets the style inline, so that no style sheet
+# The page's scripts are ES modules, copied without their comments
+# (compact_modules.cjs) and loaded by the browser as it finds them
+# (index.html names those of the calculator's path for preloading); index.html gets the style inline, so that no style sheet
 # holds up the first paint. Last the service worker is written from its
 # template with the files to keep offline and a cache name made from their
 # contents.
@@ -46,9 +46,13 @@ if(earlier)
 endif()
 
 file(GLOB modules RELATIVE ${SOURCE} ${SOURCE}/*.js)
-foreach(name IN LISTS modules)
-    configure_file(${SOURCE}/${name} ${SITE}/${name} COPYONLY)
-endforeach()
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
+        ${NODE} ${CMAKE_CURRENT_LIST_DIR}/compact_modules.cjs ${SOURCE} ${SITE} ${modules}
+    RESULT_VARIABLE compacted)
+if(NOT compacted EQUAL 0)
+    message(FATAL_ERROR "the page's modules could not be compacted (node, acorn): ${compacted}")
+endif()
 configure_file(${CIRCUIT} ${SITE}/circuit.svg COPYONLY)
 configure_file(${ICON} ${SITE}/icon.svg COPYONLY)
 
