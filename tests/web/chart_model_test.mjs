@@ -58,3 +58,21 @@ test("the axis holds every bar and the wanted value, ticks inside it", () => {
     }
   }
 });
+
+test("each tick has its text, with the decimals its step needs and no more", () => {
+  for (const c of CASES) {
+    const model = chartModel(c.wanted, c.maxDeviation, c.sections, "U2 bei U1 / V");
+    const step = model.ticks[1] - model.ticks[0];
+    assert.equal(model.tickTexts.length, model.ticks.length, c.name);
+    const decimals = new Set(model.tickTexts.map((text) => (text.split(".")[1] ?? "").length));
+    assert.equal(decimals.size, 1, `${c.name}: ${model.tickTexts}`);
+    model.tickTexts.forEach((text, i) => {
+      assert.ok(Math.abs(Number(text) - model.ticks[i]) < step / 2, `${c.name}: ${text} for ${model.ticks[i]}`);
+    });
+    // One decimal fewer would write two neighbouring ticks alike, or lose one.
+    const [digits] = decimals;
+    const shorter = model.ticks.map((tick) => tick.toFixed(Math.max(0, digits - 1)));
+    assert.ok(digits === 0 || new Set(shorter).size < shorter.length ||
+      shorter.some((text, i) => Math.abs(Number(text) - model.ticks[i]) >= step / 10), c.name);
+  }
+});

@@ -2,9 +2,9 @@
 // Starts the page: compiles the engine once and gives it to the calculator;
 // once that is ready, loads the finder, which starts its own workers from
 // the same compiled engine, and keeps the page's files for offline use.
-import { setUpCalculator } from "./calculator.js";
-import { loadEngine } from "./engine_api.js";
-import { announceReady } from "./test_hooks.js";
+// The engine's compilation starts as soon as this module runs: the modules
+// it needs come by import() (index.html has them on their way already), so
+// this one does not wait for them before it starts.
 
 const LOAD_FAILURE = "Die Rechenmaschine dieser Seite konnte nicht geladen werden: ";
 
@@ -29,7 +29,8 @@ function findFromCalculator(finderReady) {
 }
 
 async function start() {
-  const wasmModule = await compileEngine();
+  const [wasmModule, { loadEngine }, { setUpCalculator }, { announceReady }] = await Promise.all([compileEngine(),
+    import("./engine_api.js"), import("./calculator.js"), import("./test_hooks.js")]);
   const api = await loadEngine(wasmModule);
   let finderLoaded;
   const finderReady = new Promise((resolve) => {
