@@ -35,7 +35,7 @@ export function createFinderState(wasmModule, api) {
     // What the form holds beyond its fields.
     form: { ownValues: [], lastSeriesIndex: page.series.selectedIndex },
     // The worker and its timers (finder_search.js); `nextId` is the latest
-    // request, the only one whose answer is shown.
+    // request, the only one whose answer is shown, `mode` the mode it asked in.
     search: { worker: null, running: false, nextId: 0, pause: 0, busyTimer: 0, mode: "divider",
       onAnswer: () => {} },
     shown: null, // the answer on screen (finder_answer.js)
