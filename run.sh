@@ -12,7 +12,7 @@ source scripts/packages.sh
 if [ "${1:-}" = "--web" ]; then
     scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
     site=$(scripts/build-web.sh)
-    exec node web/serve.js "$site" "${2:-8080}"
+    exec node web/serve.cjs "$site" "${2:-8080}"
 fi
 scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}" "${UI_PACKAGES[@]}"
 

@@ -3,9 +3,8 @@
 # The tests of the browser version: the engine's GoogleTest programs and the
 # page's own logic under node, the byte comparison with the native command
 # line (a Release build: 20,000 runs of a sanitizer build would take half an
-# hour) through the page's own request text (a module of web/site, which node
-# would warn about loading as an ES module), and the page in headless
-# Chromium (screenshots in build/wasm/screenshots).
+# hour) through the page's own request text (an ES module of web/site), and
+# the page in headless Chromium (screenshots in build/wasm/screenshots).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -20,5 +19,5 @@ cmake --build --preset release -j "$jobs" --target dravelin-cli
 cli=build/release/cli/dravelin-cli
 
 (cd web && npm ci --no-audit --no-fund)
-node --disable-warning=MODULE_TYPELESS_PACKAGE_JSON tests/web/compare_engines.cjs "$cli" build/wasm/site 20000 200
-node --disable-warning=MODULE_TYPELESS_PACKAGE_JSON tests/web/browser_test.cjs "$cli" build/wasm/site build/wasm/screenshots
+node tests/web/compare_engines.cjs "$cli" build/wasm/site 20000 200
+node tests/web/browser_test.cjs "$cli" build/wasm/site build/wasm/screenshots

@@ -1,17 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -P: puts the page together in SITE (where the engine already is).
-# The page loads one script and no style sheet: index.html gets the style
-# inline and page.js, which holds the engine's glue, engine_api.js and the
-# page's modules, so the browser's path to a ready calculator is the HTML,
-# one script and the wasm. The finder's worker keeps its own files. Last the
-# service worker is written from its template with the files to keep offline
-# and a cache name made from their contents.
-
-# The modules of the page in the order they depend on each other. They share
-# one function scope in page.js: their imports are dropped and their exports
-# become plain declarations, so their top-level names must differ.
-set(modules chart.js calculator.js finder_form.js table_window.js finder.js main.js)
-set(worker_files finder_worker.js value_file_worker.js engine_api.js)
+# The page's scripts are ES modules, copied without their comments
+# (compact_modules.cjs) and loaded by the browser as it finds them
+# (index.html names those of the calculator's path for preloading); index.html gets the style inline, so that no style sheet
+# holds up the first paint. Last the service worker is written from its
+# template with the files to keep offline and a cache name made from their
+# contents.
 
 # Base64 of a hex digest, for the style's hash in the content security policy.
 function(hex_to_base64 hex out)
@@ -43,39 +37,31 @@ function(hex_to_base64 hex out)
     set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# Files of an earlier, unbundled build would be served and kept offline.
-foreach(name page.css ${modules})
-    file(REMOVE ${SITE}/${name})
-endforeach()
+# Scripts of an earlier build (a renamed module, the one page.js of the
+# bundled page) would be served and kept offline: only the engine's stays.
+file(GLOB earlier ${SITE}/*.js ${SITE}/page.css)
+list(REMOVE_ITEM earlier ${SITE}/dravelin_engine.js)
+if(earlier)
+    file(REMOVE ${earlier})
+endif()
 
-foreach(name IN LISTS worker_files)
-    configure_file(${SOURCE}/${name} ${SITE}/${name} COPYONLY)
-endforeach()
+file(GLOB modules RELATIVE ${SOURCE} ${SOURCE}/*.js)
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
+        ${NODE} ${CMAKE_CURRENT_LIST_DIR}/compact_modules.cjs ${SOURCE} ${SITE} ${modules}
+    RESULT_VARIABLE compacted)
+if(NOT compacted EQUAL 0)
+    message(FATAL_ERROR "the page's modules could not be compacted (node, acorn): ${compacted}")
+endif()
 configure_file(${CIRCUIT} ${SITE}/circuit.svg COPYONLY)
 configure_file(${ICON} ${SITE}/icon.svg COPYONLY)
-
-file(READ ${SITE}/dravelin_engine.js script)
-file(READ ${SOURCE}/engine_api.js api)
-string(APPEND script "\n${api}\n(function () {\n\"use strict\";\n")
-foreach(name IN LISTS modules)
-    file(READ ${SOURCE}/${name} module)
-    string(REGEX REPLACE "\nimport [^\n]*;" "\n" module "${module}")
-    string(REPLACE "\nexport " "\n" module "${module}")
-    if(module MATCHES "\n(import|export)[ {]")
-        message(FATAL_ERROR "${name}: an import or export that page.js cannot take")
-    endif()
-    string(APPEND script "// ${name}\n${module}")
-endforeach()
-string(APPEND script "})();\n")
-file(WRITE ${SITE}/page.js "${script}")
 
 file(READ ${SOURCE}/page.css style)
 string(SHA256 style_hash "${style}")
 hex_to_base64(${style_hash} style_hash)
 file(READ ${SOURCE}/index.html.in html)
 string(REPLACE "@STYLE_SOURCE@" "'sha256-${style_hash}'" html "${html}")
-string(REPLACE "<!-- @PAGE@ -->"
-    "<style>${style}</style>\n<script src=\"page.js\" defer></script>" html "${html}")
+string(REPLACE "<!-- @STYLE@ -->" "<style>${style}</style>" html "${html}")
 file(WRITE ${SITE}/index.html "${html}")
 
 file(GLOB files RELATIVE ${SITE} ${SITE}/*)

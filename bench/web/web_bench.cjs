@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Figures of the page for the browser (bench/README.md, "The page"):
-//   node bench/web/web_bench.cjs [site folder] [dravelin_bench]
+//   node bench/web/web_bench.cjs [site folder] [dravelin_bench] [--start]
 // size of wasm + JavaScript gzipped; navigation to the calculator ready with
-// a cold cache; a keystroke in the finder to new rows for E24 and E192 pairs
+// a cold cache, against a blank page served the same way in the same run,
+// with when each file arrived (--start stops after these); a keystroke in the finder to new rows for E24 and E192 pairs
 // (each key after the last rows are shown, so the finder is idle and
 // searches at once); the heaviest calculator request in the
 // page against the native engine (dravelin_bench of a Release build); the
@@ -14,15 +15,21 @@
 const { execFileSync } = require("child_process");
 const { createRequire } = require("module");
 const fs = require("fs");
+const os = require("os");
 const path = require("path");
 const zlib = require("zlib");
 
 const root = path.resolve(__dirname, "../..");
 const puppeteer = createRequire(path.join(root, "web/package.json"))("puppeteer-core");
-const { serve } = require(path.join(root, "web/serve.js"));
-const site = path.resolve(process.argv[2] || path.join(root, "build/wasm/site"));
-const nativeBench = path.resolve(process.argv[3] || path.join(root, "build/release/bench/dravelin_bench"));
+const { serve } = require(path.join(root, "web/serve.cjs"));
+const startOnly = process.argv.includes("--start");
+const [siteArgument, benchArgument] = process.argv.slice(2).filter((a) => a !== "--start");
+const site = path.resolve(siteArgument || path.join(root, "build/wasm/site"));
+const nativeBench = path.resolve(benchArgument || path.join(root, "build/release/bench/dravelin_bench"));
+// The page's test hooks (web/site/test_hooks.js): data-ready and the rest.
+const TEST_SWITCH = "?test";
 const RUNS = 15;
+const START_RUNS = 11;
 const BIG_RUNS = 5;
 const BIG_REQUEST = { u1: "12", u2: "3.3", rges: "10000", rows: "1000" };
 
@@ -167,7 +174,7 @@ async function bigAnswer(page) {
 // Milliseconds to parse the big answer's text (median of RUNS), under node.
 async function parseTime(page) {
   const { finderRequestText } = await import(path.join(root, "web/site/finder_form.js"));
-  const { parseAnswer } = await import(path.join(root, "web/site/finder.js"));
+  const { parseAnswer } = await import(path.join(root, "web/site/finder_answer.js"));
   const texts = { ...BIG_REQUEST, window: "10", tolerance: "1" };
   const request = finderRequestText({ texts, mode: "divider", reference: "bottom", series: "192", pairs: true,
     showAll: true, ownValues: [] });
@@ -181,28 +188,83 @@ async function parseTime(page) {
   return { ms: median(times), kb: answer.length / 1024, rows: parseAnswer(answer).rows.length };
 }
 
+// A blank page: the page's policy, a heading, no script and no style. Its
+// start is when it has loaded.
+const BLANK_PAGE = `<!DOCTYPE html>
+<html lang="de"><head><meta charset="utf-8">
+<meta http-equiv="Content-Security-Policy" content="default-src 'self'">
+<title>leer</title></head><body><h1>Dravelin</h1></body></html>
+`;
+
+function serveFolder(folder) {
+  return new Promise((resolve) => serve(folder, 0, (server, url) => resolve({ server, url })));
+}
+
+// Milliseconds from navigation to `ready` in a fresh browser context
+// (empty cache, no service worker), START_RUNS times in turn for the
+// blank page and the page, so that both see the same load; and when each
+// of the page's files had arrived.
+async function startTimes(browser, blankUrl, pageUrl) {
+  const blank = [];
+  const page = [];
+  const arrivals = {};
+  for (let i = 0; i < START_RUNS; ++i) {
+    blank.push(await startOnce(browser, blankUrl, () => performance.getEntriesByType("navigation")[0].loadEventEnd));
+    page.push(await startOnce(browser, pageUrl + TEST_SWITCH, () => performance.getEntriesByName("dravelin-ready")[0]
+      .startTime, "html[data-ready]", arrivals));
+  }
+  return { blank: median(blank), page: median(page),
+    arrivals: Object.entries(arrivals).map(([name, times]) => `${name} ${median(times).toFixed(0)}`) };
+}
+
+async function startOnce(browser, url, readyAt, selector = null, arrivals = null) {
+  const context = await browser.createBrowserContext();
+  const tab = await context.newPage();
+  await tab.goto(url, { waitUntil: selector ? "domcontentloaded" : "load" });
+  if (selector) {
+    await tab.waitForSelector(selector);
+  }
+  const ready = await tab.evaluate(readyAt);
+  if (arrivals) {
+    const files = await tab.evaluate(() => performance.getEntriesByType("resource")
+      .map((entry) => [entry.name.replace(/^.*\//, "").replace(/\?.*$/, ""), entry.responseEnd]));
+    for (const [name, at] of files) {
+      (arrivals[name] ||= []).push(at);
+    }
+  }
+  await context.close();
+  return ready;
+}
+
 async function main() {
   const size = gzipSize();
-  const { server, url } = await new Promise((resolve) => serve(site, 0, (s, u) => resolve({ server: s, url: u })));
+  const { server, url } = await serveFolder(site);
+  const blankFolder = fs.mkdtempSync(path.join(os.tmpdir(), "dravelin-blank-"));
+  fs.writeFileSync(path.join(blankFolder, "index.html"), BLANK_PAGE);
+  const blankServer = await serveFolder(blankFolder);
   const launch = { executablePath: process.env.CHROMIUM || "/usr/bin/chromium", headless: true, args: [] };
   if (process.getuid && process.getuid() === 0) {
     launch.args.push("--no-sandbox");
   }
   const browser = await puppeteer.launch(launch);
 
-  const ready = [];
-  for (let i = 0; i < RUNS; ++i) {
-    const context = await browser.createBrowserContext(); // empty cache, no service worker
-    const page = await context.newPage();
-    await page.goto(url);
-    await page.waitForSelector("html[data-ready]");
-    ready.push(await page.evaluate(() => performance.getEntriesByName("dravelin-ready")[0].startTime));
-    await context.close();
+  const start = await startTimes(browser, blankServer.url, url);
+  blankServer.server.close();
+  fs.rmSync(blankFolder, { recursive: true });
+  const kb = size.total / 1024;
+  console.log(`wasm + JavaScript, gzip -9:          ${kb.toFixed(1)} KB (${size.parts.join(", ")}) goal < 200 KB`);
+  console.log(`navigation to calculator ready:      ${start.page.toFixed(0)} ms (median of ${START_RUNS}, fresh context); ` +
+    `a blank page ${start.blank.toFixed(0)} ms, ratio ${(start.page / start.blank).toFixed(2)} goal < 2`);
+  console.log(`  files arrived (ms, median):        ${start.arrivals.join(", ")}`);
+  if (startOnly) {
+    await browser.close();
+    server.close();
+    return;
   }
 
   const page = await browser.newPage();
   await page.setViewport({ width: 1280, height: 900 });
-  await page.goto(url);
+  await page.goto(url + TEST_SWITCH);
   await page.waitForSelector("html[data-ready]");
   const e24 = await keystrokes(page, "24");
   const e192 = await keystrokes(page, "192");
@@ -232,9 +294,6 @@ async function main() {
     native = median.real_time * { ns: 1e-3, us: 1, ms: 1e3 }[median.time_unit];
   }
 
-  const kb = size.total / 1024;
-  console.log(`wasm + JavaScript, gzip -9:          ${kb.toFixed(1)} KB (${size.parts.join(", ")}) goal < 200 KB`);
-  console.log(`navigation to calculator ready:      ${median(ready).toFixed(0)} ms (median of ${RUNS}, cold cache) goal < 300 ms`);
   console.log(`keystroke to new rows, E24 pairs:    ${e24.toFixed(0)} ms (median of ${RUNS}, finder idle) goal < 150 ms`);
   console.log(`keystroke to new rows, E192 pairs:   ${e192.toFixed(0)} ms (median of ${RUNS}, finder idle) goal < 400 ms`);
   console.log(`heaviest calculation (E192, pairs for R1 and R2, 24 V to 5 V, 10 kOhm): ${heaviest.toFixed(1)} µs in the page` +

@@ -11,7 +11,7 @@ const path = require("path");
 
 const root = path.resolve(__dirname, "../..");
 const puppeteer = createRequire(path.join(root, "web/package.json"))("puppeteer-core");
-const { serve } = require(path.join(root, "web/serve.js"));
+const { serve } = require(path.join(root, "web/serve.cjs"));
 const requests = require("./requests.cjs");
 const { checkUserInput } = require("./browser_user_input.cjs");
 
@@ -443,6 +443,22 @@ async function checkNothingFits(page, requestText, cliKnows) {
   }
 }
 
+// Without the switch "?test" (web/site/test_hooks.js) the page works as
+// ever and shows none of the hooks the tests wait for.
+async function checkHooksOff(browser, url) {
+  const page = await browser.newPage();
+  await page.goto(url, { waitUntil: "networkidle0" });
+  await page.waitForFunction(() => document.getElementById("calc-u1").value === "0");
+  await page.focus("#calc-u1");
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => document.getElementById("calc-report").value !== "", { timeout: 20000 });
+  const hooks = await page.evaluate(() => ({ ready: document.documentElement.dataset.ready ?? null,
+    api: typeof globalThis.dravelin, finder: { ...document.getElementById("finder").dataset } }));
+  check(hooks.ready === null && hooks.api === "undefined" && JSON.stringify(hooks.finder) === '{"mode":"divider"}',
+    "without ?test the page calculates and shows no test hooks", JSON.stringify(hooks));
+  await page.close();
+}
+
 async function run(url, server) {
   const launch = { executablePath: process.env.CHROMIUM || "/usr/bin/chromium", headless: true, args: [] };
   if (process.getuid && process.getuid() === 0) {
@@ -468,7 +484,8 @@ async function run(url, server) {
   await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
 
   await page.setViewport({ width: 1280, height: 900 });
-  await page.goto(url);
+  // "?test" turns on the hooks these checks wait for (web/site/test_hooks.js).
+  await page.goto(url + "?test");
   await page.waitForSelector("html[data-ready]", { timeout: 20000 });
   check(true, "the page loads and the engine starts");
 
@@ -634,6 +651,7 @@ async function run(url, server) {
 
   // Hostile input in a page of its own: value files, NUL and lone surrogates, a very long entry.
   await checkUserInput(browser, url, shots, check);
+  await checkHooksOff(browser, url);
 
   // Offline: once loaded, the page comes back with the server gone.
   await page.evaluate(() => navigator.serviceWorker.ready);

@@ -194,7 +194,7 @@ async function checkUserInput(browser, url, shots, check) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), "dravelin-values-"));
   try {
     await page.setViewport({ width: 1280, height: 900 });
-    await page.goto(url);
+    await page.goto(url + "?test");
     await page.waitForSelector("html[data-ready]", { timeout: 20000 });
     await watchReads(page);
     await checkValueFiles(page, folder, check);

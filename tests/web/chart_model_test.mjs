@@ -3,7 +3,7 @@
 // as the table shows them, and an axis that holds every bar.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { chartModel } from "../../web/site/chart.js";
+import { chartModel } from "../../web/site/chart_model.js";
 
 function bars(count, around) {
   return Array.from({ length: count }, (_, i) => ({ low: around - 0.01 * (i + 1), nominal: around + 0.001 * i,
@@ -56,5 +56,23 @@ test("the axis holds every bar and the wanted value, ticks inside it", () => {
       const ends = [c.wanted * (1 - c.maxDeviation), c.wanted * (1 + c.maxDeviation)];
       assert.deepEqual(model.band, { low: Math.min(...ends), high: Math.max(...ends) }, c.name);
     }
+  }
+});
+
+test("each tick has its text, with the decimals its step needs and no more", () => {
+  for (const c of CASES) {
+    const model = chartModel(c.wanted, c.maxDeviation, c.sections, "U2 bei U1 / V");
+    const step = model.ticks[1] - model.ticks[0];
+    assert.equal(model.tickTexts.length, model.ticks.length, c.name);
+    const decimals = new Set(model.tickTexts.map((text) => (text.split(".")[1] ?? "").length));
+    assert.equal(decimals.size, 1, `${c.name}: ${model.tickTexts}`);
+    model.tickTexts.forEach((text, i) => {
+      assert.ok(Math.abs(Number(text) - model.ticks[i]) < step / 2, `${c.name}: ${text} for ${model.ticks[i]}`);
+    });
+    // One decimal fewer would write two neighbouring ticks alike, or lose one.
+    const [digits] = decimals;
+    const shorter = model.ticks.map((tick) => tick.toFixed(Math.max(0, digits - 1)));
+    assert.ok(digits === 0 || new Set(shorter).size < shorter.length ||
+      shorter.some((text, i) => Math.abs(Number(text) - model.ticks[i]) >= step / 10), c.name);
   }
 });

@@ -10,6 +10,7 @@ const { spawn } = require("child_process");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
+const { pathToFileURL } = require("url");
 const requests = require("./requests.cjs");
 
 const [cli, site] = process.argv.slice(2, 4);
@@ -49,12 +50,11 @@ async function runNative(argumentLines) {
   return outputs;
 }
 
-function loadEngine() {
-  globalThis.createDravelinEngine = require(path.resolve(site, "dravelin_engine.js"));
-  require(path.resolve(site, "engine_api.js"));
-  // The bytes passed in: 3.1.6's loader would try fetch() on a file path.
-  return createDravelinEngine({ wasmBinary: fs.readFileSync(path.resolve(site, "dravelin_engine.wasm")) })
-    .then(globalThis.dravelinApi);
+// The engine as the page starts it: compiled once, then handed to the
+// site's engine_api.js (an ES module, as is the engine's glue).
+async function loadEngine() {
+  const { loadEngine: fromModule } = await import(pathToFileURL(path.resolve(site, "engine_api.js")).href);
+  return fromModule(await WebAssembly.compile(fs.readFileSync(path.resolve(site, "dravelin_engine.wasm"))));
 }
 
 function report(kind, differences, total) {

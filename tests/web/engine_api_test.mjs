@@ -6,17 +6,15 @@
 //   DRAVELIN_SITE=<site folder> node --test engine_api_test.mjs
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
-import { createRequire } from "node:module";
 import path from "node:path";
 import { test } from "node:test";
+import { pathToFileURL } from "node:url";
 import { finderRequestText } from "../../web/site/finder_form.js";
 
 const site = path.resolve(process.env.DRAVELIN_SITE ?? "build/wasm/site");
-const require = createRequire(import.meta.url);
-globalThis.createDravelinEngine = require(path.join(site, "dravelin_engine.js"));
-require(path.join(site, "engine_api.js"));
-const api = await globalThis.createDravelinEngine({ wasmBinary: readFileSync(path.join(site, "dravelin_engine.wasm")) })
-  .then(globalThis.dravelinApi);
+// The engine as the page starts it: compiled once, then handed to the site's module.
+const { loadEngine } = await import(pathToFileURL(path.join(site, "engine_api.js")).href);
+const api = await loadEngine(await WebAssembly.compile(readFileSync(path.join(site, "dravelin_engine.wasm"))));
 
 const NOT_A_VALUE = " ist kein Wert. Erlaubt sind Zahlen mit Dezimalpunkt, Exponent und Vorsatz, z. B. 12, 3.3, 4k7, 2.2M, 100n.";
 

@@ -4,7 +4,7 @@
 // chart numbers its bars, the marks, notes and message, the copy text.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { parseAnswer, tabSeparatedRows } from "../../web/site/finder.js";
+import { parseAnswer, tabSeparatedRows } from "../../web/site/finder_answer.js";
 
 const row = (parts, low, nominal, high, cells) => ["row", parts, low, nominal, high, ...cells].join("\t");
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's server (web/serve.js) as its own process on a free loopback
+// The page's server (web/serve.cjs) as its own process on a free loopback
 // port, serving a small folder with a symbolic link out of it, a link inside
 // it, a subfolder, a hidden file and a named pipe. Every hostile request gets
 // its refusal and the safety headers, and the server must still answer the
@@ -13,7 +13,7 @@ const os = require("node:os");
 const path = require("node:path");
 const { after, before, describe, test } = require("node:test");
 
-const SERVER = path.join(__dirname, "../../web/serve.js");
+const SERVER = path.join(__dirname, "../../web/serve.cjs");
 const POLICY = "default-src 'self'; img-src 'self' data:";
 const INDEX = `<!DOCTYPE html>
 <meta http-equiv="Content-Security-Policy"
@@ -40,7 +40,7 @@ function makeSite() {
   return { work, site };
 }
 
-// Starts node web/serve.js <site> 0 and resolves with its port once it
+// Starts node web/serve.cjs <site> 0 and resolves with its port once it
 // names its address.
 function startServer(site) {
   const child = spawn(process.execPath, [SERVER, site, "0"], { stdio: ["ignore", "pipe", "pipe"] });
@@ -247,19 +247,19 @@ describe("the server answers the page's files", () => {
     assert.equal(answer.status, 500);
     assertSafetyHeaders(answer);
     assert.ok(!answer.body.includes("index.html"), "the fault's details stay in the log");
-    assert.match(server.stderr, /^serve\.js: [^\n]*index\.html[^\n]*\n$/);
+    assert.match(server.stderr, /^serve\.cjs: [^\n]*index\.html[^\n]*\n$/);
     await assertStillServes(server.port);
   });
 });
 
-// Runs node web/serve.js with arguments until it ends.
+// Runs node web/serve.cjs with arguments until it ends.
 function runServer(args) {
   return spawnSync(process.execPath, [SERVER, ...args], { encoding: "utf8", timeout: 10000 });
 }
 
 function assertOneLineAndStatus(run, status) {
   assert.equal(run.status, status, `status of a run that wrote ${JSON.stringify(run.stderr)}`);
-  assert.match(run.stderr, /^serve\.js: [^\n]+\n$/);
+  assert.match(run.stderr, /^serve\.cjs: [^\n]+\n$/);
   assert.equal(run.stdout, "");
 }
 

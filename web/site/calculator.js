@@ -8,89 +8,110 @@ const SERIES_KEY = "dravelin.series"; // the list position, kept like the progra
 
 const NUMBER_FIELDS = ["u1", "u2", "r1", "r2", "rges"];
 
-export function setUpCalculator(api, onFind) {
+// The calculator's one state: its elements, the engine and the values last read.
+function createCalculator(api) {
   const form = document.getElementById("calculator");
-  const fields = Object.fromEntries(NUMBER_FIELDS.map((name) => [name, form.elements[name]]));
-  const pairR1 = form.elements.pairR1;
-  const pairR2 = form.elements.pairR2;
-  const series = form.elements.series;
-  const report = document.getElementById("calc-report");
-  const refusal = document.getElementById("refusal");
+  return {
+    api, form,
+    fields: Object.fromEntries(NUMBER_FIELDS.map((name) => [name, form.elements[name]])),
+    pairR1: form.elements.pairR1,
+    pairR2: form.elements.pairR2,
+    series: form.elements.series,
+    report: document.getElementById("calc-report"),
+    refusal: document.getElementById("refusal"),
+    values: { u1: 0, u2: 0, r1: 0, r2: 0, rges: 0, pairR1: false, pairR2: false },
+  };
+}
 
-  const values = { u1: 0, u2: 0, r1: 0, r2: 0, rges: 0, pairR1: false, pairR2: false };
-
-  function writeBack() {
-    for (const name of NUMBER_FIELDS) {
-      const text = api.writeField(values[name]);
-      if (fields[name].value !== text) {
-        fields[name].value = text;
-      }
+// The values back into the fields, as the dialog writes them.
+function writeBack(calc) {
+  for (const name of NUMBER_FIELDS) {
+    const text = calc.api.writeField(calc.values[name]);
+    if (calc.fields[name].value !== text) {
+      calc.fields[name].value = text;
     }
-    pairR1.checked = values.pairR1;
-    pairR2.checked = values.pairR2;
   }
+  calc.pairR1.checked = calc.values.pairR1;
+  calc.pairR2.checked = calc.values.pairR2;
+}
 
-  // The fields into the values, in the dialog's order; the refused field or null.
-  function readFields() {
-    for (const name of NUMBER_FIELDS) {
-      const value = api.readField(fields[name].value);
-      if (Number.isNaN(value)) {
-        return fields[name];
-      }
-      values[name] = value;
+// The fields into the values, in the dialog's order; the refused field or null.
+function readFields(calc) {
+  for (const name of NUMBER_FIELDS) {
+    const value = calc.api.readField(calc.fields[name].value);
+    if (Number.isNaN(value)) {
+      return calc.fields[name];
     }
-    values.pairR1 = pairR1.checked;
-    values.pairR2 = pairR2.checked;
-    return null;
+    calc.values[name] = value;
   }
+  calc.values.pairR1 = calc.pairR1.checked;
+  calc.values.pairR2 = calc.pairR2.checked;
+  return null;
+}
 
-  function calculate() {
-    report.value = api.calculate(Number(series.value), values.u1, values.u2, values.r1, values.r2,
-      values.rges, values.pairR1, values.pairR2);
-    writeBack();
+function calculate(calc) {
+  const v = calc.values;
+  calc.report.value = calc.api.calculate(Number(calc.series.value), v.u1, v.u2, v.r1, v.r2, v.rges, v.pairR1,
+    v.pairR2);
+  writeBack(calc);
+}
+
+// "Berechnen": a refused field says so first, then gets its old value back.
+function onSubmit(calc, event) {
+  event.preventDefault();
+  const refused = readFields(calc);
+  if (!refused) {
+    calculate(calc);
+    return;
   }
+  calc.refusal.addEventListener("close", () => {
+    refused.focus();
+    calculate(calc);
+    refused.select();
+  }, { once: true });
+  calc.refusal.showModal();
+}
 
-  form.addEventListener("submit", (event) => {
-    event.preventDefault();
-    const refused = readFields();
-    if (!refused) {
-      calculate();
-      return;
-    }
-    refusal.addEventListener("close", () => {
-      refused.focus();
-      calculate();
-      refused.select();
-    }, { once: true });
-    refusal.showModal();
-  });
-
+// The series list keeps its position between visits.
+function rememberSeries(series) {
   const stored = Number(localStorage.getItem(SERIES_KEY));
   if (Number.isInteger(stored) && stored >= 0 && stored < series.options.length) {
     series.selectedIndex = stored;
   }
   series.addEventListener("change", () => localStorage.setItem(SERIES_KEY, String(series.selectedIndex)));
+}
 
-  document.getElementById("calc-find").addEventListener("click", () => onFind(finderValues()));
+// What the dialog hands to the window "Alternativen"; read from the
+// fields without refusing or rewriting any of them.
+function finderValues(calc) {
+  const { api, fields } = calc;
+  return {
+    u1: api.fieldForFinder(fields.u1.value),
+    u2: api.fieldForFinder(fields.u2.value),
+    rges: api.fieldForFinder(fields.rges.value),
+    series: Number(calc.series.value),
+    pairs: calc.pairR1.checked || calc.pairR2.checked,
+  };
+}
+
+// "Alternativen suchen" and Ctrl+F in the calculator.
+function watchFind(calc, onFind) {
+  document.getElementById("calc-find").addEventListener("click", () => onFind(finderValues(calc)));
   document.addEventListener("keydown", (event) => {
     if (event.ctrlKey && !event.altKey && !event.shiftKey && event.key.toLowerCase() === "f" &&
-        form.contains(document.activeElement)) {
+        calc.form.contains(document.activeElement)) {
       event.preventDefault();
-      onFind(finderValues());
+      onFind(finderValues(calc));
     }
   });
+}
 
-  // What the dialog hands to the window "Alternativen"; read from the
-  // fields without refusing or rewriting any of them.
-  function finderValues() {
-    return {
-      u1: api.fieldForFinder(fields.u1.value),
-      u2: api.fieldForFinder(fields.u2.value),
-      rges: api.fieldForFinder(fields.rges.value),
-      series: Number(series.value),
-      pairs: pairR1.checked || pairR2.checked,
-    };
-  }
-
-  writeBack();
+// Sets up the calculator on the page's engine; `onFind(values)` takes
+// what it hands to the finder.
+export function setUpCalculator(api, onFind) {
+  const calc = createCalculator(api);
+  calc.form.addEventListener("submit", (event) => onSubmit(calc, event));
+  rememberSeries(calc.series);
+  watchFind(calc, onFind);
+  writeBack(calc);
 }

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's exports as plain JavaScript: texts in and out as strings,
-// numbers as numbers. Shared by the page, the finder's worker and the tests
-// under node, so it is a classic script that sets two globals.
-"use strict";
+// numbers as numbers. Shared by the page, its workers and the tests under
+// node.
+import createDravelinEngine from "./dravelin_engine.js";
 
-globalThis.dravelinApi = function (engine) {
+// The API over a started engine (the object createDravelinEngine resolves to).
+export function engineApi(engine) {
   // Texts cross as UTF-8 bytes with their count (web/bridge/engine_exports.cpp):
   // a NUL stays a character, and a lone surrogate, which UTF-8 cannot hold,
   // becomes U+FFFD in its own text instead of swallowing the next character.
@@ -79,15 +80,16 @@ globalThis.dravelinApi = function (engine) {
     return status === "ok" ? { values: lines.map(Number) } : { error: lines.join("\n") };
   };
   return api;
-};
+}
 
-// The engine from an already compiled WebAssembly.Module, so that a new
-// worker starts without compiling again.
-globalThis.loadDravelinEngine = function (wasmModule) {
+// The API of an engine started from an already compiled WebAssembly.Module,
+// so that a new worker starts without compiling again; the engine reads no
+// file of its own.
+export function loadEngine(wasmModule) {
   return createDravelinEngine({
     instantiateWasm(imports, receive) {
       WebAssembly.instantiate(wasmModule, imports).then((instance) => receive(instance, wasmModule));
       return {};
     },
-  }).then(globalThis.dravelinApi);
-};
+  }).then(engineApi);
+}

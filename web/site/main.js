@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Starts the page: compiles the engine once, gives it to the calculator and
-// to the finder's worker, and keeps the page's files for offline use.
-import { setUpCalculator } from "./calculator.js";
-import { setUpFinder } from "./finder.js";
+// Starts the page: compiles the engine once and gives it to the calculator;
+// once that is ready, loads the finder, which starts its own workers from
+// the same compiled engine, and keeps the page's files for offline use.
+// The engine's compilation starts as soon as this module runs: the modules
+// it needs come by import() (index.html has them on their way already), so
+// this one does not wait for them before it starts.
 
+const LOAD_FAILURE = "Die Rechenmaschine dieser Seite konnte nicht geladen werden: ";
+
+// index.html preloads the wasm, so it is on its way before this runs.
 async function compileEngine() {
   const response = fetch("dravelin_engine.wasm");
   try {
@@ -14,20 +19,28 @@ async function compileEngine() {
   }
 }
 
-async function start() {
-  const wasmModule = await compileEngine();
-  const api = await globalThis.loadDravelinEngine(wasmModule);
-  const finder = setUpFinder(wasmModule);
-  finder.useApi(api);
-  setUpCalculator(api, (values) => {
+// "Alternativen suchen": the finder takes the calculator's values.
+function findFromCalculator(finderReady) {
+  return async (values) => {
     document.getElementById("alternativen").scrollIntoView();
-    finder.prefill(values);
+    (await finderReady).prefill(values);
     document.getElementById("find-u1").focus({ preventScroll: true });
+  };
+}
+
+async function start() {
+  const [wasmModule, { loadEngine }, { setUpCalculator }, { announceReady }] = await Promise.all([compileEngine(),
+    import("./engine_api.js"), import("./calculator.js"), import("./test_hooks.js")]);
+  const api = await loadEngine(wasmModule);
+  let finderLoaded;
+  const finderReady = new Promise((resolve) => {
+    finderLoaded = resolve;
   });
-  // For the console and the benchmark (bench/web): the engine as the page uses it.
-  globalThis.dravelin = { api };
-  document.documentElement.dataset.ready = "true";
-  performance.mark("dravelin-ready");
+  setUpCalculator(api, findFromCalculator(finderReady));
+  announceReady(api);
+  // The calculator's report needs none of the finder's modules.
+  const { setUpFinder } = await import("./finder.js");
+  finderLoaded(setUpFinder(wasmModule, api));
   // Keeping the files for offline use waits until the page is ready.
   if ("serviceWorker" in navigator && window.isSecureContext) {
     navigator.serviceWorker.register("service_worker.js").catch(() => {});
@@ -36,7 +49,7 @@ async function start() {
 
 start().catch((error) => {
   const failure = document.getElementById("load-failure");
-  failure.textContent = "Die Rechenmaschine dieser Seite konnte nicht geladen werden: " + error;
+  failure.textContent = LOAD_FAILURE + error;
   failure.hidden = false;
   throw error;
 });

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reads one file of own values away from the page (engine_api.js,
-// readValueFile), so that even a file of a megabyte never holds it up. The
-// page sends the compiled engine and the file, gets { values } or { error }
-// (or { failed } when the engine did not start) back and ends this worker.
-"use strict";
-importScripts("dravelin_engine.js", "engine_api.js");
+// readValueFile), so that even a file of a megabyte never holds it up (the
+// messages: finder_protocol.js).
+import { loadEngine } from "./engine_api.js";
+import { VALUE_FILE_FAILED } from "./finder_protocol.js";
 
 onmessage = (event) => {
-  loadDravelinEngine(event.data.module)
+  loadEngine(event.data.module)
     .then((api) => api.readValueFile(event.data.file))
-    .then((reading) => postMessage(reading), () => postMessage({ failed: true }));
+    .then((reading) => postMessage(reading), () => postMessage(VALUE_FILE_FAILED));
 };

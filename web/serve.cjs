@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Serves the page's folder on 127.0.0.1 for run.sh --web, the browser tests
-// and the benchmark: node web/serve.js <folder> [port]. Port 0 picks a free
+// and the benchmark: node web/serve.cjs <folder> [port]. Port 0 picks a free
 // one. Prints one line with the address.
 //
 // Any page the browser has open can send requests here, so a request never
@@ -189,7 +189,7 @@ async function answer(folder, request, response) {
 
 // A fault of the server itself: one line, and the request gets 500.
 function fail(response, error) {
-  console.error(`serve.js: answer failed: ${String(error && error.message).replace(/\s+/g, " ")}`);
+  console.error(`serve.cjs: answer failed: ${String(error && error.message).replace(/\s+/g, " ")}`);
   try {
     if (!response.headersSent) {
       refuse(response, 500);
@@ -237,22 +237,22 @@ if (require.main === module) {
   const [folder, portText = "8080"] = process.argv.slice(2);
   const port = parsePort(portText);
   if (port === null) {
-    console.error(`serve.js: the port is a whole number from 0 to 65535, not ${JSON.stringify(portText)}`);
+    console.error(`serve.cjs: the port is a whole number from 0 to 65535, not ${JSON.stringify(portText)}`);
     process.exit(2);
   }
   if (!folder || !fs.existsSync(path.join(folder, "index.html"))) {
-    console.error("usage: node serve.js <folder with index.html> [port]");
+    console.error("usage: node serve.cjs <folder with index.html> [port]");
     process.exit(2);
   }
   let server;
   try {
     server = serve(folder, port, (_, url) => console.log(`Dravelin im Browser: ${url} (beenden mit Strg+C)`));
   } catch (error) {
-    console.error(`serve.js: ${error.message}`);
+    console.error(`serve.cjs: ${error.message}`);
     process.exit(2);
   }
   server.on("error", (error) => {
-    console.error(`serve.js: cannot listen on 127.0.0.1:${port}: ${error.message}`);
+    console.error(`serve.cjs: cannot listen on 127.0.0.1:${port}: ${error.message}`);
     process.exit(1);
   });
 }

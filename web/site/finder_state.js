@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The finder's one state object, shared by its modules: the page's elements,
+// the engine, the form's own values, the search that runs, the answer on
+// screen with its chart, the selection and the table's drawn rows.
+
+function elements() {
+  const form = document.getElementById("finder");
+  const inputs = [...form.querySelectorAll("[data-field]")];
+  const byName = Object.fromEntries(inputs.map((input) => [input.dataset.field, input]));
+  return {
+    form, inputs, byName, series: byName.series,
+    modeButtons: [...form.querySelectorAll('input[name="mode"]')],
+    pinCurrentLabel: document.getElementById("find-pin-current-label"),
+    bounds: document.getElementById("find-bounds"),
+    faults: document.getElementById("find-faults"),
+    valuesFile: document.getElementById("find-values-file"),
+    message: document.getElementById("find-message"),
+    busy: document.getElementById("find-busy"),
+    copyButton: document.getElementById("find-copy"),
+    csvButton: document.getElementById("find-csv"),
+    results: document.querySelector(".results"),
+    table: document.getElementById("find-table"),
+    tableScroll: document.querySelector(".results .table-scroll"),
+    nothing: document.getElementById("find-nothing"),
+    svg: document.getElementById("find-chart"),
+  };
+}
+
+// `wasmModule` is the compiled engine (for the workers), `api` the page's
+// own (engine_api.js).
+export function createFinderState(wasmModule, api) {
+  const page = elements();
+  return {
+    page, wasmModule, api,
+    // What the form holds beyond its fields.
+    form: { ownValues: [], lastSeriesIndex: page.series.selectedIndex },
+    // The worker and its timers (finder_search.js); `nextId` is the latest
+    // request, the only one whose answer is shown, `mode` the mode it asked in.
+    search: { worker: null, running: false, nextId: 0, pause: 0, busyTimer: 0, mode: "divider",
+      onAnswer: () => {} },
+    shown: null, // the answer on screen (finder_answer.js)
+    chart: null, // its chart's model (chart_model.js)
+    selection: { selected: new Set(), current: -1, anchor: -1, painted: new Set() },
+    // The drawn rows by row index; per section of a long answer its spacers and range.
+    table: { rowElements: [], sectionViews: [], windowPending: false },
+  };
+}

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The finder's table: the headings, each section in a body of its own with
+// its heading, its note and its rows; an answer of many rows gets spacers
+// for the rows out of view (finder_table_view.js draws those in view).
+import { NUMBER_HEADING, NUMBER_TITLE } from "./finder_texts.js";
+import { WHOLE_TABLE_ROWS } from "./table_window.js";
+
+function fillHeadings(finder) {
+  const { table } = finder.page;
+  table.tHead?.remove();
+  const row = table.createTHead().insertRow();
+  const number = document.createElement("th");
+  number.scope = "col";
+  number.textContent = NUMBER_HEADING;
+  number.title = NUMBER_TITLE;
+  row.appendChild(number);
+  for (const column of finder.shown.columns) {
+    const th = document.createElement("th");
+    th.scope = "col";
+    th.textContent = column.heading;
+    th.title = column.title;
+    th.className = column.number ? "figure" : "text";
+    row.appendChild(th);
+  }
+}
+
+function sectionBody(table, section, width) {
+  const body = table.createTBody();
+  const heading = body.insertRow();
+  const th = document.createElement("th");
+  th.colSpan = width;
+  th.scope = "rowgroup";
+  th.textContent = section.heading;
+  heading.appendChild(th);
+  if (section.note !== "") {
+    const note = body.insertRow().insertCell();
+    note.colSpan = width;
+    note.className = "note";
+    note.textContent = section.note;
+  }
+  return body;
+}
+
+function spacer(body, width) {
+  const tr = body.insertRow();
+  tr.className = "spacer";
+  tr.setAttribute("aria-hidden", "true");
+  tr.insertCell().colSpan = width;
+  return tr;
+}
+
+// The table for the answer on screen. A short answer is drawn whole; of a
+// long one each section gets a view (its body, spacers before and after the
+// drawn rows, the range drawn and the rows' height) and no rows yet.
+export function fillTable(finder) {
+  const { table } = finder.page;
+  const shown = finder.shown;
+  fillHeadings(finder);
+  for (const body of [...table.tBodies]) {
+    body.remove();
+  }
+  finder.table.rowElements = [];
+  const width = shown.columns.length + 1;
+  const windowed = shown.rows.length > WHOLE_TABLE_ROWS;
+  finder.table.sectionViews = shown.sections.map((section) => {
+    const body = sectionBody(table, section, width);
+    if (!windowed) {
+      section.rows.forEach((row) => drawRow(finder, body, null, row));
+      return null;
+    }
+    return { section, body, before: spacer(body, width), after: spacer(body, width), first: -1, last: -1,
+      rowHeight: 0 };
+  }).filter((view) => view !== null);
+}
+
+// Shows row `index` selected and current as it is.
+export function paintRow(finder, tr, index) {
+  const { selected, current } = finder.selection;
+  tr.setAttribute("aria-selected", String(selected.has(index)));
+  tr.classList.toggle("current", index === current);
+}
+
+// Draws `row` into `body` before the row `before` (null: at the end).
+export function drawRow(finder, body, before, row) {
+  const tr = document.createElement("tr");
+  tr.className = row.marked ? "row not-better" : "row";
+  tr.dataset.index = String(row.index);
+  paintRow(finder, tr, row.index); // a row chosen before it is drawn (by key or in the chart) shows so
+  const number = tr.insertCell();
+  number.className = "number";
+  number.textContent = String(row.number);
+  finder.shown.columns.forEach((column, i) => {
+    const td = tr.insertCell();
+    // A value keeps its unit on its line when a leg of two parts wraps.
+    td.textContent = column.number ? row.cells[i] : row.cells[i].replace(/(\d) (?=\S*Ohm)/g, "$1\u00a0");
+    td.className = column.number ? "figure" : "text";
+  });
+  body.insertBefore(tr, before);
+  finder.table.rowElements[row.index] = tr;
+}
