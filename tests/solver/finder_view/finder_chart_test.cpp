@@ -123,3 +123,75 @@ INSTANTIATE_TEST_SUITE_P(Heights, ChartLineHeightTest,
 
 } // namespace
 } // namespace dravelin::finder
+
+namespace dravelin::finder {
+namespace {
+
+struct SearchCase {
+    const char* name;
+    double tolerance;    // 0: none
+    double maxDeviation; // 0: none
+};
+
+void PrintTo(const SearchCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ChartOfASearchTest : public ::testing::TestWithParam<SearchCase> {};
+
+// A real search (E24, 12 V to 3.3 V, 100 kOhm, pairs): one bar per divider
+// of every section in order, each from its range (or nominal) and inside
+// the axis, with ascending ticks inside the axis.
+TEST_P(ChartOfASearchTest, FollowsTheRows) {
+    FinderRequest request;
+    request.seriesSize = 24;
+    request.u1 = 12.0;
+    request.u2 = 3.3;
+    request.window = WindowAround(100000.0, 10.0);
+    request.allowPairs = true;
+    request.top = 5;
+    if (GetParam().tolerance > 0.0) {
+        request.tolerance = GetParam().tolerance;
+    }
+    if (GetParam().maxDeviation > 0.0) {
+        request.maxDeviation = GetParam().maxDeviation;
+    }
+    const FinderResult result = FindDividers(request);
+    std::vector<const FoundDivider*> rows;
+    for (const FinderSection& section : result.sections) {
+        for (const FoundDivider& d : section.dividers) {
+            rows.push_back(&d);
+        }
+    }
+    ASSERT_FALSE(rows.empty());
+    const ChartModel model = BuildChartModel(request, result);
+    ASSERT_EQ(model.bars.size(), rows.size());
+    EXPECT_EQ(model.wanted, 3.3);
+    EXPECT_EQ(model.band.has_value(), GetParam().maxDeviation > 0.0);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const FoundDivider& d = *rows[i];
+        const ChartBar& bar = model.bars[i];
+        EXPECT_EQ(bar.nominal, d.u2AtU1);
+        EXPECT_EQ(bar.low, d.u2Range ? d.u2Range->low : d.u2AtU1);
+        EXPECT_EQ(bar.high, d.u2Range ? d.u2Range->high : d.u2AtU1);
+        EXPECT_TRUE(bar.low <= bar.nominal && bar.nominal <= bar.high);
+        EXPECT_TRUE(model.axisLow < bar.low && bar.high < model.axisHigh);
+    }
+    if (GetParam().tolerance > 0.0) {
+        EXPECT_LT(model.bars.front().low, model.bars.front().high);
+    }
+    EXPECT_TRUE(model.axisLow < model.wanted && model.wanted < model.axisHigh);
+    ASSERT_GE(model.ticks.size(), 2U);
+    for (std::size_t i = 0; i < model.ticks.size(); ++i) {
+        EXPECT_TRUE(model.axisLow <= model.ticks[i] && model.ticks[i] <= model.axisHigh);
+        EXPECT_TRUE(i == 0 || model.ticks[i - 1] < model.ticks[i]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, ChartOfASearchTest,
+                         ::testing::Values(SearchCase{"tolerance, no limit", 0.01, 0.0},
+                                           SearchCase{"no tolerance", 0.0, 0.0},
+                                           SearchCase{"tolerance and max deviation", 0.05, 0.02}));
+
+} // namespace
+} // namespace dravelin::finder
