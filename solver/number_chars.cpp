@@ -78,6 +78,40 @@ std::string ExponentChars(double value, int significant, bool dropZeros) {
     return mantissa + (exponent < 0 ? "e" : "e+") + std::to_string(exponent);
 }
 
+namespace {
+
+// The number of a finite non-zero scientific text ("-1.2500e+03") in plain
+// digits, trailing zeros after the point dropped: "-1250".
+std::string PlainDigits(const std::string& scientific) {
+    const std::size_t e = scientific.find('e');
+    std::string digits;
+    for (std::size_t i = 0; i < e; ++i) {
+        if (scientific[i] >= '0' && scientific[i] <= '9') {
+            digits += scientific[i];
+        }
+    }
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.pop_back();
+    }
+    std::size_t start = e + 1;
+    if (scientific[start] == '+') {
+        ++start;
+    }
+    int exponent = 0;
+    std::from_chars(scientific.data() + start, scientific.data() + scientific.size(), exponent);
+    const std::string sign = scientific.front() == '-' ? "-" : "";
+    if (exponent < 0) {
+        return sign + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    }
+    const auto whole = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= whole) {
+        return sign + digits + std::string(whole - digits.size(), '0');
+    }
+    return sign + digits.substr(0, whole) + "." + digits.substr(whole);
+}
+
+} // namespace
+
 std::string ShortestWithin(double value, int significant) {
     if (std::isnan(value)) {
         return kNaNChars;
@@ -93,26 +127,17 @@ std::string ShortestWithin(double value, int significant) {
     if (!WithinPlainDigits(exponent)) {
         return ExponentChars(value, precision + 1, true);
     }
-    const std::string scientific = DoubleToChars(value, std::chars_format::scientific, precision);
-    const std::size_t e = scientific.find('e');
-    std::string digits;
-    for (std::size_t i = 0; i < e; ++i) {
-        if (scientific[i] >= '0' && scientific[i] <= '9') {
-            digits += scientific[i];
-        }
+    return PlainDigits(DoubleToChars(value, std::chars_format::scientific, precision));
+}
+
+std::string PlainDecimalChars(double value) {
+    if (!std::isfinite(value)) {
+        return std::isnan(value) ? kNaNChars : DoubleToChars(value, std::chars_format::general);
     }
-    while (digits.size() > 1 && digits.back() == '0') {
-        digits.pop_back();
+    if (value == 0.0) {
+        return std::signbit(value) ? "-0" : "0";
     }
-    const std::string sign = value < 0.0 ? "-" : "";
-    if (exponent < 0) {
-        return sign + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-    }
-    const auto whole = static_cast<std::size_t>(exponent) + 1;
-    if (digits.size() <= whole) {
-        return sign + digits + std::string(whole - digits.size(), '0');
-    }
-    return sign + digits.substr(0, whole) + "." + digits.substr(whole);
+    return PlainDigits(DoubleToChars(value, std::chars_format::scientific));
 }
 
 int DecimalExponent(double value, int digits) {

@@ -58,6 +58,13 @@ std::string ExponentChars(double value, int significant, bool dropZeros);
 // 509999.99999999994 reads "510000" at 12 digits.
 std::string ShortestWithin(double value, int significant);
 
+// The fewest significant digits that read back as `value`, in plain digits
+// however large or small (no exponent form): 1e-07 as "0.0000001", 1e+23 as
+// "100000000000000000000000", -0.0 as "-0"; "inf", "-inf" and "nan" for the
+// values that are not finite. For handing a value on as text that any
+// reader of decimals takes back unchanged.
+std::string PlainDecimalChars(double value);
+
 // The decimal exponent of a finite non-zero `value` once it is rounded to
 // `digits` significant digits, so that 999.96 with four digits counts as 3.
 int DecimalExponent(double value, int digits);

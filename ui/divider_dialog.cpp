@@ -2,15 +2,13 @@
 #include "ui/divider_dialog.h"
 
 #include "solver/calculate_divider.h"
-#include "solver/dialog_number.h"
-#include "solver/number_chars.h"
+#include "solver/finder_view/dialog_hand_over.h"
 #include "ui/about_box.h"
 #include "ui/field_transfer.h"
 #include "ui/finder/finder_window.h"
 #include "ui/res/images.h"
 #include "ui/widgets/dialog_parts.h"
 #include "ui/widgets/report_box.h"
-#include "ui/widgets/text_codec.h"
 #include "ui/widgets/window_menu.h"
 
 #include <QAction>
@@ -89,12 +87,9 @@ QCheckBox* MakeCheckBox(QDialog& dialog, const char* name, const QString& text, 
     return box;
 }
 
-// A field's value for the window "Alternativen": a number the dialog accepts
-// in a form the window reads too; anything else as typed, so the window marks it.
-QString FieldForFinder(const QLineEdit& field) {
-    const std::optional<double> value = dravelin::ParseDialogNumber(ToWindows1252(field.text()));
-    return value ? QString::fromStdString(dravelin::DoubleToChars(*value, std::chars_format::fixed))
-                 : field.text().trimmed();
+// A field's value for the window "Alternativen" (the engine's hand-over).
+std::string FieldForFinder(const QLineEdit& field) {
+    return dravelin::finder::FinderFieldFromDialog(field.text().toStdString());
 }
 
 } // namespace

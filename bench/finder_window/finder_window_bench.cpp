@@ -16,7 +16,7 @@
 namespace {
 
 FinderPrefill Request(int series) {
-    return {QStringLiteral("12"), QStringLiteral("3.3"), QStringLiteral("100000"), series, true};
+    return {"12", "3.3", "100000", series, true};
 }
 
 void WaitForResultPainted(FinderWindow& window) {

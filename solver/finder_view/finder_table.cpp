@@ -39,9 +39,9 @@ const char* KindWord(LegKind kind) {
     return "parallel";
 }
 
-ColumnRule LegRule(const char* name, int digits, FoundLeg FoundDivider::*leg) {
+ColumnRule LegRule(ColumnId id, const char* name, int digits, FoundLeg FoundDivider::*leg) {
     const std::string n = name;
-    return {{n, n + " aus einem oder zwei Teilen", false},
+    return {{n, n + " aus einem oder zwei Teilen", false, id},
             {n + " (Ohm)", n + " Art", n + " Teil 1 (Ohm)", n + " Teil 2 (Ohm)"},
             [digits, leg](const FoundDivider& d) { return FormatLeg(d.*leg, digits); },
             [leg](const FoundDivider& d) {
@@ -52,9 +52,9 @@ ColumnRule LegRule(const char* name, int digits, FoundLeg FoundDivider::*leg) {
 }
 
 // A figure: FormatFigure on screen, the plain number in the copy.
-ColumnRule FigureRule(const std::string& heading, const std::string& title, const char* unit,
-                      std::function<double(const FoundDivider&)> value) {
-    return {{heading, title, true},
+ColumnRule FigureRule(ColumnId id, const std::string& heading, const std::string& title,
+                      const char* unit, std::function<double(const FoundDivider&)> value) {
+    return {{heading, title, true, id},
             {heading + " (" + unit + ")"},
             [unit, value](const FoundDivider& d) { return FormatFigure(value(d), unit); },
             [value](const FoundDivider& d) { return Cells{Number(value(d))}; }};
@@ -62,7 +62,7 @@ ColumnRule FigureRule(const std::string& heading, const std::string& title, cons
 
 ColumnRule DeviationRule(const std::string& heading, const std::string& title,
                          std::function<double(const FoundDivider&)> value) {
-    return {{heading, title, true},
+    return {{heading, title, true, ColumnId::kDeviation},
             {heading + " (Anteil)"},
             [value](const FoundDivider& d) { return FormatFinderDeviation(value(d)); },
             [value](const FoundDivider& d) { return Cells{Number(value(d))}; }};
@@ -83,13 +83,13 @@ void AddRangeRules(std::vector<ColumnRule>& rules, const std::string& name, doub
         };
     };
     const auto add = [&rules,
-                      wanted](const std::string& heading, const std::string& title,
+                      wanted](ColumnId id, const std::string& heading, const std::string& title,
                               const std::string& copyHeading, bool deviation,
                               std::function<std::optional<double>(const FoundDivider&)> at) {
         const auto shown = [deviation, wanted](double value) {
             return deviation ? DeviationFrom(value, wanted) : value;
         };
-        rules.push_back({{heading, title, true},
+        rules.push_back({{heading, title, true, id},
                          {copyHeading},
                          [at, shown, deviation](const FoundDivider& d) {
                              const std::optional<double> value = at(d);
@@ -104,35 +104,39 @@ void AddRangeRules(std::vector<ColumnRule>& rules, const std::string& name, doub
                              return Cells{value ? Number(shown(*value)) : std::string()};
                          }});
     };
-    add(name + " min", name + " bei " + tolerance + ", kleinster Wert", name + " min (V)", false,
-        end(false));
-    add(name + " max", name + " bei " + tolerance + ", gr\xF6\xDFter Wert", name + " max (V)",
-        false, end(true));
-    add("Abw. min", "Abweichung des kleinsten Werts von " + name, "Abw. min (Anteil)", true,
-        end(false));
-    add("Abw. max", "Abweichung des gr\xF6\xDFten Werts von " + name, "Abw. max (Anteil)", true,
-        end(true));
+    add(ColumnId::kRangeLow, name + " min", name + " bei " + tolerance + ", kleinster Wert",
+        name + " min (V)", false, end(false));
+    add(ColumnId::kRangeHigh, name + " max", name + " bei " + tolerance + ", gr\xF6\xDFter Wert",
+        name + " max (V)", false, end(true));
+    add(ColumnId::kRangeDeviationLow, "Abw. min", "Abweichung des kleinsten Werts von " + name,
+        "Abw. min (Anteil)", true, end(false));
+    add(ColumnId::kRangeDeviationHigh, "Abw. max", "Abweichung des gr\xF6\xDFten Werts von " + name,
+        "Abw. max (Anteil)", true, end(true));
 }
 
 // The figures both modes show after their voltage columns.
 void AddLoadRules(std::vector<ColumnRule>& rules) {
-    rules.push_back(FigureRule("I", "Strom durch den Teiler", "A",
+    rules.push_back(FigureRule(ColumnId::kCurrent, "I", "Strom durch den Teiler", "A",
                                [](const FoundDivider& d) { return d.current; }));
-    rules.push_back(FigureRule("P R1", "gr\xF6\xDFte Leistung eines Teils von R1", "W",
+    rules.push_back(FigureRule(ColumnId::kPowerR1, "P R1",
+                               "gr\xF6\xDFte Leistung eines Teils von R1", "W",
                                [](const FoundDivider& d) { return d.powerR1; }));
-    rules.push_back(FigureRule("P R2", "gr\xF6\xDFte Leistung eines Teils von R2", "W",
+    rules.push_back(FigureRule(ColumnId::kPowerR2, "P R2",
+                               "gr\xF6\xDFte Leistung eines Teils von R2", "W",
                                [](const FoundDivider& d) { return d.powerR2; }));
-    rules.push_back(FigureRule("Rout", "Ausgangswiderstand R1 || R2", "Ohm",
-                               [](const FoundDivider& d) { return d.outputResistance; }));
+    rules.push_back(FigureRule(ColumnId::kOutputResistance, "Rout", "Ausgangswiderstand R1 || R2",
+                               "Ohm", [](const FoundDivider& d) { return d.outputResistance; }));
 }
 
 void AddDividerRules(std::vector<ColumnRule>& rules, const FinderRequest& request) {
-    rules.push_back(FigureRule("U2", "U2 bei U1 = " + FormatGiven(request.u1, "V"), "V",
+    rules.push_back(FigureRule(ColumnId::kVoltage, "U2",
+                               "U2 bei U1 = " + FormatGiven(request.u1, "V"), "V",
                                [](const FoundDivider& d) { return d.u2AtU1; }));
     rules.push_back(DeviationRule("Abw.", "Abweichung von U2 = " + FormatGiven(request.u2, "V"),
                                   [](const FoundDivider& d) { return d.u2Deviation; }));
-    rules.push_back(FigureRule("U1 f\xFCr U2", "U1 f\xFCr U2 = " + FormatGiven(request.u2, "V"),
-                               "V", [](const FoundDivider& d) { return d.u1AtU2; }));
+    rules.push_back(FigureRule(ColumnId::kU1ForU2, "U1 f\xFCr U2",
+                               "U1 f\xFCr U2 = " + FormatGiven(request.u2, "V"), "V",
+                               [](const FoundDivider& d) { return d.u1AtU2; }));
     AddLoadRules(rules);
     if (request.tolerance) {
         AddRangeRules(rules, "U2", request.u2, "Toleranz " + ToleranceWords(request),
@@ -142,7 +146,7 @@ void AddDividerRules(std::vector<ColumnRule>& rules, const FinderRequest& reques
 
 void AddRegulatorRules(std::vector<ColumnRule>& rules, const FinderRequest& request) {
     const RegulatorTarget& regulator = *request.regulator;
-    rules.push_back(FigureRule("Vout", "Ausgangsspannung dieser Teile", "V",
+    rules.push_back(FigureRule(ColumnId::kVoltage, "Vout", "Ausgangsspannung dieser Teile", "V",
                                [](const FoundDivider& d) { return d.vout.value_or(0.0); }));
     rules.push_back(DeviationRule("Abw.",
                                   "Abweichung von Vout = " + FormatGiven(regulator.vout, "V"),
@@ -156,9 +160,10 @@ void AddRegulatorRules(std::vector<ColumnRule>& rules, const FinderRequest& requ
 
 std::vector<ColumnRule> Rules(const FinderRequest& request) {
     const int digits = PartDigits(request);
-    std::vector<ColumnRule> rules = {LegRule("R1", digits, &FoundDivider::r1),
-                                     LegRule("R2", digits, &FoundDivider::r2),
-                                     FigureRule("Rges", "Gesamtwiderstand R1 + R2", "Ohm",
+    std::vector<ColumnRule> rules = {LegRule(ColumnId::kR1, "R1", digits, &FoundDivider::r1),
+                                     LegRule(ColumnId::kR2, "R2", digits, &FoundDivider::r2),
+                                     FigureRule(ColumnId::kTotal, "Rges",
+                                                "Gesamtwiderstand R1 + R2", "Ohm",
                                                 [](const FoundDivider& d) { return d.total; })};
     if (request.regulator) {
         AddRegulatorRules(rules, request);
@@ -169,10 +174,10 @@ std::vector<ColumnRule> Rules(const FinderRequest& request) {
         const auto mark = [](const FoundDivider& d) {
             return d.improvesOnFewerParts ? std::string() : std::string(kNotBetterMark);
         };
-        rules.push_back(
-            {{"Anm.", kNotBetterTitle, false}, {"Anm."}, mark, [mark](const FoundDivider& d) {
-                 return Cells{mark(d)};
-             }});
+        rules.push_back({{"Anm.", kNotBetterTitle, false, ColumnId::kNote},
+                         {"Anm."},
+                         mark,
+                         [mark](const FoundDivider& d) { return Cells{mark(d)}; }});
     }
     return rules;
 }

@@ -25,11 +25,34 @@ namespace dravelin::finder {
 // columns only with a tolerance, the note column only when rows that more
 // parts do not improve are listed (showAll).
 
+// Which column a column is, whatever its heading says: the legs, the total,
+// the voltage (U2 or Vout) and its deviation, U1 for U2 (divider), the
+// current, the powers, the output resistance, the tolerance range's ends and
+// their deviations, and the note of rows more parts do not improve.
+enum class ColumnId {
+    kR1,
+    kR2,
+    kTotal,
+    kVoltage,
+    kDeviation,
+    kU1ForU2,
+    kCurrent,
+    kPowerR1,
+    kPowerR2,
+    kOutputResistance,
+    kRangeLow,
+    kRangeHigh,
+    kRangeDeviationLow,
+    kRangeDeviationHigh,
+    kNote
+};
+
 // One column on screen.
 struct TableColumn {
     std::string heading; // short: "Rges", "Abw.", "P R1"
     std::string title;   // what it holds, for a tooltip: "Gesamtwiderstand R1 + R2"
     bool number = true;  // a figure, aligned right; false for the legs and the note
+    ColumnId id = ColumnId::kNote;
 };
 
 // The columns of the screen table for `request`.

@@ -304,3 +304,41 @@ TEST(NonFiniteWord, NamesInfinitiesAndNaN) {
 
 } // namespace
 } // namespace dravelin
+
+namespace dravelin {
+namespace {
+
+struct PlainCase {
+    double value;
+    const char* plain;
+};
+
+class PlainDecimalCharsTest : public ::testing::TestWithParam<PlainCase> {};
+
+TEST_P(PlainDecimalCharsTest, WritesTheShortestDigitsWithoutExponent) {
+    EXPECT_EQ(PlainDecimalChars(GetParam().value), GetParam().plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, PlainDecimalCharsTest,
+                         ::testing::Values(PlainCase{1e23, "100000000000000000000000"},
+                                           PlainCase{1e-7, "0.0000001"}, PlainCase{4700.0, "4700"},
+                                           PlainCase{0.1, "0.1"}, PlainCase{-12.5, "-12.5"},
+                                           PlainCase{1.0 / 3.0, "0.3333333333333333"},
+                                           PlainCase{0.0, "0"}, PlainCase{-0.0, "-0"},
+                                           PlainCase{kInf, "inf"}, PlainCase{-kInf, "-inf"},
+                                           PlainCase{kNaN, "nan"}));
+
+// strtod is the independent reader: every text, from the smallest to the
+// largest magnitudes, reads back as its value and never takes the exponent form.
+TEST(PlainDecimalChars, ReadsBackExactlyAcrossTheRange) {
+    for (double value = 1e-300; value < 1e300; value *= 7.3) {
+        for (const double signed_value : {value, -value}) {
+            const std::string plain = PlainDecimalChars(signed_value);
+            EXPECT_EQ(plain.find_first_of("eE"), std::string::npos) << plain;
+            EXPECT_EQ(std::strtod(plain.c_str(), nullptr), signed_value) << plain;
+        }
+    }
+}
+
+} // namespace
+} // namespace dravelin

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fields of the window "Alternativen": values in the command line's
-// syntax, the reason a field is refused, the request they make, value lists.
+// The fields of the window "Alternativen" as the engine reads the window's
+// texts: values in the command line's syntax, the reason a field is refused,
+// the request they make, value lists.
 
 #include "ui/finder/finder_fields.h"
 
@@ -12,11 +13,26 @@ Q_DECLARE_METATYPE(FinderField)
 
 namespace {
 
+std::string S(const QString& text) {
+    return text.toStdString();
+}
+
+// The engine's reading with the reasons as the window shows them.
+struct Reading {
+    std::optional<dravelin::finder::FinderRequest> request;
+    std::map<FinderField, QString> faults;
+};
+
+Reading Read(const FinderFieldTexts& texts) {
+    const dravelin::finder::FinderFieldReading reading = dravelin::finder::ReadFinderFields(texts);
+    return {reading.request, FaultReasons(reading)};
+}
+
 FinderFieldTexts GoodTexts() {
     FinderFieldTexts texts;
-    texts.u1 = QStringLiteral("12");
-    texts.u2 = QStringLiteral("3.3");
-    texts.rges = QStringLiteral("100k");
+    texts.u1 = "12";
+    texts.u2 = "3.3";
+    texts.rges = "100k";
     return texts;
 }
 
@@ -59,7 +75,7 @@ void FinderFieldsTest::readsTheCommandLineSyntax_data() {
 void FinderFieldsTest::readsTheCommandLineSyntax() {
     QFETCH(QString, text);
     QFETCH(double, value);
-    const std::optional<double> read = ParseFieldValue(text);
+    const std::optional<double> read = dravelin::finder::ParseFieldValue(S(text));
     QVERIFY(read.has_value());
     QCOMPARE(*read, value);
 }
@@ -76,7 +92,7 @@ void FinderFieldsTest::refusesWhatIsNoValue_data() {
 
 void FinderFieldsTest::refusesWhatIsNoValue() {
     QFETCH(QString, text);
-    QVERIFY(!ParseFieldValue(text).has_value());
+    QVERIFY(!dravelin::finder::ParseFieldValue(S(text)).has_value());
 }
 
 void FinderFieldsTest::marksTheFieldThatHoldsNoUsableValue_data() {
@@ -141,7 +157,7 @@ void FinderFieldsTest::marksTheFieldThatHoldsNoUsableValue() {
     QFETCH(FinderField, field);
     QFETCH(QString, reasonPart);
     FinderFieldTexts texts = GoodTexts();
-    const std::map<QString, QString*> fields = {
+    const std::map<QString, std::string*> fields = {
         {QStringLiteral("u1"), &texts.u1},
         {QStringLiteral("u2"), &texts.u2},
         {QStringLiteral("rges"), &texts.rges},
@@ -156,8 +172,8 @@ void FinderFieldsTest::marksTheFieldThatHoldsNoUsableValue() {
         {QStringLiteral("maxCurrent"), &texts.maxCurrent},
         {QStringLiteral("maxPower"), &texts.maxPower},
         {QStringLiteral("maxOutputResistance"), &texts.maxOutputResistance}};
-    *fields.at(which) = text;
-    const FinderFieldReading reading = ReadFinderFields(texts);
+    *fields.at(which) = S(text);
+    const Reading reading = Read(texts);
     QVERIFY(!reading.request.has_value());
     QCOMPARE(reading.faults.size(), std::size_t{1});
     QVERIFY(reading.faults.count(field) == 1);
@@ -166,14 +182,14 @@ void FinderFieldsTest::marksTheFieldThatHoldsNoUsableValue() {
 
 void FinderFieldsTest::makesTheRequestFromTheFields() {
     FinderFieldTexts texts = GoodTexts();
-    texts.window = QStringLiteral("5%");
-    texts.tolerance = QStringLiteral("0.1");
-    texts.load = QStringLiteral("1M");
-    texts.maxDeviation = QStringLiteral("0.5 %");
-    texts.rows = QStringLiteral("7");
+    texts.window = "5%";
+    texts.tolerance = "0.1";
+    texts.load = "1M";
+    texts.maxDeviation = "0.5 %";
+    texts.rows = "7";
     texts.seriesSize = 96;
     texts.allowPairs = true;
-    const FinderFieldReading reading = ReadFinderFields(texts);
+    const Reading reading = Read(texts);
     QVERIFY(reading.faults.empty());
     QVERIFY(reading.request.has_value());
     const dravelin::finder::FinderRequest& r = *reading.request;
@@ -223,10 +239,10 @@ void FinderFieldsTest::conflictMarksEachOfItsFields() {
     QFETCH(QList<FinderField>, marked);
     QFETCH(QString, reason);
     FinderFieldTexts texts = GoodTexts();
-    texts.r1Fixed = r1Fixed;
-    texts.r1Min = r1Min;
-    texts.r1Max = r1Max;
-    const FinderFieldReading reading = ReadFinderFields(texts);
+    texts.r1Fixed = S(r1Fixed);
+    texts.r1Min = S(r1Min);
+    texts.r1Max = S(r1Max);
+    const Reading reading = Read(texts);
     QVERIFY(!reading.request.has_value());
     QList<FinderField> fields;
     for (const auto& [field, text] : reading.faults) {
@@ -256,15 +272,15 @@ void FinderFieldsTest::makesTheRegulatorRequestFromItsFields() {
     QFETCH(double, expectedPinCurrent);
     FinderFieldTexts texts;
     texts.mode = FinderMode::kRegulator;
-    texts.u1 = QStringLiteral("kein Wert: im Regler nicht gelesen");
-    texts.vout = QStringLiteral("5");
-    texts.vref = QStringLiteral("1.25");
+    texts.u1 = "kein Wert: im Regler nicht gelesen";
+    texts.vout = "5";
+    texts.vref = "1.25";
     texts.reference = static_cast<ReferenceSide>(reference);
-    texts.pinCurrent = pinCurrent;
-    texts.vrefTolerance = vrefTolerance;
-    texts.r1Min = QStringLiteral("120");
-    texts.r1Max = QStringLiteral("240");
-    const FinderFieldReading reading = ReadFinderFields(texts);
+    texts.pinCurrent = S(pinCurrent);
+    texts.vrefTolerance = S(vrefTolerance);
+    texts.r1Min = "120";
+    texts.r1Max = "240";
+    const Reading reading = Read(texts);
     // The message is formed before the check, so only from a fault there is.
     QVERIFY2(reading.faults.empty(),
              qPrintable(reading.faults.empty() ? QString() : reading.faults.begin()->second));
@@ -283,10 +299,10 @@ void FinderFieldsTest::makesTheRegulatorRequestFromItsFields() {
 
 void FinderFieldsTest::emptyOptionalFieldsMeanNone() {
     FinderFieldTexts texts = GoodTexts();
-    texts.tolerance = QStringLiteral(" ");
+    texts.tolerance = " ";
     texts.load.clear();
     texts.maxDeviation.clear();
-    const FinderFieldReading reading = ReadFinderFields(texts);
+    const Reading reading = Read(texts);
     QVERIFY(reading.request.has_value());
     QVERIFY(!reading.request->tolerance.has_value());
     QVERIFY(!reading.request->load.has_value());
@@ -294,7 +310,7 @@ void FinderFieldsTest::emptyOptionalFieldsMeanNone() {
 }
 
 void FinderFieldsTest::untouchedFieldsAskForTheFindersDefaults() {
-    const FinderFieldReading reading = ReadFinderFields(GoodTexts());
+    const Reading reading = Read(GoodTexts());
     QVERIFY(reading.request.has_value());
     const dravelin::finder::FinderRequest defaults;
     const dravelin::finder::TotalWindow window =

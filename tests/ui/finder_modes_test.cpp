@@ -7,6 +7,8 @@
 #include "dialog_driver.h"
 #include "solver/finder_view/finder_csv.h"
 #include "solver/finder_view/finder_notes.h"
+#include "solver/finder_view/finder_table.h"
+#include "solver/finder_view/view_text.h"
 #include "solver/windows1252.h"
 #include "table_items.h"
 #include "ui/finder/divider_chart.h"
@@ -61,8 +63,7 @@ void ChooseRegulator(FinderWindow& window) {
 struct OpenWindow {
     OpenWindow() {
         window.show();
-        window.Prefill(
-            {QStringLiteral("12"), QStringLiteral("3.3"), QStringLiteral("100000"), 24, true});
+        window.Prefill({"12", "3.3", "100000", 24, true});
     }
     FinderWindow window{nullptr};
 };
@@ -352,7 +353,8 @@ void FinderModesTest::showAllMarksTheRowsThatDoNotImprove() {
         const auto found = std::find_if(expected.sections.begin(), expected.sections.end(),
                                         [parts](const auto& x) { return x.parts == parts; });
         QVERIFY(found != expected.sections.end());
-        const QString note = SectionNoteText(request, expected, *found);
+        const QString note = QString::fromStdString(dravelin::finder::ViewText(
+            dravelin::finder::ShownSectionNote(request, expected, *found)));
         QCOMPARE(table->topLevelItem(s)->text(0),
                  note.isEmpty() ? SectionTitle(parts)
                                 : SectionTitle(parts) + QStringLiteral(" – ") + note);
@@ -381,7 +383,7 @@ void FinderModesTest::sectionEmptyWithinTheDeviationSaysSo() {
     QCOMPARE(two->childCount(), 0);
     const ChartModel& chart = Find<DividerChart>(open.window, "FinderChart")->Model();
     QCOMPARE(chart.sections.size(), std::size_t{3});
-    QCOMPARE(chart.sections.front().heading, two->text(0));
+    QCOMPARE(QString::fromStdString(chart.sections.front().heading), two->text(0));
     QCOMPARE(chart.sections.front().bars, std::size_t{0});
 }
 
@@ -432,7 +434,8 @@ void FinderModesTest::numberColumnMatchesTheChart() {
     std::size_t bar = 0;
     for (int s = 0; s < table->topLevelItemCount(); ++s) {
         const QTreeWidgetItem* heading = table->topLevelItem(s);
-        QCOMPARE(chart.sections[static_cast<std::size_t>(s)].heading, heading->text(0));
+        QCOMPARE(QString::fromStdString(chart.sections[static_cast<std::size_t>(s)].heading),
+                 heading->text(0));
         QCOMPARE(chart.sections[static_cast<std::size_t>(s)].bars,
                  static_cast<std::size_t>(heading->childCount()));
         for (int c = 0; c < heading->childCount(); ++c, ++bar) {

@@ -9,7 +9,6 @@
 #include "solver/windows1252.h"
 #include "table_items.h"
 #include "ui/divider_dialog.h"
-#include "ui/finder/chart_model.h"
 #include "ui/finder/divider_chart.h"
 #include "ui/finder/finder_search.h"
 #include "ui/finder/finder_window.h"
@@ -56,7 +55,7 @@ constexpr int kResultWaitMs = 20000;
 
 FinderPrefill KnownPrefill() {
     // E24, 12 V to 3.3 V, Rges 100 kOhm, pairs allowed.
-    return {QStringLiteral("12"), QStringLiteral("3.3"), QStringLiteral("100000"), 24, true};
+    return {"12", "3.3", "100000", 24, true};
 }
 
 // The request the window should make of KnownPrefill with its defaults
@@ -159,8 +158,6 @@ private slots:
     void copyGivesTabSeparatedRowsWithHeading();
     void csvIsTheFindersCsv();
     void csvThatCannotBeWrittenSaysWhy();
-    void chartModelFollowsTheRows_data();
-    void chartModelFollowsTheRows();
     void chartIsDrawnAndSharesTheSelection();
     void helpKeyOpensTheWindowsPage();
     void ownValuesChoiceNeverWaits_data();
@@ -192,6 +189,11 @@ void FinderWindowTest::ctrlFOpensTheWindowFilledFromTheDialog_data() {
                                   << "5"
                                   << "1e4" << 0 << false << false << "10000"
                                   << "E3" << false;
+    QTest::newRow("a large value in its shortest plain digits")
+        << "12"
+        << "3.3"
+        << "1e23" << 3 << false << false << "100000000000000000000000"
+        << "E24" << false;
     QTest::newRow("a field the dialog refuses comes as typed")
         << "12"
         << "3.3"
@@ -546,52 +548,6 @@ void FinderWindowTest::csvThatCannotBeWrittenSaysWhy() {
     QVERIFY(!window.SaveCsv(path, &error));
     QVERIFY2(error.contains(path), qPrintable(error));
     QVERIFY(!QFile::exists(path));
-}
-
-void FinderWindowTest::chartModelFollowsTheRows_data() {
-    QTest::addColumn<double>("tolerance");    // 0: none
-    QTest::addColumn<double>("maxDeviation"); // 0: none
-    QTest::newRow("tolerance, no limit") << 0.01 << 0.0;
-    QTest::newRow("no tolerance") << 0.0 << 0.0;
-    QTest::newRow("tolerance and max deviation") << 0.05 << 0.02;
-}
-
-void FinderWindowTest::chartModelFollowsTheRows() {
-    QFETCH(double, tolerance);
-    QFETCH(double, maxDeviation);
-    FinderRequest request = KnownRequest();
-    request.tolerance.reset();
-    if (tolerance > 0.0) {
-        request.tolerance = tolerance;
-    }
-    if (maxDeviation > 0.0) {
-        request.maxDeviation = maxDeviation;
-    }
-    const FinderResult result = dravelin::finder::FindDividers(request);
-    const std::vector<ResultRow> rows = ResultRows(result);
-    QVERIFY(!rows.empty());
-    const ChartModel model = BuildChartModel(request, result);
-    QCOMPARE(model.bars.size(), rows.size());
-    QCOMPARE(model.wanted, 3.3);
-    QCOMPARE(model.band.has_value(), maxDeviation > 0.0);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const auto& d = *rows[i].divider;
-        const ChartBar& bar = model.bars[i];
-        QCOMPARE(bar.nominal, d.u2AtU1);
-        QCOMPARE(bar.low, d.u2Range ? d.u2Range->low : d.u2AtU1);
-        QCOMPARE(bar.high, d.u2Range ? d.u2Range->high : d.u2AtU1);
-        QVERIFY(bar.low <= bar.nominal && bar.nominal <= bar.high);
-        QVERIFY(model.axisLow < bar.low && bar.high < model.axisHigh);
-    }
-    if (tolerance > 0.0) {
-        QVERIFY(model.bars.front().low < model.bars.front().high);
-    }
-    QVERIFY(model.axisLow < model.wanted && model.wanted < model.axisHigh);
-    QVERIFY(model.ticks.size() >= 2);
-    for (std::size_t i = 0; i < model.ticks.size(); ++i) {
-        QVERIFY(model.axisLow <= model.ticks[i] && model.ticks[i] <= model.axisHigh);
-        QVERIFY(i == 0 || model.ticks[i - 1] < model.ticks[i]);
-    }
 }
 
 void FinderWindowTest::chartIsDrawnAndSharesTheSelection() {

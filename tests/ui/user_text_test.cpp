@@ -28,7 +28,7 @@ constexpr int kPollMilliseconds = 10;
 constexpr int kPollAttempts = 500;
 
 FinderPrefill KnownPrefill() {
-    return {QStringLiteral("12"), QStringLiteral("3.3"), QStringLiteral("100000"), 24, true};
+    return {"12", "3.3", "100000", 24, true};
 }
 
 // What a message repeats of a long run of "x": the first kMaxEchoBytes of it

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/finder/divider_chart.h"
 
-#include "solver/number_chars.h"
+#include "solver/finder_view/finder_chart.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,19 +16,14 @@ constexpr double kLeftMargin = 44.0; // row numbers and the axis title
 constexpr double kRightMargin = 14.0;
 constexpr double kTopMargin = 10.0;
 constexpr double kBottomMargin = 40.0; // tick labels and the axis title
-constexpr double kMinRowHeight = 8.0;
-constexpr double kMaxRowHeight = 22.0;
 
 const QColor kBarColor(70, 110, 190);
 const QColor kSelectedBarColor(220, 120, 0);
 const QColor kWantedColor(200, 0, 0);
 const QColor kBandColor(0, 160, 0, 45);
 
-QString TickText(double volts, double step) {
-    // Enough decimals to tell neighbouring ticks apart.
-    const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(step))), 0, 9);
-    return QString::fromStdString(
-        dravelin::DoubleToChars(volts, std::chars_format::fixed, decimals));
+QString Text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
 }
 
 } // namespace
@@ -41,14 +36,6 @@ DividerChart::DividerChart(QWidget* parent) : QWidget(parent) {
 
 void DividerChart::SetModel(ChartModel model) {
     m_model = std::move(model);
-    m_lines.clear();
-    for (std::size_t s = 0; s < m_model.sections.size(); ++s) {
-        const ChartSection& section = m_model.sections[s];
-        m_lines.push_back({s, -1});
-        for (std::size_t b = 0; b < section.bars; ++b) {
-            m_lines.push_back({s, static_cast<int>(section.firstBar + b)});
-        }
-    }
     if (m_selected >= static_cast<int>(m_model.bars.size())) {
         m_selected = -1;
     }
@@ -74,9 +61,11 @@ QSize DividerChart::minimumSizeHint() const {
 QRectF DividerChart::BarLine(int bar) const {
     const QRectF plot = PlotArea();
     const double rowHeight = RowHeight();
-    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+    for (std::size_t i = 0; i < m_model.lines.size(); ++i) {
         const double top = plot.top() + static_cast<double>(i) * rowHeight;
-        if (m_lines[i].bar == bar && top + rowHeight <= plot.bottom() + 0.5) {
+        const std::optional<std::size_t> lineBar = m_model.lines[i].bar;
+        if (bar >= 0 && lineBar == static_cast<std::size_t>(bar) &&
+            top + rowHeight <= plot.bottom() + 0.5) {
             return QRectF(0, top, width(), rowHeight);
         }
     }
@@ -89,8 +78,7 @@ QRectF DividerChart::PlotArea() const {
 }
 
 double DividerChart::RowHeight() const {
-    const auto rows = static_cast<double>(std::max<std::size_t>(m_lines.size(), 1));
-    return std::clamp(PlotArea().height() / rows, kMinRowHeight, kMaxRowHeight);
+    return dravelin::finder::ChartLineHeight(PlotArea().height(), m_model.lines.size());
 }
 
 double DividerChart::XOf(double volts, const QRectF& plot) const {
@@ -107,7 +95,8 @@ void DividerChart::paintEvent(QPaintEvent* /*event*/) {
 
     if (m_model.bars.empty()) {
         painter.setPen(text);
-        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Keine Teiler"));
+        painter.drawText(rect(), Qt::AlignCenter,
+                         QString::fromUtf8(dravelin::finder::kChartEmptyText));
         return;
     }
     PaintBand(painter, plot);
@@ -129,16 +118,17 @@ void DividerChart::PaintBand(QPainter& painter, const QRectF& plot) const {
 
 void DividerChart::PaintRows(QPainter& painter, const QRectF& plot, const QColor& text) const {
     const double rowHeight = RowHeight();
-    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+    for (std::size_t i = 0; i < m_model.lines.size(); ++i) {
         const double top = plot.top() + static_cast<double>(i) * rowHeight;
         if (top + rowHeight > plot.bottom() + 0.5) {
             break; // more rows than fit; the table holds them all
         }
         const QRectF row(0, top, width(), rowHeight);
-        if (m_lines[i].bar < 0) {
-            PaintHeading(painter, plot, m_lines[i].section, row, text);
+        const ChartLine& line = m_model.lines[i];
+        if (!line.bar) {
+            PaintHeading(painter, plot, line.section, row, text);
         } else {
-            PaintRow(painter, plot, static_cast<std::size_t>(m_lines[i].bar), row, text);
+            PaintRow(painter, plot, *line.bar, row, text);
         }
     }
 }
@@ -159,7 +149,7 @@ void DividerChart::PaintRow(QPainter& painter, const QRectF& plot, std::size_t i
     const QColor colour = selected ? kSelectedBarColor : kBarColor;
     painter.fillRect(QRectF(x1, top + rowHeight * 0.25, std::max(x2 - x1, 1.5), rowHeight * 0.5),
                      isEnabled() ? colour : colour.lighter(160));
-    // The nominal U2 as a diamond.
+    // The nominal voltage as a diamond.
     const double xn = XOf(bar.nominal, plot);
     const double r = std::max(2.5, rowHeight * 0.3);
     QPainterPath diamond;
@@ -184,7 +174,7 @@ void DividerChart::PaintHeading(QPainter& painter, const QRectF& plot, std::size
     QFont bold = font();
     bold.setBold(true);
     painter.setFont(bold);
-    const QString heading = m_model.sections[section].heading;
+    const QString heading = Text(m_model.sections[section].heading);
     const QFontMetricsF metrics(bold);
     const QString shown = metrics.elidedText(heading, Qt::ElideRight, plot.width() - 8);
     const QRectF words(plot.left() + 4, row.top(), metrics.horizontalAdvance(shown) + 8,
@@ -202,23 +192,21 @@ void DividerChart::PaintWanted(QPainter& painter, const QRectF& plot) const {
 }
 
 void DividerChart::PaintAxes(QPainter& painter, const QRectF& plot, const QColor& text) const {
-    // The U2 axis with ticks in volts, and the row axis.
+    // The voltage axis with the model's ticks and labels, and the row axis.
     painter.setPen(text);
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     painter.drawLine(plot.topLeft(), plot.bottomLeft());
-    const double step = m_model.ticks.size() > 1 ? m_model.ticks[1] - m_model.ticks[0]
-                                                 : m_model.axisHigh - m_model.axisLow;
     const QFontMetricsF metrics(font());
-    for (const double tick : m_model.ticks) {
-        const double x = XOf(tick, plot);
+    for (std::size_t t = 0; t < m_model.ticks.size(); ++t) {
+        const double x = XOf(m_model.ticks[t], plot);
         painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 4));
-        const QString label = TickText(tick, step);
+        const QString label = Text(m_model.tickTexts[t]);
         const double w = metrics.horizontalAdvance(label);
         painter.drawText(
             QPointF(std::clamp(x - w / 2, 0.0, width() - w), plot.bottom() + 6 + metrics.ascent()),
             label);
     }
-    const QString title = m_model.axisTitle;
+    const QString title = Text(m_model.axisTitle);
     painter.drawText(
         QRectF(plot.left(), height() - metrics.height() - 2, plot.width(), metrics.height()),
         Qt::AlignCenter, title);
@@ -227,7 +215,7 @@ void DividerChart::PaintAxes(QPainter& painter, const QRectF& plot, const QColor
     painter.rotate(-90);
     painter.drawText(
         QRectF(-plot.height() / 2, -metrics.height() / 2, plot.height(), metrics.height()),
-        Qt::AlignCenter, QStringLiteral("Teiler Nr."));
+        Qt::AlignCenter, QString::fromUtf8(dravelin::finder::kChartRowAxisTitle));
     painter.restore();
 }
 
@@ -238,7 +226,7 @@ void DividerChart::mousePressEvent(QMouseEvent* event) {
         return;
     }
     const auto line = static_cast<std::size_t>(y / RowHeight());
-    if (line < m_lines.size() && m_lines[line].bar >= 0) {
-        emit RowClicked(m_lines[line].bar);
+    if (line < m_model.lines.size() && m_model.lines[line].bar) {
+        emit RowClicked(static_cast<int>(*m_model.lines[line].bar));
     }
 }

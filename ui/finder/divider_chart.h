@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/finder/chart_model.h"
+#include "solver/finder_view/finder_chart.h"
 
 #include <QWidget>
 
@@ -10,7 +10,13 @@
 
 class QPainter;
 
-// The chart below the table: a horizontal bar per divider from its low to its
+using ChartBar = dravelin::finder::ChartBar;
+using ChartLine = dravelin::finder::ChartLine;
+using ChartModel = dravelin::finder::ChartModel;
+using ChartSection = dravelin::finder::ChartSection;
+
+// The chart below the table, painted as the engine's chart model
+// (solver/finder_view/finder_chart.h) says: a horizontal bar per divider from its low to its
 // high voltage at the tolerance, a mark at the nominal voltage, a vertical
 // line at the wanted voltage and the shaded band of the max deviation, with a
 // voltage axis. The bars stand in their sections, each under a heading line,
@@ -42,12 +48,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    // A line of the chart: a section's heading or one of its bars.
-    struct Line {
-        std::size_t section = 0;
-        int bar = -1; // -1 for the heading
-    };
-
     QRectF PlotArea() const;
     double RowHeight() const;
     double XOf(double volts, const QRectF& plot) const;
@@ -63,6 +63,5 @@ private:
     void PaintAxes(QPainter& painter, const QRectF& plot, const QColor& text) const;
 
     ChartModel m_model;
-    std::vector<Line> m_lines;
     int m_selected = -1;
 };

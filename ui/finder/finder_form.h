@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "solver/finder_view/dialog_hand_over.h"
+#include "solver/finder_view/finder_form.h"
 #include "ui/finder/finder_fields.h"
 
 #include <QWidget>
@@ -17,23 +19,24 @@ class QLineEdit;
 class QRadioButton;
 class QToolButton;
 
-// The fields of the window "Alternativen": the mode switch "Teiler /
-// Regler", the divider's or the regulator's fields (the other mode's are
-// hidden), the total, series and tolerance, and the group "Vorgaben" with the
-// fixed or bounded legs and the limits, which folds away when not needed.
-// Marks the fields the engine refuses, with the reason as tooltip.
+// The fields of the window "Alternativen", built from the engine's form
+// (solver/finder_view/finder_form.h): the mode switch "Teiler / Regler", the
+// divider's or the regulator's fields (the other mode's are hidden), the
+// total, series and tolerance, and the group "Vorgaben" with the fixed or
+// bounded legs and the limits, which folds away when not needed. Marks the
+// fields the engine refuses, with the reason as tooltip.
 class FinderForm : public QWidget {
     Q_OBJECT
 
 public:
     explicit FinderForm(QWidget* parent = nullptr);
 
+    // The fields' texts in UTF-8, for the engine's ReadFinderFields.
     FinderFieldTexts Texts() const;
     FinderMode Mode() const;
 
     // The dialog's values (a divider); switches to divider mode.
-    void Prefill(const QString& u1, const QString& u2, const QString& rges, int seriesSize,
-                 bool allowPairs);
+    void Prefill(const dravelin::finder::FinderPrefill& values);
 
     // Marks the fields in `faults` and clears every other mark; opens
     // "Vorgaben" when one of its fields is marked.
@@ -54,28 +57,33 @@ signals:
     void Changed();
 
 private:
-    QLineEdit* AddField(FinderField field, const char* name, const QString& text = QString());
-    // One label-field-unit group of the field grid; the label names the field
-    // for screen readers too.
-    std::vector<QWidget*> Place(QGridLayout* grid, int row, int group, const QString& label,
-                                QWidget* field, const QString& unit);
-    void MakeModeSwitch();
-    void MakeSeriesChoice();
-    void LayOutFields();
+    using FormField = dravelin::finder::FormField;
+
+    // One entry of the engine's form: its widgets in the grid.
+    std::vector<QWidget*> AddField(QGridLayout* grid, const FormField& entry);
+    // The label-field-unit group of an entry; the label names the field for
+    // screen readers too.
+    std::vector<QWidget*> Place(QGridLayout* grid, const FormField& entry, QWidget* field);
+    std::vector<QWidget*> PlaceModeSwitch(QGridLayout* grid, const FormField& entry);
+    std::vector<QWidget*> PlaceCheck(QGridLayout* grid, const FormField& entry);
+    QLineEdit* MakeTextField(const FormField& entry);
+    QComboBox* MakeSeriesChoice();
+    QComboBox* MakeReferenceChoice();
+    void AddConstraintsToggle(QGridLayout* grid);
     void ShowMode(FinderMode mode);
     void ShowPinCurrentName();
     void OpenConstraints(bool open);
     void OnSeriesChosen(int index);
 
-    QButtonGroup* m_modes = nullptr;
     QRadioButton* m_divider = nullptr;
     QRadioButton* m_regulator = nullptr;
     QComboBox* m_series = nullptr;
     QCheckBox* m_pairs = nullptr;
-    QCheckBox* m_showAll = nullptr;
     QComboBox* m_reference = nullptr;
     QLabel* m_pinCurrentLabel = nullptr;
     QToolButton* m_constraintsToggle = nullptr;
+    // One widget per entry of the engine's form, in its order.
+    std::vector<QWidget*> m_entries;
     // The rows of "Vorgaben": part of the one field grid so that its columns
     // line up, shown and hidden together.
     std::vector<QWidget*> m_constraints;

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/finder/finder_window.h"
 
+#include "solver/finder_view/column_fold.h"
+#include "solver/finder_view/finder_chart.h"
 #include "solver/finder_view/finder_csv.h"
 #include "solver/finder_view/finder_notes.h"
-#include "solver/windows1252.h"
-#include "ui/finder/chart_model.h"
+#include "solver/finder_view/shown_sections.h"
+#include "solver/finder_view/view_text.h"
 #include "ui/finder/divider_chart.h"
 #include "ui/finder/finder_form.h"
 #include "ui/finder/finder_search.h"
 #include "ui/finder/result_rows.h"
-#include "ui/finder/shown_sections.h"
 #include "ui/finder/window_placement.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/plain_tool_tip.h"
@@ -41,6 +42,7 @@
 using dravelin::finder::FinderRequest;
 using dravelin::finder::FinderResult;
 using dravelin::finder::FinderStatus;
+namespace view = dravelin::finder;
 
 namespace {
 
@@ -50,22 +52,12 @@ namespace {
 constexpr int kDefaultWidth = 830;
 constexpr int kDefaultHeight = 640;
 
-// The columns that fold away when the table is narrower than its cells,
-// least needed first, the two ends of a pair together; the number, the legs,
-// the voltage and its deviation always stay. The header's menu shows them
-// again.
-const std::vector<QStringList> kFoldOrder = {
-    {QStringLiteral("U1 für U2")},
-    {QStringLiteral("Rout")},
-    {QStringLiteral("P R1"), QStringLiteral("P R2")},
-    {QStringLiteral("Abw. min"), QStringLiteral("Abw. max")},
-    {QStringLiteral("Rges")},
-    {QStringLiteral("I")},
-    {QStringLiteral("U2 min"), QStringLiteral("U2 max")},
-    {QStringLiteral("Vout min"), QStringLiteral("Vout max")}};
+QString Text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
 
 QString EngineText(const std::string& text) {
-    return QString::fromStdString(dravelin::ReportToUtf8(text));
+    return QString::fromStdString(dravelin::finder::ViewText(text));
 }
 
 } // namespace
@@ -77,7 +69,7 @@ FinderWindow::FinderWindow(QWidget* owner, FinderSearch* search)
         m_search->setParent(this);
     }
     setObjectName(QStringLiteral("FinderWindow"));
-    setWindowTitle(QStringLiteral("Alternativen"));
+    setWindowTitle(Text(view::kFinderTitle));
     BuildLayout();
 
     m_pause.setSingleShot(true);
@@ -88,7 +80,7 @@ FinderWindow::FinderWindow(QWidget* owner, FinderSearch* search)
     connect(&m_busyDelay, &QTimer::timeout, this, [this] {
         if (m_search->IsRunning()) {
             m_busy->show();
-            m_message->setText(QStringLiteral("Suche läuft …"));
+            m_message->setText(Text(view::kSearchingText));
         }
     });
     connect(m_search, &FinderSearch::Finished, this, &FinderWindow::ShowResult);
@@ -133,7 +125,7 @@ QHBoxLayout* FinderWindow::MakeStatusRow() {
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("FinderMessage"));
     m_message->setTextFormat(Qt::PlainText);
-    m_saveCsv = new QPushButton(QStringLiteral("Als &CSV speichern…"), this);
+    m_saveCsv = new QPushButton(Text(view::kSaveCsvAction), this);
     m_saveCsv->setObjectName(QStringLiteral("FinderSaveCsv"));
     m_saveCsv->setEnabled(false);
     connect(m_saveCsv, &QPushButton::clicked, this, &FinderWindow::AskAndSaveCsv);
@@ -147,7 +139,7 @@ QHBoxLayout* FinderWindow::MakeStatusRow() {
 QSplitter* FinderWindow::MakeResults() {
     m_table = new QTreeWidget(this);
     m_table->setObjectName(QStringLiteral("FinderTable"));
-    m_table->setAccessibleName(QStringLiteral("Gefundene Teiler"));
+    m_table->setAccessibleName(Text(view::kResultTableName));
     m_table->setRootIsDecorated(false);
     m_table->setItemsExpandable(false);
     m_table->setUniformRowHeights(true);
@@ -167,7 +159,7 @@ QSplitter* FinderWindow::MakeResults() {
     m_reason = new QLabel(this);
     m_reason->setObjectName(QStringLiteral("FinderNothingFits"));
     m_reason->setTextFormat(Qt::PlainText);
-    m_reason->setAccessibleName(QStringLiteral("Warum kein Teiler passt"));
+    m_reason->setAccessibleName(Text(view::kNothingFitsName));
     m_reason->setWordWrap(true);
     m_reason->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_reason->setMargin(8);
@@ -181,7 +173,7 @@ QSplitter* FinderWindow::MakeResults() {
     m_tableOrReason->addWidget(m_reason);
 
     m_chart = new DividerChart(this);
-    m_chart->setAccessibleName(QStringLiteral("Diagramm der gefundenen Teiler"));
+    m_chart->setAccessibleName(Text(view::kChartName));
     m_chart->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_chart, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { ShowContextMenu(m_chart->mapToGlobal(at)); });
@@ -213,22 +205,26 @@ void FinderWindow::PlaceBeside(QWidget& owner) {
 }
 
 void FinderWindow::Prefill(const FinderPrefill& values) {
-    m_form->Prefill(values.u1, values.u2, values.rges, values.seriesSize, values.allowPairs);
+    m_form->Prefill(values);
     SearchNow();
 }
 
 void FinderWindow::ScheduleSearch() {
-    m_pause.start();
+    if (view::WaitsForTypingPause(view::SearchStart::kAfterTypingPause, m_search->IsRunning())) {
+        m_pause.start();
+    } else {
+        SearchNow();
+    }
 }
 
 void FinderWindow::SearchNow() {
     m_pause.stop();
-    const FinderFieldReading reading = ReadFinderFields(m_form->Texts());
-    m_form->MarkFields(reading.faults);
+    const view::FinderFieldReading reading = view::ReadFinderFields(m_form->Texts());
+    m_form->MarkFields(FaultReasons(reading));
     if (!reading.request) {
         // The last result stays visible, greyed, until the fields are fixed.
         SetResultGreyed(true);
-        m_message->setText(QStringLiteral("Bitte die rot markierten Felder korrigieren."));
+        m_message->setText(Text(view::kFixMarkedFieldsText));
         return;
     }
     m_search->Submit(*reading.request);
@@ -254,7 +250,7 @@ void FinderWindow::ShowResult(const FinderRequest& request, const FinderResult& 
 
     m_syncingSelection = true;
     FillTable();
-    m_chart->SetModel(BuildChartModel(m_request, m_result));
+    m_chart->SetModel(view::BuildChartModel(m_request, m_result));
     m_chart->SetSelectedRow(-1);
     m_syncingSelection = false;
 
@@ -270,75 +266,80 @@ void FinderWindow::ShowResult(const FinderRequest& request, const FinderResult& 
         break;
     default:
         m_tableOrReason->setCurrentWidget(m_table);
-        m_message->setText(QStringLiteral("Diese Anfrage kann nicht gesucht werden."));
+        m_message->setText(Text(view::kCannotSearchText));
         break;
     }
     SetResultGreyed(!fieldsValid);
     if (!fieldsValid) {
-        m_message->setText(QStringLiteral("Bitte die rot markierten Felder korrigieren."));
+        m_message->setText(Text(view::kFixMarkedFieldsText));
     }
     emit ResultShown();
 }
 
 void FinderWindow::FillTable() {
     m_table->clear();
-    const std::vector<ResultColumn> columns = ResultColumns(m_request);
-    QStringList headings = {QStringLiteral("Nr.")};
-    for (const ResultColumn& column : columns) {
-        headings << column.heading;
+    const std::vector<view::TableColumn> columns = view::TableColumns(m_request);
+    QStringList headings = {Text(view::kNumberHeading)};
+    m_columnIds = {std::nullopt};
+    for (const view::TableColumn& column : columns) {
+        headings << EngineText(column.heading);
+        m_columnIds.push_back(column.id);
     }
     m_table->setColumnCount(static_cast<int>(headings.size())); // fewer columns than before too
     m_table->setHeaderLabels(headings);
     QTreeWidgetItem* header = m_table->headerItem();
-    const QString menuHint = QStringLiteral("\nRechtsklick: Spalten zeigen oder ausblenden");
-    header->setToolTip(0, QStringLiteral("Nummer im Abschnitt, wie im Diagramm") + menuHint);
+    const QString menuHint = Text(view::kColumnMenuHint);
+    header->setToolTip(0, Text(view::kNumberTitle) + menuHint);
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        header->setToolTip(static_cast<int>(c) + 1, columns[c].title + menuHint);
+        header->setToolTip(static_cast<int>(c) + 1, EngineText(columns[c].title) + menuHint);
     }
+    for (const view::ShownSection& shown : view::ShownSections(m_request, m_result)) {
+        AddSection(shown, columns);
+    }
+    m_table->expandAll();
+    MeasureColumns();
+    FitColumns();
+}
 
+void FinderWindow::AddSection(const view::ShownSection& shown,
+                              const std::vector<view::TableColumn>& columns) {
     QFont headingFont = m_table->font();
     headingFont.setBold(true);
     QFont notBetterFont = m_table->font();
     notBetterFont.setItalic(true);
     const QBrush notBetterBrush = palette().brush(QPalette::Disabled, QPalette::Text);
-    const QString notBetter = EngineText(dravelin::finder::kNotBetterTitle);
-    int row = 0; // index into ResultRows, the chart's and the copy's numbering
-    for (const ShownSection& shown : ShownSections(m_request, m_result)) {
-        auto* heading = new QTreeWidgetItem(m_table);
-        heading->setText(0, HeadingLine(shown));
-        // the whole line where it is cut short
-        heading->setToolTip(0, PlainToolTip(HeadingLine(shown)));
-        heading->setFont(0, headingFont);
-        heading->setFlags(Qt::ItemIsEnabled);
-        heading->setFirstColumnSpanned(true);
-        if (shown.found < 0) {
-            continue;
-        }
-        const auto& dividers = m_result.sections[static_cast<std::size_t>(shown.found)].dividers;
-        for (std::size_t i = 0; i < dividers.size(); ++i, ++row) {
-            QStringList cells = {QString::number(i + 1)};
-            cells << ResultCells(m_request, dividers[i]);
-            auto* item = new QTreeWidgetItem(heading, cells);
-            item->setData(0, Qt::UserRole, row);
-            item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
-            for (std::size_t c = 0; c < columns.size(); ++c) {
-                if (columns[c].number) {
-                    item->setTextAlignment(static_cast<int>(c) + 1,
-                                           Qt::AlignRight | Qt::AlignVCenter);
-                }
+    const QString notBetter = EngineText(view::kNotBetterTitle);
+    auto* heading = new QTreeWidgetItem(m_table);
+    const QString line = QString::fromStdString(shown.headingLine);
+    heading->setText(0, line);
+    heading->setToolTip(0, PlainToolTip(line)); // the whole line where it is cut short
+    heading->setFont(0, headingFont);
+    heading->setFlags(Qt::ItemIsEnabled);
+    heading->setFirstColumnSpanned(true);
+    if (!shown.found) {
+        return;
+    }
+    const auto& dividers = m_result.sections[*shown.found].dividers;
+    for (std::size_t i = 0; i < dividers.size(); ++i) {
+        QStringList cells = {QString::number(i + 1)};
+        cells << ResultCells(m_request, dividers[i]);
+        auto* item = new QTreeWidgetItem(heading, cells);
+        // the row in the chart's and the copy's numbering
+        item->setData(0, Qt::UserRole, static_cast<int>(shown.firstRow + i));
+        item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            if (columns[c].number) {
+                item->setTextAlignment(static_cast<int>(c) + 1, Qt::AlignRight | Qt::AlignVCenter);
             }
-            if (!dividers[i].improvesOnFewerParts) {
-                for (int c = 0; c < item->columnCount(); ++c) {
-                    item->setFont(c, notBetterFont);
-                    item->setForeground(c, notBetterBrush);
-                    item->setToolTip(c, notBetter);
-                }
+        }
+        if (!dividers[i].improvesOnFewerParts) {
+            for (int c = 0; c < item->columnCount(); ++c) {
+                item->setFont(c, notBetterFont);
+                item->setForeground(c, notBetterBrush);
+                item->setToolTip(c, notBetter);
             }
         }
     }
-    m_table->expandAll();
-    MeasureColumns();
-    FitColumns();
 }
 
 void FinderWindow::MeasureColumns() {
@@ -352,18 +353,12 @@ void FinderWindow::MeasureColumns() {
 }
 
 void FinderWindow::FitColumns() {
-    const QStringList headings = [this] {
-        QStringList all;
-        for (int c = 0; c < m_table->columnCount(); ++c) {
-            all << m_table->headerItem()->text(c);
-        }
-        return all;
-    }();
-    int used = 0;
+    std::vector<view::FitColumn> columns;
     for (int c = 0; c < m_table->columnCount(); ++c) {
-        const bool hidden = m_hiddenColumns.contains(headings[c]);
-        m_table->setColumnHidden(c, hidden);
-        used += hidden ? 0 : m_contentWidths[static_cast<std::size_t>(c)];
+        const std::optional<view::ColumnId> id = m_columnIds[static_cast<std::size_t>(c)];
+        columns.push_back(
+            {id ? view::FoldRank(*id) : std::nullopt, m_contentWidths[static_cast<std::size_t>(c)],
+             id && m_hiddenColumns.count(*id) > 0, id && m_shownColumns.count(*id) > 0});
     }
     // The viewport with room for a vertical scroll bar, which a longer result
     // brings.
@@ -371,43 +366,9 @@ void FinderWindow::FitColumns() {
                      (m_table->verticalScrollBar()->isVisible()
                           ? 0
                           : m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    // The columns of a fold that the user left to the window.
-    const auto foldable = [&](const QStringList& fold) {
-        std::vector<int> columns;
-        for (const QString& heading : fold) {
-            const int c = static_cast<int>(headings.indexOf(heading));
-            if (c >= 0 && !m_hiddenColumns.contains(heading) && !m_shownColumns.contains(heading)) {
-                columns.push_back(c);
-            }
-        }
-        return columns;
-    };
-    const auto width = [this](const std::vector<int>& columns) {
-        int sum = 0;
-        for (const int c : columns) {
-            sum += m_contentWidths[static_cast<std::size_t>(c)];
-        }
-        return sum;
-    };
-    // Fold from the least needed until the rest fits, then bring back, most
-    // needed first, as long as each fits into the room that made.
-    std::vector<bool> folded(kFoldOrder.size(), false);
-    for (std::size_t f = 0; f < kFoldOrder.size() && used > room; ++f) {
-        const std::vector<int> columns = foldable(kFoldOrder[f]);
-        folded[f] = !columns.empty();
-        used -= width(columns);
-    }
-    bool bringBack = true;
-    for (std::size_t f = kFoldOrder.size(); f-- > 0;) {
-        const std::vector<int> columns = foldable(kFoldOrder[f]);
-        if (folded[f] && bringBack) {
-            bringBack = used + width(columns) <= room;
-            folded[f] = !bringBack;
-            used += bringBack ? width(columns) : 0;
-        }
-        for (const int c : columns) {
-            m_table->setColumnHidden(c, folded[f]);
-        }
+    const std::vector<bool> hidden = view::FitColumns(columns, room);
+    for (int c = 0; c < m_table->columnCount(); ++c) {
+        m_table->setColumnHidden(c, hidden[static_cast<std::size_t>(c)]);
     }
 }
 
@@ -480,7 +441,7 @@ bool FinderWindow::SaveCsv(const QString& path, QString* error) const {
 
 void FinderWindow::AskAndSaveCsv() {
     const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Als CSV speichern"), QStringLiteral("alternativen.csv"),
+        this, QStringLiteral("Als CSV speichern"), Text(view::kCsvFileName),
         QStringLiteral("CSV-Dateien (*.csv);;Alle Dateien (*)"));
     QString error;
     if (!path.isEmpty() && !SaveCsv(path, &error)) {
@@ -491,11 +452,10 @@ void FinderWindow::AskAndSaveCsv() {
 void FinderWindow::ShowContextMenu(const QPoint& globalPosition) {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("FinderContextMenu"));
-    QAction* copy = menu.addAction(QStringLiteral("&Kopieren"), this, &FinderWindow::CopyRows);
+    QAction* copy = menu.addAction(Text(view::kCopyAction), this, &FinderWindow::CopyRows);
     copy->setShortcut(QKeySequence::Copy);
     copy->setEnabled(m_result.status == FinderStatus::kFound);
-    QAction* save =
-        menu.addAction(QStringLiteral("Als &CSV speichern…"), this, &FinderWindow::AskAndSaveCsv);
+    QAction* save = menu.addAction(Text(view::kSaveCsvAction), this, &FinderWindow::AskAndSaveCsv);
     save->setEnabled(m_saveCsv->isEnabled());
     menu.exec(globalPosition);
 }
@@ -506,14 +466,14 @@ void FinderWindow::ShowColumnMenu(const QPoint& globalPosition) {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("FinderColumnMenu"));
     for (int c = 1; c < m_table->columnCount(); ++c) {
-        const QString heading = m_table->headerItem()->text(c);
-        QAction* action = menu.addAction(heading);
+        const view::ColumnId id = *m_columnIds[static_cast<std::size_t>(c)];
+        QAction* action = menu.addAction(m_table->headerItem()->text(c));
         action->setCheckable(true);
         action->setChecked(!m_table->isColumnHidden(c));
-        connect(action, &QAction::toggled, this, [this, heading](bool shown) {
-            m_hiddenColumns.removeAll(heading);
-            m_shownColumns.removeAll(heading);
-            (shown ? m_shownColumns : m_hiddenColumns) << heading;
+        connect(action, &QAction::toggled, this, [this, id](bool shown) {
+            m_hiddenColumns.erase(id);
+            m_shownColumns.erase(id);
+            (shown ? m_shownColumns : m_hiddenColumns).insert(id);
             FitColumns();
         });
     }

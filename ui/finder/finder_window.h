@@ -2,13 +2,17 @@
 #pragma once
 
 #include "solver/finder/find_dividers.h"
+#include "solver/finder_view/dialog_hand_over.h"
+#include "solver/finder_view/finder_status.h"
+#include "solver/finder_view/finder_table.h"
+#include "solver/finder_view/shown_sections.h"
 #include "ui/finder/finder_fields.h"
 
 #include <QTimer>
 #include <QWidget>
 
-#include <QStringList>
-
+#include <optional>
+#include <set>
 #include <vector>
 
 class DividerChart;
@@ -23,13 +27,7 @@ class QStackedWidget;
 class QTreeWidget;
 
 // What the main dialog hands over when it opens the window.
-struct FinderPrefill {
-    QString u1;
-    QString u2;
-    QString rges;
-    int seriesSize = 24;
-    bool allowPairs = false;
-};
+using FinderPrefill = dravelin::finder::FinderPrefill;
 
 // The window "Alternativen": the finder's best dividers for the values in its
 // fields, searched again a moment after every change, as a table in sections
@@ -42,8 +40,8 @@ class FinderWindow : public QWidget {
 public:
     // Waiting time after a change before the search starts, and running
     // time of a search before the busy indicator shows.
-    static constexpr int kTypingPauseMs = 150;
-    static constexpr int kBusyAfterMs = 500;
+    static constexpr int kTypingPauseMs = dravelin::finder::kTypingPauseMs;
+    static constexpr int kBusyAfterMs = dravelin::finder::kBusyAfterMs;
 
     explicit FinderWindow(QWidget* owner, FinderSearch* search = nullptr);
     ~FinderWindow() override;
@@ -94,6 +92,8 @@ private:
     void ShowResult(const dravelin::finder::FinderRequest& request,
                     const dravelin::finder::FinderResult& result);
     void FillTable();
+    void AddSection(const dravelin::finder::ShownSection& shown,
+                    const std::vector<dravelin::finder::TableColumn>& columns);
     void MeasureColumns();
     void FitColumns();
     void SetResultGreyed(bool greyed);
@@ -116,10 +116,12 @@ private:
     DividerChart* m_chart = nullptr;
     QPushButton* m_saveCsv = nullptr;
 
-    // Headings of the columns the user hid or showed with the header's menu;
-    // the others fold away by themselves when the table is too narrow.
-    QStringList m_hiddenColumns;
-    QStringList m_shownColumns;
+    // The columns the user hid or showed with the header's menu; the others
+    // fold away by themselves when the table is too narrow.
+    std::set<dravelin::finder::ColumnId> m_hiddenColumns;
+    std::set<dravelin::finder::ColumnId> m_shownColumns;
+    // Per column of the table the engine's column; none for the number.
+    std::vector<std::optional<dravelin::finder::ColumnId>> m_columnIds;
     std::vector<int> m_contentWidths; // per column, as its cells need
     bool m_syncingSelection = false;
 

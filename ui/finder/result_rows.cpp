@@ -3,7 +3,7 @@
 
 #include "solver/finder_view/finder_table.h"
 #include "solver/finder_view/finder_text.h"
-#include "solver/windows1252.h"
+#include "solver/finder_view/view_text.h"
 
 using dravelin::finder::FinderRequest;
 using dravelin::finder::FinderResult;
@@ -12,7 +12,7 @@ using dravelin::finder::FoundDivider;
 namespace {
 
 QString Text(const std::string& engineText) {
-    return QString::fromStdString(dravelin::ReportToUtf8(engineText));
+    return QString::fromStdString(dravelin::finder::ViewText(engineText));
 }
 
 } // namespace
@@ -27,22 +27,6 @@ std::vector<ResultRow> ResultRows(const FinderResult& result) {
     return rows;
 }
 
-std::vector<ResultColumn> ResultColumns(const FinderRequest& request) {
-    std::vector<ResultColumn> columns;
-    for (const dravelin::finder::TableColumn& column : dravelin::finder::TableColumns(request)) {
-        columns.push_back({Text(column.heading), Text(column.title), column.number});
-    }
-    return columns;
-}
-
-QStringList ResultHeadings(const FinderRequest& request) {
-    QStringList headings;
-    for (const ResultColumn& column : ResultColumns(request)) {
-        headings << column.heading;
-    }
-    return headings;
-}
-
 QStringList ResultCells(const FinderRequest& request, const FoundDivider& divider) {
     QStringList cells;
     for (const std::string& cell : dravelin::finder::TableCells(request, divider)) {
@@ -53,11 +37,6 @@ QStringList ResultCells(const FinderRequest& request, const FoundDivider& divide
 
 QString SectionTitle(int parts) {
     return Text(dravelin::finder::SectionHeading(parts));
-}
-
-QString SectionNoteText(const FinderRequest& request, const dravelin::finder::FinderResult& result,
-                        const dravelin::finder::FinderSection& section) {
-    return Text(dravelin::finder::ShownSectionNote(request, result, section));
 }
 
 QString TabSeparatedRows(const FinderRequest& request, const FinderResult& result,

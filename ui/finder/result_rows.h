@@ -9,9 +9,9 @@
 #include <vector>
 
 // The rows of the finder's result as the window shows, copies and charts
-// them: every divider of every section in the finder's order. The columns,
-// cells and copied text are the engine's table (solver/finder_view/finder_table.h)
-// in UTF-8.
+// them: every divider of every section in the finder's order. The cells and
+// the copied text are the engine's table (solver/finder_view/finder_table.h)
+// as QStrings.
 
 struct ResultRow {
     int section = 0; // index into FinderResult::sections
@@ -20,32 +20,12 @@ struct ResultRow {
 
 std::vector<ResultRow> ResultRows(const dravelin::finder::FinderResult& result);
 
-// One column of the table: its short heading, what it holds (a tooltip),
-// and whether it is a figure (aligned right).
-struct ResultColumn {
-    QString heading;
-    QString title;
-    bool number = true;
-};
-
-std::vector<ResultColumn> ResultColumns(const dravelin::finder::FinderRequest& request);
-
-// The column headings of the table for `request`.
-QStringList ResultHeadings(const dravelin::finder::FinderRequest& request);
-
 // The readable cells of one divider, one per column.
 QStringList ResultCells(const dravelin::finder::FinderRequest& request,
                         const dravelin::finder::FoundDivider& divider);
 
 // The section heading: "2 Widerstände".
 QString SectionTitle(int parts);
-
-// The line under a section's heading (rows left out, why it is empty, how
-// far its best row misses, what the search left out); empty when there is
-// nothing to say.
-QString SectionNoteText(const dravelin::finder::FinderRequest& request,
-                        const dravelin::finder::FinderResult& result,
-                        const dravelin::finder::FinderSection& section);
 
 // The copy of the rows numbered `rows` (indexes into ResultRows), all when
 // empty: the engine's heading row and plain numbers in base units,
