@@ -3,9 +3,10 @@
 // for number characters, as std::to_chars without a format writes it.
 #include "web/bridge/number_text.h"
 
+#include "core/compat/double_chars.h"
+
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cstdlib>
 #include <string>
 
@@ -31,12 +32,13 @@ INSTANTIATE_TEST_SUITE_P(Values, ShortestNumberTest,
                                            Case{1e23, "1e+23"}, Case{-4.7e-5, "-4.7e-05"},
                                            Case{0.0, "0"}, Case{-0.0, "-0"}));
 
-// std::to_chars without a format is the independent writer; strtod reads back.
+// std::to_chars without a format (or its stand-in where the library has
+// none) is the independent writer; strtod reads back.
 TEST(ShortestNumber, IsToCharsWithoutFormatAndReadsBack) {
     for (double value = 1e-300; value < 1e300; value *= 3.7) {
         for (const double v : {value, -value, value * (1.0 + 1e-15)}) {
             char buffer[64];
-            const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, v);
+            const std::to_chars_result end = compat::ToChars(buffer, buffer + sizeof buffer, v);
             const std::string text = ShortestNumber(v);
             EXPECT_EQ(text, std::string(buffer, end.ptr));
             EXPECT_EQ(std::strtod(text.c_str(), nullptr), v) << text;
