@@ -11,7 +11,9 @@
 #include "solver/finder_view/view_text.h"
 #include "web/bridge/number_text.h"
 
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace dravelin::web {

@@ -7,6 +7,7 @@
 #include "web/bridge/number_text.h"
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <utility>
 
