@@ -78,6 +78,23 @@ test("a refused calculator field goes to the finder whole, a NUL included", () =
   assert.equal(api.fieldForFinder("Wert\u00e4"), "Wert\u00e4");
 });
 
+// The calculator hands its fields over as the dialog hands them to the
+// window: blanks around the text go, Unicode ones too, and a number comes in
+// plain digits that read back as the same double.
+const HAND_OVER = [
+  // typed in the calculator, what the finder's field receives
+  ["\u300012\u3000", "12"],
+  ["\u00a0Wert\u2003", "Wert"],
+  [" 1e23 ", "100000000000000000000000"],
+  ["4.7e-7", "0.00000047"],
+];
+
+for (const [typed, handed] of HAND_OVER) {
+  test(`the calculator's ${JSON.stringify(typed)} reaches the finder as ${JSON.stringify(handed)}`, () => {
+    assert.equal(api.fieldForFinder(typed), handed);
+  });
+}
+
 // A stand-in for a File that tells whether anything read it.
 function fileOf(name, size, content = new Uint8Array(0)) {
   const file = { name, size, reads: 0 };

@@ -39,7 +39,7 @@ TEST(FinderAnswerTest, HoldsTheFindersRowsAndCsv) {
     const std::string request = "u1\t12\nu2\t3.3\nrges\t10k\nwindow\t10\ntolerance\t1\n"
                                 "load\t\nmaxDeviation\t\nrows\t3\nseries\t12\npairs\t1";
     const FinderFieldTexts texts = ParseFinderFieldTexts(request);
-    const FinderFieldReading reading = ReadFieldsWithReasons(texts);
+    const FieldsWithReasons reading = ReadFieldsWithReasons(texts);
     ASSERT_TRUE(reading.request.has_value());
     const finder::FinderResult result = finder::FindDividers(*reading.request);
     ASSERT_EQ(result.status, finder::FinderStatus::kFound);
@@ -83,7 +83,7 @@ TEST(FinderAnswerTest, HoldsTheFindersRowsAndCsv) {
 TEST(FinderAnswerTest, GivesEachRowItsBar) {
     const FinderFieldTexts texts = ParseFinderFieldTexts(
         "u1\t12\nu2\t5\nrges\t10k\nwindow\t10\ntolerance\t5\nrows\t2\nseries\t24");
-    const FinderFieldReading reading = ReadFieldsWithReasons(texts);
+    const FieldsWithReasons reading = ReadFieldsWithReasons(texts);
     ASSERT_TRUE(reading.request.has_value());
     const finder::FinderResult result = finder::FindDividers(*reading.request);
     ASSERT_EQ(result.status, finder::FinderStatus::kFound);
@@ -146,6 +146,109 @@ TEST(FinderAnswerTest, NamesTheFaultsAndSearchesNothing) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], (std::vector<std::string>{"fault", "u2", "Bitte einen Wert eingeben."}));
     EXPECT_EQ(lines[1][1], "rows");
+}
+
+// Every section searched stands in the answer, one without rows too, with
+// its heading and the note that says why: E6 has no divider of two single
+// parts within 0.05 %, but the pairs have.
+TEST(FinderAnswerTest, ListsEverySearchedSectionEmptyOnesIncluded) {
+    const std::string answer = AnswerFinderFields(ParseFinderFieldTexts(
+        "u1\t12\nu2\t3.3\nrges\t10k\nwindow\t10\nmaxDeviation\t0.05\nseries\t6\npairs\t1"));
+    std::vector<std::vector<std::string>> sections; // parts, heading, note, rows
+    for (const auto& line : Lines(answer)) {
+        if (line[0] == "section") {
+            sections.push_back({line[1], line[2], "", "0"});
+        } else if (line[0] == "note") {
+            sections.back()[2] = line[1];
+        } else if (line[0] == "row") {
+            sections.back()[3] = std::to_string(std::stoi(sections.back()[3]) + 1);
+        }
+    }
+    ASSERT_EQ(sections.size(), 3u) << answer;
+    EXPECT_EQ(sections[0], (std::vector<std::string>{"2", "2 Widerst\xC3\xA4nde",
+                                                     "keiner innerhalb max. Abweichung", "0"}));
+    EXPECT_EQ(sections[1][0], "3");
+    EXPECT_EQ(sections[2][0], "4");
+    EXPECT_NE(sections[1][3] + sections[2][3], "00");
+}
+
+// The chart's lines hold the engine's model: the axis holds every bar and
+// the band, the ticks lie on the axis in order, the bars are the rows' bars
+// in the rows' order under their sections' headings, numbered as "Nr.".
+TEST(FinderAnswerTest, GivesTheChartAsTheEngineLaysItOut) {
+    const std::string answer = AnswerFinderFields(ParseFinderFieldTexts(
+        "u1\t12\nu2\t3.3\nrges\t10k\nwindow\t10\ntolerance\t1\nmaxDeviation\t2\nrows\t3\n"
+        "series\t12\npairs\t1"));
+    double low = 0.0;
+    double high = 0.0;
+    std::vector<double> ticks;
+    std::vector<std::vector<double>> chartBars;
+    std::vector<std::vector<double>> rowBars;
+    std::vector<std::string> headings;
+    std::vector<std::string> sections;
+    std::vector<int> numbers;
+    std::vector<double> band;
+    for (const auto& line : Lines(answer)) {
+        if (line[0] == "chartaxis") {
+            ASSERT_EQ(line.size(), 4u);
+            low = std::stod(line[1]);
+            high = std::stod(line[2]);
+            EXPECT_EQ(line[3], "U2 bei U1 / V");
+        } else if (line[0] == "chartband") {
+            band = {std::stod(line[1]), std::stod(line[2])};
+        } else if (line[0] == "charttick") {
+            ASSERT_EQ(line.size(), 3u);
+            ticks.push_back(std::stod(line[1]));
+            EXPECT_NEAR(std::stod(line[2]), ticks.back(), 1e-9) << line[2];
+        } else if (line[0] == "chartheading") {
+            headings.push_back(line[1]);
+        } else if (line[0] == "chartbar") {
+            ASSERT_EQ(line.size(), 5u);
+            chartBars.push_back({std::stod(line[1]), std::stod(line[2]), std::stod(line[3])});
+            numbers.push_back(std::stoi(line[4]));
+        } else if (line[0] == "section") {
+            sections.push_back(line[2]);
+        } else if (line[0] == "note") {
+            sections.back() += " \xE2\x80\x93 " + line[1];
+        } else if (line[0] == "row") {
+            rowBars.push_back({std::stod(line[2]), std::stod(line[3]), std::stod(line[4])});
+        }
+    }
+    ASSERT_FALSE(chartBars.empty());
+    EXPECT_EQ(chartBars, rowBars);
+    EXPECT_EQ(headings, sections);
+    ASSERT_EQ(band.size(), 2u);
+    EXPECT_DOUBLE_EQ(band[0], 3.3 * 0.98);
+    EXPECT_DOUBLE_EQ(band[1], 3.3 * 1.02);
+    for (const auto& bar : chartBars) {
+        EXPECT_LE(low, bar[0]);
+        EXPECT_GE(high, bar[2]);
+    }
+    ASSERT_GE(ticks.size(), 2u);
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        EXPECT_LE(low, ticks[i]);
+        EXPECT_GE(high, ticks[i]);
+        EXPECT_TRUE(i == 0 || ticks[i - 1] < ticks[i]);
+    }
+    // Each section's bars count 1, 2, ...
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        EXPECT_TRUE(numbers[i] == 1 || (i > 0 && numbers[i] == numbers[i - 1] + 1)) << i;
+    }
+}
+
+// Nothing found: no chart lines and no sections, the message says why.
+TEST(FinderAnswerTest, DrawsNoChartWhenNothingIsFound) {
+    const std::string answer = AnswerFinderFields(ParseFinderFieldTexts(
+        "u1\t12\nu2\t3.3\nrges\t10k\nwindow\t0.001\nmaxDeviation\t0.0001\nseries\t3"));
+    const auto lines = Lines(answer);
+    ASSERT_FALSE(lines.empty());
+    bool message = false;
+    for (const auto& line : lines) {
+        EXPECT_TRUE(line[0].rfind("chart", 0) != 0 || line[0] == "chart") << line[0];
+        EXPECT_NE(line[0], "section");
+        message = message || line[0] == "message";
+    }
+    EXPECT_TRUE(message) << answer;
 }
 
 } // namespace

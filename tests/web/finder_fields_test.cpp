@@ -4,76 +4,49 @@
 // passed on, and the own values from a file.
 #include "web/bridge/finder_fields.h"
 
+#include "solver/finder_view/finder_form.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace dravelin::web {
 namespace {
 
-// The page's text fields: the name the page sends and where the text goes.
-struct TextFieldCase {
-    const char* name;
-    FinderField field;
-    std::string FinderFieldTexts::*text;
-};
+using finder::FieldKind;
+using finder::FormField;
 
-const TextFieldCase kTextFields[] = {
-    {"u1", FinderField::kU1, &FinderFieldTexts::u1},
-    {"u2", FinderField::kU2, &FinderFieldTexts::u2},
-    {"rges", FinderField::kRges, &FinderFieldTexts::rges},
-    {"window", FinderField::kWindow, &FinderFieldTexts::window},
-    {"tolerance", FinderField::kTolerance, &FinderFieldTexts::tolerance},
-    {"load", FinderField::kLoad, &FinderFieldTexts::load},
-    {"maxDeviation", FinderField::kMaxDeviation, &FinderFieldTexts::maxDeviation},
-    {"rows", FinderField::kRows, &FinderFieldTexts::rows},
-    {"vout", FinderField::kVout, &FinderFieldTexts::vout},
-    {"vref", FinderField::kVref, &FinderFieldTexts::vref},
-    {"pinCurrent", FinderField::kPinCurrent, &FinderFieldTexts::pinCurrent},
-    {"vrefTolerance", FinderField::kVrefTolerance, &FinderFieldTexts::vrefTolerance},
-    {"r1Fixed", FinderField::kR1Fixed, &FinderFieldTexts::r1Fixed},
-    {"r1Min", FinderField::kR1Min, &FinderFieldTexts::r1Min},
-    {"r1Max", FinderField::kR1Max, &FinderFieldTexts::r1Max},
-    {"r2Fixed", FinderField::kR2Fixed, &FinderFieldTexts::r2Fixed},
-    {"r2Min", FinderField::kR2Min, &FinderFieldTexts::r2Min},
-    {"r2Max", FinderField::kR2Max, &FinderFieldTexts::r2Max},
-    {"minCurrent", FinderField::kMinCurrent, &FinderFieldTexts::minCurrent},
-    {"maxCurrent", FinderField::kMaxCurrent, &FinderFieldTexts::maxCurrent},
-    {"maxPower", FinderField::kMaxPower, &FinderFieldTexts::maxPower},
-    {"maxOutputResistance", FinderField::kMaxOutputResistance,
-     &FinderFieldTexts::maxOutputResistance},
-};
-
-TEST(FinderFieldsTest, NamesEveryFieldAsThePageDoes) {
-    for (const TextFieldCase& c : kTextFields) {
-        EXPECT_STREQ(FieldName(c.field), c.name);
-    }
-    const std::pair<FinderField, const char*> choices[] = {{FinderField::kSeries, "series"},
-                                                           {FinderField::kMode, "mode"},
-                                                           {FinderField::kReference, "reference"},
-                                                           {FinderField::kShowAll, "showAll"}};
-    for (const auto& [field, name] : choices) {
-        EXPECT_STREQ(FieldName(field), name);
+// Each text field's line (under its name in the engine's form) fills that
+// field and leaves every other as it was.
+TEST(FinderFieldsTest, ReadsEachTextFieldIntoItsOwnPlace) {
+    const FinderFieldTexts defaults;
+    for (const FormField& field : finder::FormFields()) {
+        if (field.kind != FieldKind::kText) {
+            continue;
+        }
+        const FinderFieldTexts texts =
+            ParseFinderFieldTexts(std::string("series\t12\n") + field.requestName + "\t 4k7 \tx");
+        EXPECT_EQ(texts.*field.text, " 4k7 \tx") << field.requestName;
+        for (const FormField& other : finder::FormFields()) {
+            if (other.kind == FieldKind::kText && other.text != field.text) {
+                EXPECT_EQ(texts.*other.text, defaults.*other.text)
+                    << field.requestName << " " << other.requestName;
+            }
+        }
+        EXPECT_EQ(texts.seriesSize, 12) << field.requestName;
     }
 }
 
-// Each text field's line fills that field and leaves every other as it was.
-TEST(FinderFieldsTest, ReadsEachTextFieldIntoItsOwnPlace) {
-    const FinderFieldTexts defaults;
-    for (const TextFieldCase& c : kTextFields) {
+// A series beyond the range of int is no series (and no undefined conversion).
+TEST(FinderFieldsTest, RefusesASeriesBeyondInt) {
+    for (const char* size : {"1e300", "-1e300", "3000000000"}) {
         const FinderFieldTexts texts =
-            ParseFinderFieldTexts(std::string("series\t12\n") + c.name + "\t 4k7 \tx");
-        EXPECT_EQ(texts.*c.text, " 4k7 \tx") << c.name;
-        for (const TextFieldCase& other : kTextFields) {
-            if (other.text != c.text) {
-                EXPECT_EQ(texts.*other.text, defaults.*other.text) << c.name << " " << other.name;
-            }
-        }
-        EXPECT_EQ(texts.seriesSize, 12) << c.name;
+            ParseFinderFieldTexts(std::string("u1\t12\nu2\t3.3\nrges\t10k\nseries\t") + size);
+        EXPECT_EQ(texts.seriesSize, -1) << size;
+        EXPECT_FALSE(ReadFieldsWithReasons(texts).request.has_value()) << size;
     }
 }
 
@@ -131,7 +104,7 @@ TEST(FinderFieldsTest, GivesEachFaultedFieldTheEnginesReason) {
     };
     for (const Case& c : cases) {
         const FinderFieldTexts texts = ParseFinderFieldTexts(c.request);
-        const FinderFieldReading reading = ReadFieldsWithReasons(texts);
+        const FieldsWithReasons reading = ReadFieldsWithReasons(texts);
         EXPECT_FALSE(reading.request.has_value()) << c.request;
         const finder::FinderFieldReading engine = finder::ReadFinderFields(texts);
         ASSERT_EQ(reading.faults.size(), engine.faults.size()) << c.request;
@@ -154,7 +127,7 @@ TEST(FinderFieldsTest, PassesTheRequestOn) {
     texts.u1 = "12";
     texts.u2 = "3.3";
     texts.rges = "10k";
-    const FinderFieldReading reading = ReadFieldsWithReasons(texts);
+    const FieldsWithReasons reading = ReadFieldsWithReasons(texts);
     ASSERT_TRUE(reading.request.has_value());
     EXPECT_TRUE(reading.faults.empty());
     EXPECT_EQ(reading.request->u2, 3.3);

@@ -3,24 +3,25 @@
 // UTF-8 with their length in bytes, so that every character arrives, a NUL
 // included, and no text can end early or run into the next one. Every text
 // returned is allocated with malloc, its length (4 bytes, little endian)
-// before its bytes, and freed by the caller (engine_api.js) with free().
-#include "core/compat/double_chars.h"
+// before its bytes, and freed by the caller (web/site/engine_api.js) with
+// free().
 #include "solver/calculate_divider.h"
 #include "solver/dialog_number.h"
+#include "solver/finder_view/dialog_hand_over.h"
 #include "solver/windows1252.h"
 #include "web/bridge/finder_answer.h"
 #include "web/bridge/finder_fields.h"
-#include "web/bridge/plain_decimal.h"
+#include "web/bridge/finder_view_texts.h"
+#include "web/bridge/number_text.h"
 
 #include <emscripten/emscripten.h>
 
-#include <array>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -66,23 +67,14 @@ EMSCRIPTEN_KEEPALIVE char* dravelin_write_field(double value) {
 }
 
 // A calculator field's value for the finder, as the dialog hands it to the
-// window "Alternativen": a number it accepts in plain decimals with the
-// fewest digits that read back, anything else as typed without the blanks
-// around it.
+// window "Alternativen" (FinderFieldFromDialog).
 EMSCRIPTEN_KEEPALIVE char* dravelin_field_for_finder(const char* text, std::size_t size) {
-    const std::optional<double> value = dravelin::ParseDialogNumber(Taken(text, size));
-    if (!value) {
-        std::string_view typed = Taken(text, size);
-        const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-        while (!typed.empty() && blank(typed.front())) {
-            typed.remove_prefix(1);
-        }
-        while (!typed.empty() && blank(typed.back())) {
-            typed.remove_suffix(1);
-        }
-        return Give(std::string(typed));
-    }
-    return Give(dravelin::web::ShortestPlainDecimal(*value));
+    return Give(dravelin::finder::FinderFieldFromDialog(Taken(text, size)));
+}
+
+// The finder's form and words from the engine (finder_view_texts.h).
+EMSCRIPTEN_KEEPALIVE char* dravelin_finder_view_texts() {
+    return Give(dravelin::web::FinderViewTexts());
 }
 
 // The finder for the page's fields (finder_answer.h).
@@ -113,11 +105,7 @@ EMSCRIPTEN_KEEPALIVE char* dravelin_read_own_values(const char* bytes, std::size
     }
     std::string answer = "ok";
     for (const double value : reading.values) {
-        std::array<char, 32> buffer{};
-        const auto end =
-            dravelin::compat::ToChars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
-        answer += '\n';
-        answer.append(buffer.data(), end);
+        answer += '\n' + dravelin::web::ShortestNumber(value);
     }
     return Give(answer);
 }

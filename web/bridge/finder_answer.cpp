@@ -1,52 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/bridge/finder_answer.h"
 
-#include "core/compat/double_chars.h"
 #include "solver/finder/find_dividers.h"
+#include "solver/finder_view/finder_chart.h"
 #include "solver/finder_view/finder_csv.h"
 #include "solver/finder_view/finder_notes.h"
 #include "solver/finder_view/finder_report.h"
 #include "solver/finder_view/finder_table.h"
-#include "solver/finder_view/finder_text.h"
-#include "solver/windows1252.h"
-#include "web/bridge/shown_sections.h"
+#include "solver/finder_view/shown_sections.h"
+#include "solver/finder_view/view_text.h"
+#include "web/bridge/number_text.h"
 
-#include <array>
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace dravelin::web {
 
 namespace {
 
+using finder::FinderRequest;
 using finder::FinderResult;
 using finder::FinderStatus;
 using finder::FoundDivider;
+using finder::ViewText;
 
-// Shortest text that reads back as the same double, as JavaScript's Number()
-// reads it.
-std::string Exact(double value) {
-    std::array<char, 32> buffer{};
-    const auto result = compat::ToChars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
-}
-
-std::string Utf8(const std::string& engineText) {
-    return ReportToUtf8(engineText);
-}
-
-// The cells joined by tabs, each led by one.
+// The cells (engine texts) joined by tabs, each led by one.
 std::string Tabbed(const std::vector<std::string>& cells) {
     std::string text;
     for (const std::string& cell : cells) {
         text += '\t';
-        text += Utf8(cell);
+        text += ViewText(cell);
     }
     return text;
 }
 
 // The voltage the chart is about: U2 of a divider, Vout of a regulator.
-double WantedVoltage(const finder::FinderRequest& request) {
+double WantedVoltage(const FinderRequest& request) {
     return request.regulator ? request.regulator->vout : request.u2;
 }
 
@@ -57,7 +48,7 @@ std::string Bar(const FoundDivider& d) {
     const std::optional<finder::VoltageRange>& range = d.vout ? d.voutRange : d.u2Range;
     const double low = range ? range->low : nominal;
     const double high = range ? range->high : nominal;
-    return Exact(low) + "\t" + Exact(nominal) + "\t" + Exact(high);
+    return ShortestNumber(low) + "\t" + ShortestNumber(nominal) + "\t" + ShortestNumber(high);
 }
 
 const char* StatusName(FinderStatus status) {
@@ -72,58 +63,102 @@ const char* StatusName(FinderStatus status) {
     return "invalid";
 }
 
-} // namespace
-
-std::string AnswerFinderFields(const FinderFieldTexts& texts) {
-    const FinderFieldReading reading = ReadFieldsWithReasons(texts);
-    std::string answer;
+std::string FaultLines(const FieldsWithReasons& reading) {
+    std::string lines;
     for (const auto& [field, reason] : reading.faults) {
-        answer += std::string("fault\t") + FieldName(field) + "\t" + reason + "\n";
+        lines += std::string("fault\t") + FieldName(field) + "\t" + reason + "\n";
     }
-    if (!reading.request) {
-        return answer;
+    return lines;
+}
+
+// The chart's model (finder_chart.h): its axis, band, ticks and lines.
+std::string ChartModelLines(const FinderRequest& request, const FinderResult& result) {
+    const finder::ChartModel model = finder::BuildChartModel(request, result);
+    std::string lines = "chartaxis\t" + ShortestNumber(model.axisLow) + "\t" +
+                        ShortestNumber(model.axisHigh) + "\t" + model.axisTitle + "\n";
+    if (model.band) {
+        lines += "chartband\t" + ShortestNumber(model.band->low) + "\t" +
+                 ShortestNumber(model.band->high) + "\n";
     }
-    const finder::FinderRequest& request = *reading.request;
-    const FinderResult result = finder::FindDividers(request);
-    answer += std::string("status\t") + StatusName(result.status) + "\n";
-    if (result.status == FinderStatus::kNoCandidate) {
-        answer += "message\t" + Utf8(finder::NothingFoundText(request, result)) + "\n";
+    for (std::size_t i = 0; i < model.ticks.size(); ++i) {
+        lines += "charttick\t" + ShortestNumber(model.ticks[i]) + "\t" + model.tickTexts[i] + "\n";
     }
-    answer += "chart\t" + Exact(WantedVoltage(request)) + "\t" +
-              (request.maxDeviation ? Exact(*request.maxDeviation) : std::string()) + "\n";
-    for (const finder::TableColumn& column : finder::TableColumns(request)) {
-        answer += "column\t" + Utf8(column.heading) + "\t" + Utf8(column.title) + "\t" +
-                  (column.number ? "1" : "0") + "\n";
-    }
-    answer += "copyheadings" + Tabbed(finder::CopyHeadings(request)) + "\n";
-    // Sections only with a result: when nothing is found, the message says why.
-    const std::vector<finder::FinderSection> sections = result.status == FinderStatus::kFound
-                                                            ? ShownSections(request, result)
-                                                            : std::vector<finder::FinderSection>();
-    for (const finder::FinderSection& section : sections) {
-        answer += "section\t" + std::to_string(section.parts) + "\t" +
-                  Utf8(finder::SectionHeading(section.parts)) + "\n";
-        const std::string note = finder::ShownSectionNote(request, result, section);
-        if (!note.empty()) {
-            answer += "note\t" + Utf8(note) + "\n";
+    for (const finder::ChartLine& line : model.lines) {
+        if (!line.bar) {
+            lines += "chartheading\t" + model.sections[line.section].heading + "\n";
+            continue;
         }
-        for (const FoundDivider& d : section.dividers) {
-            answer += "row\t" + std::to_string(section.parts) + "\t" + Bar(d) +
-                      Tabbed(finder::TableCells(request, d)) + "\n";
-            answer += "copy" + Tabbed(finder::CopyCells(request, section.parts, d)) + "\n";
+        const finder::ChartBar& bar = model.bars[*line.bar];
+        lines += "chartbar\t" + ShortestNumber(bar.low) + "\t" + ShortestNumber(bar.nominal) +
+                 "\t" + ShortestNumber(bar.high) + "\t" + std::to_string(bar.number) + "\n";
+    }
+    return lines;
+}
+
+std::string ColumnLines(const FinderRequest& request) {
+    std::string lines;
+    for (const finder::TableColumn& column : finder::TableColumns(request)) {
+        lines += "column\t" + ViewText(column.heading) + "\t" + ViewText(column.title) + "\t" +
+                 (column.number ? "1" : "0") + "\n";
+    }
+    return lines + "copyheadings" + Tabbed(finder::CopyHeadings(request)) + "\n";
+}
+
+// Each shown section (the engine's, empty ones included) with its rows.
+std::string SectionLines(const FinderRequest& request, const FinderResult& result) {
+    std::string lines;
+    for (const finder::ShownSection& section : finder::ShownSections(request, result)) {
+        lines += "section\t" + std::to_string(section.parts) + "\t" + section.heading + "\n";
+        if (!section.note.empty()) {
+            lines += "note\t" + section.note + "\n";
+        }
+        if (!section.found) {
+            continue;
+        }
+        for (const FoundDivider& d : result.sections[*section.found].dividers) {
+            lines += "row\t" + std::to_string(section.parts) + "\t" + Bar(d) +
+                     Tabbed(finder::TableCells(request, d)) + "\n";
+            lines += "copy" + Tabbed(finder::CopyCells(request, section.parts, d)) + "\n";
             if (!d.improvesOnFewerParts) {
-                answer += "mark\n";
+                lines += "mark\n";
             }
         }
     }
-    if (result.status == FinderStatus::kFound) {
-        answer += "csv\n" + finder::FormatFinderCsv(request, result);
+    return lines;
+}
+
+} // namespace
+
+std::string AnswerFinderFields(const FinderFieldTexts& texts) {
+    const FieldsWithReasons reading = ReadFieldsWithReasons(texts);
+    std::string answer = FaultLines(reading);
+    if (!reading.request) {
+        return answer;
+    }
+    const FinderRequest& request = *reading.request;
+    const FinderResult result = finder::FindDividers(request);
+    const bool found = result.status == FinderStatus::kFound;
+    answer += std::string("status\t") + StatusName(result.status) + "\n";
+    if (result.status == FinderStatus::kNoCandidate) {
+        answer += "message\t" + ViewText(finder::NothingFoundText(request, result)) + "\n";
+    }
+    answer += "chart\t" + ShortestNumber(WantedVoltage(request)) + "\t" +
+              (request.maxDeviation ? ShortestNumber(*request.maxDeviation) : std::string()) + "\n";
+    // The sections and the chart's lines only with a result: when nothing
+    // is found, the message says why.
+    if (found) {
+        answer += ChartModelLines(request, result);
+    }
+    answer += ColumnLines(request);
+    if (found) {
+        answer +=
+            SectionLines(request, result) + "csv\n" + finder::FormatFinderCsv(request, result);
     }
     return answer;
 }
 
 std::string FinderReportForFields(const FinderFieldTexts& texts) {
-    const FinderFieldReading reading = ReadFieldsWithReasons(texts);
+    const FieldsWithReasons reading = ReadFieldsWithReasons(texts);
     if (!reading.request) {
         return {};
     }
@@ -131,7 +166,7 @@ std::string FinderReportForFields(const FinderFieldTexts& texts) {
     if (result.status != FinderStatus::kFound) {
         return {};
     }
-    return Utf8(finder::FormatFinderReport(*reading.request, result));
+    return ViewText(finder::FormatFinderReport(*reading.request, result));
 }
 
 } // namespace dravelin::web

@@ -13,10 +13,20 @@ namespace dravelin::web {
 //   status found|none|invalid         when the fields gave a request
 //   message <text>                    with status none: why nothing is found
 //   chart <wanted voltage> <max deviation or empty>
+// With status found, the chart as the engine lays it out (finder_chart.h),
+// volts as exact doubles; the page only paints it:
+//   chartaxis <low> <high> <axis title>   the axis' range and title
+//   chartband <low> <high>                the band of the max deviation, when set
+//   charttick <value> <text>              each tick, ascending, with its label
+//   chartheading <text>                   a section's heading line (with its note)
+//   chartbar <low> <nominal> <high> <nr>  a bar under the heading before it,
+//                                         numbered within its section as "Nr."
+// The chart's lines (chartheading, chartbar) stand from top to bottom.
 //   column <heading> <title> <1|0>    each column of the table, in order (1: a figure)
 //   copyheadings <cells>              the heading row of the copy
 //   section <parts> <heading>         before the rows of each section searched
-//                                     (shown_sections.h), also one without rows
+//                                     (solver/finder_view/shown_sections.h),
+//                                     also one without rows
 //   note <text>                       under a section's heading, when it has one
 //   row <parts> <low> <voltage> <high> <cells>   the chart's bar as exact doubles,
 //                                     then one readable cell per column

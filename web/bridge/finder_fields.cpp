@@ -1,78 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/bridge/finder_fields.h"
 
-#include "core/compat/double_chars.h"
+#include "solver/finder_view/finder_form.h"
 #include "solver/finder_view/value_file_reason.h"
+#include "solver/number_chars.h"
 #include "solver/value_file.h"
 #include "solver/value_list.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <span>
 #include <utility>
 
 namespace dravelin::web {
 
 const char* FieldName(FinderField field) {
-    switch (field) {
-    case FinderField::kU1:
-        return "u1";
-    case FinderField::kU2:
-        return "u2";
-    case FinderField::kRges:
-        return "rges";
-    case FinderField::kWindow:
-        return "window";
-    case FinderField::kSeries:
-        return "series";
-    case FinderField::kTolerance:
-        return "tolerance";
-    case FinderField::kLoad:
-        return "load";
-    case FinderField::kMaxDeviation:
-        return "maxDeviation";
-    case FinderField::kMode:
-        return "mode";
-    case FinderField::kVout:
-        return "vout";
-    case FinderField::kVref:
-        return "vref";
-    case FinderField::kReference:
-        return "reference";
-    case FinderField::kPinCurrent:
-        return "pinCurrent";
-    case FinderField::kVrefTolerance:
-        return "vrefTolerance";
-    case FinderField::kR1Fixed:
-        return "r1Fixed";
-    case FinderField::kR1Min:
-        return "r1Min";
-    case FinderField::kR1Max:
-        return "r1Max";
-    case FinderField::kR2Fixed:
-        return "r2Fixed";
-    case FinderField::kR2Min:
-        return "r2Min";
-    case FinderField::kR2Max:
-        return "r2Max";
-    case FinderField::kMinCurrent:
-        return "minCurrent";
-    case FinderField::kMaxCurrent:
-        return "maxCurrent";
-    case FinderField::kMaxPower:
-        return "maxPower";
-    case FinderField::kMaxOutputResistance:
-        return "maxOutputResistance";
-    case FinderField::kShowAll:
-        return "showAll";
-    case FinderField::kRows:
-        break;
-    }
-    return "rows";
+    return finder::FormFieldOf(field).requestName;
 }
 
-FinderFieldReading ReadFieldsWithReasons(const FinderFieldTexts& texts) {
+FieldsWithReasons ReadFieldsWithReasons(const FinderFieldTexts& texts) {
     finder::FinderFieldReading read = finder::ReadFinderFields(texts);
-    FinderFieldReading reading;
+    FieldsWithReasons reading;
     reading.request = std::move(read.request);
     for (const auto& [field, fault] : read.faults) {
         reading.faults[field] = finder::FieldFaultReason(fault);
@@ -82,62 +31,67 @@ FinderFieldReading ReadFieldsWithReasons(const FinderFieldTexts& texts) {
 
 namespace {
 
-// Where the text of each of the page's text fields goes (the page's names
-// are FieldName's).
-constexpr std::pair<FinderField, std::string FinderFieldTexts::*> kTextFields[] = {
-    {FinderField::kU1, &FinderFieldTexts::u1},
-    {FinderField::kU2, &FinderFieldTexts::u2},
-    {FinderField::kRges, &FinderFieldTexts::rges},
-    {FinderField::kWindow, &FinderFieldTexts::window},
-    {FinderField::kTolerance, &FinderFieldTexts::tolerance},
-    {FinderField::kLoad, &FinderFieldTexts::load},
-    {FinderField::kMaxDeviation, &FinderFieldTexts::maxDeviation},
-    {FinderField::kRows, &FinderFieldTexts::rows},
-    {FinderField::kVout, &FinderFieldTexts::vout},
-    {FinderField::kVref, &FinderFieldTexts::vref},
-    {FinderField::kPinCurrent, &FinderFieldTexts::pinCurrent},
-    {FinderField::kVrefTolerance, &FinderFieldTexts::vrefTolerance},
-    {FinderField::kR1Fixed, &FinderFieldTexts::r1Fixed},
-    {FinderField::kR1Min, &FinderFieldTexts::r1Min},
-    {FinderField::kR1Max, &FinderFieldTexts::r1Max},
-    {FinderField::kR2Fixed, &FinderFieldTexts::r2Fixed},
-    {FinderField::kR2Min, &FinderFieldTexts::r2Min},
-    {FinderField::kR2Max, &FinderFieldTexts::r2Max},
-    {FinderField::kMinCurrent, &FinderFieldTexts::minCurrent},
-    {FinderField::kMaxCurrent, &FinderFieldTexts::maxCurrent},
-    {FinderField::kMaxPower, &FinderFieldTexts::maxPower},
-    {FinderField::kMaxOutputResistance, &FinderFieldTexts::maxOutputResistance},
-};
-
+// A number the page writes in shortest form; 0 for a text that is none.
 double Number(const std::string& text) {
     double value = 0.0;
-    compat::FromChars(text.data(), text.data() + text.size(), value);
+    DoubleFromChars(text, value);
     return value;
 }
 
-// Reads one line of the request into `texts`; a name it does not know is
-// passed over.
-void ReadLine(const std::string& name, const std::string& value, FinderFieldTexts& texts) {
-    for (const auto& [field, text] : kTextFields) {
-        if (name == FieldName(field)) {
-            texts.*text = value;
-            return;
+// The series' size; beyond the range of int (which would not convert) -1,
+// which no series has.
+int SeriesSize(const std::string& text) {
+    const double value = Number(text);
+    const bool inRange = value >= static_cast<double>(std::numeric_limits<int>::min()) &&
+                         value <= static_cast<double>(std::numeric_limits<int>::max());
+    return inRange ? static_cast<int>(value) : -1;
+}
+
+// The mode or reference side whose request value is `value`; the first
+// choice (divider, bottom) for any other text.
+template <typename Choice>
+const Choice& ChoiceOf(std::span<const Choice> choices, const std::string& value) {
+    for (const Choice& choice : choices) {
+        if (value == choice.requestValue) {
+            return choice;
         }
     }
-    if (name == FieldName(FinderField::kMode)) {
-        texts.mode =
-            value == "regulator" ? finder::FinderMode::kRegulator : finder::FinderMode::kDivider;
-    } else if (name == FieldName(FinderField::kReference)) {
-        texts.reference =
-            value == "top" ? finder::ReferenceSide::kTop : finder::ReferenceSide::kBottom;
-    } else if (name == FieldName(FinderField::kSeries)) {
-        texts.seriesSize = static_cast<int>(Number(value));
-    } else if (name == "pairs") {
-        texts.allowPairs = value == "1";
-    } else if (name == FieldName(FinderField::kShowAll)) {
-        texts.showAll = value == "1";
-    } else if (name == "value") {
-        texts.ownValues.push_back(Number(value)); // written by the page in shortest form
+    return choices.front();
+}
+
+// Puts `value` into the field of the form `field` stands for.
+void Fill(const finder::FormField& field, const std::string& value, FinderFieldTexts& texts) {
+    switch (field.kind) {
+    case finder::FieldKind::kText:
+        texts.*field.text = value;
+        break;
+    case finder::FieldKind::kCheck:
+        texts.*field.flag = value == "1";
+        break;
+    case finder::FieldKind::kModeSwitch:
+        texts.mode = ChoiceOf(finder::ModeChoices(), value).mode;
+        break;
+    case finder::FieldKind::kReference:
+        texts.reference = ChoiceOf(finder::ReferenceChoices(), value).side;
+        break;
+    case finder::FieldKind::kSeries:
+        texts.seriesSize = SeriesSize(value);
+        break;
+    }
+}
+
+// Reads one line of the request into `texts`: a field of the form by its
+// request name, or one own value; a name it does not know is passed over.
+void ReadLine(const std::string& name, const std::string& value, FinderFieldTexts& texts) {
+    if (name == kOwnValueName) {
+        texts.ownValues.push_back(Number(value));
+        return;
+    }
+    for (const finder::FormField& field : finder::FormFields()) {
+        if (name == field.requestName) {
+            Fill(field, value, texts);
+            return;
+        }
     }
 }
 

@@ -16,24 +16,29 @@ namespace dravelin::web {
 using finder::FinderField;
 using finder::FinderFieldTexts;
 
-// The name a field has on the page (its element's data-field).
+// The name a field has on the page (its element's data-field): its
+// requestName in the engine's form (solver/finder_view/finder_form.h).
 const char* FieldName(FinderField field);
 
+// The request's name of one own value.
+inline constexpr const char* kOwnValueName = "value";
+
 // The request, or for every field without a usable value its German reason.
-struct FinderFieldReading {
+struct FieldsWithReasons {
     std::optional<finder::FinderRequest> request;
     std::map<FinderField, std::string> faults; // UTF-8
 };
 
-FinderFieldReading ReadFieldsWithReasons(const FinderFieldTexts& texts);
+FieldsWithReasons ReadFieldsWithReasons(const FinderFieldTexts& texts);
 
 // The field texts from the page's request: one "name<TAB>value" a line,
-// each text field under its FieldName, the choices as
-//   mode       divider | regulator
-//   reference  bottom | top
-//   series     3 .. 192, or 0 for the own values that follow
-//   pairs      1 | 0       showAll  1 | 0
-//   value      one own value each, in shortest form.
+// each field of the engine's form under its requestName (FormFields()):
+//   a text field      its text as typed
+//   mode, reference   a choice's requestValue (ModeChoices, ReferenceChoices:
+//                     divider | regulator, bottom | top); the first for others
+//   series            3 .. 192, or 0 for the own values that follow
+//   pairs, showAll    1 | 0 (the check boxes)
+//   value             one own value each, in shortest form (kOwnValueName).
 // A line the page does not write is passed over.
 FinderFieldTexts ParseFinderFieldTexts(const std::string& request);
 

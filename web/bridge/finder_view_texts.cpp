@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "web/bridge/finder_view_texts.h"
+
+#include "solver/finder_view/finder_chart.h"
+#include "solver/finder_view/finder_form.h"
+#include "solver/finder_view/finder_status.h"
+#include "web/bridge/number_text.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace dravelin::web {
+namespace {
+
+using finder::FormField;
+
+// One line: the cells joined by tabs.
+std::string Line(std::initializer_list<std::string_view> cells) {
+    std::string line;
+    for (const std::string_view cell : cells) {
+        line += line.empty() ? "" : "\t";
+        line += cell;
+    }
+    return line + "\n";
+}
+
+const char* KindName(finder::FieldKind kind) {
+    switch (kind) {
+    case finder::FieldKind::kModeSwitch:
+        return "mode";
+    case finder::FieldKind::kSeries:
+        return "series";
+    case finder::FieldKind::kReference:
+        return "reference";
+    case finder::FieldKind::kCheck:
+        return "check";
+    case finder::FieldKind::kText:
+        break;
+    }
+    return "text";
+}
+
+const char* ModeName(finder::FieldMode mode) {
+    switch (mode) {
+    case finder::FieldMode::kDivider:
+        return "divider";
+    case finder::FieldMode::kRegulator:
+        return "regulator";
+    case finder::FieldMode::kBoth:
+        break;
+    }
+    return "both";
+}
+
+// What a field holds before the user changes it.
+std::string DefaultOf(const FormField& field) {
+    const finder::FinderFieldTexts defaults;
+    switch (field.kind) {
+    case finder::FieldKind::kCheck:
+        return defaults.*field.flag ? "1" : "0";
+    case finder::FieldKind::kModeSwitch:
+        return finder::ModeChoices().front().requestValue;
+    case finder::FieldKind::kReference:
+        return finder::ReferenceChoices().front().requestValue;
+    case finder::FieldKind::kSeries:
+        return std::to_string(defaults.seriesSize);
+    case finder::FieldKind::kText:
+        break;
+    }
+    return finder::DefaultText(field);
+}
+
+std::string FieldLines() {
+    std::string lines;
+    for (const FormField& field : finder::FormFields()) {
+        lines += Line({"field", field.requestName, KindName(field.kind), ModeName(field.mode),
+                       field.group == finder::FieldGroup::kMain ? "main" : "constraints",
+                       finder::PlainLabel(field.label), finder::SpokenName(field.label), field.unit,
+                       field.placeholder, DefaultOf(field), field.toolTip});
+    }
+    return lines;
+}
+
+std::string ChoiceLines() {
+    std::string lines;
+    for (const finder::ModeChoice& mode : finder::ModeChoices()) {
+        lines += Line({"mode", mode.requestValue, finder::PlainLabel(mode.label), mode.toolTip,
+                       mode.spokenName});
+    }
+    for (const finder::SeriesChoice& series : finder::SeriesChoices()) {
+        lines += Line({"series", std::to_string(series.size), series.text});
+    }
+    for (const finder::ReferenceChoice& side : finder::ReferenceChoices()) {
+        const finder::PinCurrentName pin = finder::PinCurrentNameOf(side.side);
+        lines += Line({"reference", side.requestValue, side.text, side.toolTip,
+                       finder::PlainLabel(pin.label), pin.toolTip});
+    }
+    return lines;
+}
+
+std::string WordLines() {
+    const std::pair<const char*, std::string> words[] = {
+        {"modeLabel", finder::kModeLabel},
+        {"constraintsHeading", finder::PlainLabel(finder::kConstraintsHeading)},
+        {"constraintsName", finder::kConstraintsName},
+        {"title", finder::kFinderTitle},
+        {"fixMarkedFields", finder::kFixMarkedFieldsText},
+        {"searching", finder::kSearchingText},
+        {"cannotSearch", finder::kCannotSearchText},
+        {"nothingFound", finder::kNothingFoundText},
+        {"resultTable", finder::kResultTableName},
+        {"numberHeading", finder::kNumberHeading},
+        {"numberTitle", finder::kNumberTitle},
+        {"nothingFits", finder::kNothingFitsName},
+        {"ownValuesTitle", finder::kOwnValuesDialogTitle},
+        {"copyAction", finder::PlainLabel(finder::kCopyAction)},
+        {"saveCsvAction", finder::PlainLabel(finder::kSaveCsvAction)},
+        {"csvFileName", finder::kCsvFileName},
+        {"chartRowAxis", finder::kChartRowAxisTitle},
+        {"chartEmpty", finder::kChartEmptyText},
+        {"chartName", finder::kChartName},
+    };
+    std::string lines;
+    for (const auto& [key, text] : words) {
+        lines += Line({"text", key, text});
+    }
+    return lines;
+}
+
+// The page's timers and its rule for starting a search after a change.
+std::string TimingLines() {
+    const auto waits = [](bool running) {
+        return finder::WaitsForTypingPause(finder::SearchStart::kAtOnceWhenIdle, running) ? "1"
+                                                                                          : "0";
+    };
+    return Line({"timer", "typingPause", std::to_string(finder::kTypingPauseMs)}) +
+           Line({"timer", "busyAfter", std::to_string(finder::kBusyAfterMs)}) +
+           Line({"searchstart", waits(false), waits(true)}) +
+           Line({"chartline", ShortestNumber(finder::kChartMinLineHeight),
+                 ShortestNumber(finder::kChartMaxLineHeight)});
+}
+
+} // namespace
+
+std::string FinderViewTexts() {
+    return FieldLines() + ChoiceLines() + WordLines() + TimingLines();
+}
+
+} // namespace dravelin::web
