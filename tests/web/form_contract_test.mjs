@@ -9,29 +9,18 @@
 //   DRAVELIN_SITE=<site folder> node --test form_contract_test.mjs
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
-import { createRequire } from "node:module";
 import path from "node:path";
 import { test } from "node:test";
-import { fileURLToPath } from "node:url";
+import { fileURLToPath, pathToFileURL } from "node:url";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const site = path.resolve(process.env.DRAVELIN_SITE ?? "build/wasm/site");
-const require = createRequire(import.meta.url);
-const createEngine = require(path.join(site, "dravelin_engine.js"));
-const engine = await createEngine({ wasmBinary: readFileSync(path.join(site, "dravelin_engine.wasm")) });
+// The engine as the page starts it: compiled once, then handed to the site's module.
+const { loadEngine } = await import(pathToFileURL(path.join(site, "engine_api.js")).href);
+const api = await loadEngine(await WebAssembly.compile(readFileSync(path.join(site, "dravelin_engine.wasm"))));
 const html = readFileSync(path.join(here, "../../web/site/index.html.in"), "utf8");
 
-// A text the engine gives: its length (4 bytes, little endian), then UTF-8.
-function takeText(pointer) {
-  assert.notEqual(pointer, 0, "the engine ran out of memory");
-  const heap = engine.HEAPU8;
-  const size = heap[pointer] | (heap[pointer + 1] << 8) | (heap[pointer + 2] << 16) | (heap[pointer + 3] << 24);
-  const text = new TextDecoder().decode(heap.slice(pointer + 4, pointer + 4 + size));
-  engine._free(pointer);
-  return text;
-}
-
-const lines = takeText(engine._dravelin_finder_view_texts()).split("\n").filter((line) => line !== "")
+const lines = api.finderViewTexts().split("\n").filter((line) => line !== "")
   .map((line) => line.split("\t"));
 const FIELD_CELLS = ["kind", "name", "type", "mode", "group", "label", "spoken", "unit", "placeholder", "initial", "tip"];
 const fields = lines.filter((cells) => cells[0] === "field")

@@ -53,6 +53,8 @@ export function engineApi(engine) {
     find: (request) => withText(request, (p, n) => takeText(engine._dravelin_find(p, n))),
     // The finder's readable report for the same request, as `dravelin-cli find` prints it.
     findReport: (request) => withText(request, (p, n) => takeText(engine._dravelin_find_report(p, n))),
+    // The finder's form and words as the engine decides them (web/bridge/finder_view_texts.h).
+    finderViewTexts: () => takeText(engine._dravelin_finder_view_texts()),
     // Why a file of own values (its name and size in bytes) is not read, before
     // reading any of it: too large, or with `unreadable` the browser failed
     // to read it; "" for a file to read.
