@@ -8,6 +8,7 @@
 #include "solver/finder_view/finder_csv.h"
 #include "solver/finder_view/finder_notes.h"
 #include "solver/finder_view/finder_text.h"
+#include "tests/support/finder_requests.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,12 @@
 
 namespace dravelin::finder {
 namespace {
+
+using testing::AdjustableRegulator;
+using testing::OwnValues;
+using testing::Tolerance;
+using testing::TwelveToFive;
+using testing::VrefTolerance;
 
 FoundLeg Single(double v) {
     return {v, LegKind::kSingle, v, 0.0};
@@ -145,15 +152,6 @@ TEST(FormatPart, KeepsEveryE192NeighbourDistinguishable) {
     }
 }
 
-FinderRequest TwelveToFive() {
-    FinderRequest r;
-    r.seriesSize = 12;
-    r.u1 = 12;
-    r.u2 = 5;
-    r.window = WindowAround(10000, 10);
-    return r;
-}
-
 // The dividers of the design's own examples: 5.6 k / 3.9 k and the pairs
 // 5820 / 4170.
 FinderResult TwoSections(const FinderRequest& request) {
@@ -264,18 +262,7 @@ TEST(FormatFinderReport, NamesTheLegsAndLimitsOfTheRequest) {
 }
 
 FinderRequest FiveVoltsFromTheAdjustPin() {
-    FinderRequest r;
-    r.seriesSize = 24;
-    RegulatorTarget target;
-    target.vout = 5;
-    target.vref = 1.25;
-    target.reference = ReferenceSide::kTop;
-    target.pinCurrent = 50e-6;
-    target.vrefTolerance = 0.01;
-    r.regulator = target;
-    r.tolerance = 0.01;
-    r.r1 = {std::nullopt, 120.0, 240.0};
-    return r;
+    return VrefTolerance(Tolerance(AdjustableRegulator(), 0.01), 0.01);
 }
 
 // A regulator's divider by hand: 240 Ohm over 720 Ohm with 1.25 V across
