@@ -73,6 +73,10 @@ std::string FormatPart(double ohms, int minDigits) {
     return Scaled(ohms, digits, false, "Ohm");
 }
 
+int PartDigits(const FinderRequest& request) {
+    return request.ownValues.empty() ? SeriesDigits(request.seriesSize) : 2;
+}
+
 std::string FormatLeg(const FoundLeg& leg, int minDigits) {
     // DescribeResistor takes a plain function, one per digit count.
     constexpr std::array<std::string (*)(double), kMostPartDigits> kOhms = {

@@ -4,7 +4,7 @@
 #include "web/bridge/shown_sections.h"
 
 #include "solver/finder/find_dividers.h"
-#include "solver/finder_view/finder_table.h"
+#include "solver/finder_view/finder_notes.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "solver/finder/find_dividers.h"
 #include "solver/finder/output_reach.h"
-#include "solver/finder_view/finder_table.h"
+#include "solver/finder_view/finder_notes.h"
 #include "tests/support/finder_requests.h"
 
 #include <gtest/gtest.h>

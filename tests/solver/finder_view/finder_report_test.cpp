@@ -139,6 +139,21 @@ TEST(FormatFinderDeviation, StaysShortAndReadsBackAtEveryMagnitude) {
     }
 }
 
+// The digits follow the series' own (E24 writes 4.7, E48 4.75); own values
+// have no series and show two at least.
+TEST(PartDigits, AreTheSeriesDigitsOrTwoForOwnValues) {
+    const auto e = [](int series) { return testing::Series(TwelveToFive(), series); };
+    const struct {
+        FinderRequest request;
+        int digits;
+    } cases[] = {
+        {e(3), 2}, {e(24), 2}, {e(48), 3}, {e(192), 3}, {OwnValues(e(96), {4700, 5600}), 2},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PartDigits(c.request), c.digits) << c.request.seriesSize;
+    }
+}
+
 // Every E192 value of a decade, at every decade the finder uses, reads
 // differently from its neighbours: no two parts share a text.
 TEST(FormatPart, KeepsEveryE192NeighbourDistinguishable) {

@@ -267,26 +267,5 @@ TEST(FormatCopyRows, GivesTheChosenRowsUnderTheHeadings) {
     EXPECT_EQ(line(2, a).rfind("2\t5600\teinzeln\t5600\t\t3900\t", 0), 0u) << line(2, a);
 }
 
-TEST(SectionNote, SaysWhatWasLeftOutOrWhyNothingIsListed) {
-    const FinderRequest request = TwelveToFive();
-    FinderRequest bounded = request;
-    bounded.maxDeviation = 0.001;
-    const FoundDivider d = DescribeDivider(Single(5600), Single(3900), request);
-    const struct {
-        const FinderRequest* request;
-        FinderSection section;
-        const char* note;
-    } cases[] = {
-        {&request, {3, {d}, 0}, ""},
-        {&request, {3, {d}, 3}, "3 Teiler mit mehr Teilen, aber nicht genauer, ausgelassen."},
-        {&request, {4, {}, 5}, "Keiner genauer als mit weniger Teilen (5 Teiler ausgelassen)."},
-        {&bounded, {4, {}, 0}, "keiner innerhalb max. Abweichung"},
-        {&request, {4, {}, 0}, "keiner gefunden"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(SectionNote(*c.request, c.section), c.note);
-    }
-}
-
 } // namespace
 } // namespace dravelin::finder
