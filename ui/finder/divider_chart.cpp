@@ -159,7 +159,7 @@ void DividerChart::PaintRow(QPainter& painter, const QRectF& plot, std::size_t i
     const QColor colour = selected ? kSelectedBarColor : kBarColor;
     painter.fillRect(QRectF(x1, top + rowHeight * 0.25, std::max(x2 - x1, 1.5), rowHeight * 0.5),
                      isEnabled() ? colour : colour.lighter(160));
-    // The nominal U2 as a diamond.
+    // The nominal output (U2 at U1, or Vout) as a diamond.
     const double xn = XOf(bar.nominal, plot);
     const double r = std::max(2.5, rowHeight * 0.3);
     QPainterPath diamond;
@@ -202,7 +202,8 @@ void DividerChart::PaintWanted(QPainter& painter, const QRectF& plot) const {
 }
 
 void DividerChart::PaintAxes(QPainter& painter, const QRectF& plot, const QColor& text) const {
-    // The U2 axis with ticks in volts, and the row axis.
+    // The output's axis (U2 at U1, or Vout) with ticks in volts, and the row
+    // axis.
     painter.setPen(text);
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     painter.drawLine(plot.topLeft(), plot.bottomLeft());
