@@ -5,7 +5,8 @@
 #   python3 scripts/power_of_ten_table.py > core/power_of_ten_table.inc
 #
 # Each entry is 10^k rounded to the nearest double (ties to even), computed
-# from exact integer arithmetic here, so the table depends on no C library.
+# from exact rational arithmetic here (fractions), so the table depends on no
+# C library.
 # Two entries keep the value of glibc's pow on x86-64 instead, which the
 # program used before it had the table: there pow lies one unit in the last
 # place above 10^k, and keeping it keeps every result the program ever gave
