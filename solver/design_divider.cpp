@@ -4,7 +4,7 @@
 #include "core/approximate_resistance.h"
 #include "solver/format_value.h"
 #include "solver/messages.h"
-#include "solver/realised_resistor.h"
+#include "solver/resistor_wording.h"
 
 #include <cmath>
 #include <utility>

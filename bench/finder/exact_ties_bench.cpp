@@ -7,6 +7,7 @@
 // legs that each meet the ratio with a leg of the same value.
 
 #include "solver/finder/find_dividers.h"
+#include "tests/support/finder_requests.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +21,11 @@ namespace {
 using dravelin::finder::FinderRequest;
 using dravelin::finder::FinderStatus;
 using dravelin::finder::TotalWindow;
+using dravelin::finder::testing::Consecutive;
+using dravelin::finder::testing::Divider;
+using dravelin::finder::testing::In;
+using dravelin::finder::testing::Pairs;
+using dravelin::finder::testing::Top;
 
 double PeakResidentMegabytes() {
     rusage usage{};
@@ -29,22 +35,7 @@ double PeakResidentMegabytes() {
 
 // U2 / U1 = 1 / divisor, so R1 : R2 = divisor - 1 : 1 exactly.
 FinderRequest ExactRatio(int divisor, TotalWindow window, bool pairs, int top) {
-    FinderRequest r;
-    r.u1 = static_cast<double>(divisor);
-    r.u2 = 1.0;
-    r.window = window;
-    r.allowPairs = pairs;
-    r.top = top;
-    return r;
-}
-
-// The values 1, 2, ..., count ohms.
-std::vector<double> Consecutive(long count) {
-    std::vector<double> values;
-    for (long v = 1; v <= count; ++v) {
-        values.push_back(static_cast<double>(v));
-    }
-    return values;
+    return Top(Pairs(In(Divider(static_cast<double>(divisor), 1.0), window), pairs), top);
 }
 
 void Run(benchmark::State& state, const FinderRequest& request) {
@@ -64,7 +55,7 @@ void Run(benchmark::State& state, const FinderRequest& request) {
 void BM_TiesConsecutivePairs(benchmark::State& state) {
     FinderRequest r = ExactRatio(2, dravelin::finder::WindowAround(2000.0, 90.0), true,
                                  static_cast<int>(state.range(1)));
-    r.ownValues = Consecutive(state.range(0));
+    r.ownValues = Consecutive(static_cast<int>(state.range(0)));
     Run(state, r);
 }
 BENCHMARK(BM_TiesConsecutivePairs)

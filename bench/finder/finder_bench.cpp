@@ -7,6 +7,7 @@
 #include "core/iec_series_table.h"
 #include "solver/finder/candidate_set.h"
 #include "solver/finder/find_dividers.h"
+#include "tests/support/finder_requests.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,18 +19,7 @@
 namespace {
 
 using dravelin::finder::FinderRequest;
-
-FinderRequest Request(int series, double u1, double u2, dravelin::finder::TotalWindow window,
-                      bool pairs, int top) {
-    FinderRequest r;
-    r.seriesSize = series;
-    r.u1 = u1;
-    r.u2 = u2;
-    r.window = window;
-    r.allowPairs = pairs;
-    r.top = top;
-    return r;
-}
+using dravelin::finder::testing::Request;
 
 FinderRequest TwelveToFive(int series, bool pairs, double rges, double percent) {
     return Request(series, 12.0, 5.0, dravelin::finder::WindowAround(rges, percent), pairs, 5);

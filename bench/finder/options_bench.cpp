@@ -5,27 +5,28 @@
 // reject nearly every divider.
 
 #include "solver/finder/find_dividers.h"
+#include "tests/support/finder_requests.h"
 
 #include <benchmark/benchmark.h>
+
+#include <utility>
 
 namespace {
 
 using dravelin::finder::FinderRequest;
 using dravelin::finder::FinderStatus;
+using dravelin::finder::kDefaultTop;
 using dravelin::finder::ReferenceSide;
 using dravelin::finder::RegulatorTarget;
 using dravelin::finder::WindowAround;
+using dravelin::finder::testing::AsRegulator;
+using dravelin::finder::testing::In;
+using dravelin::finder::testing::Request;
+using dravelin::finder::testing::ShowAll;
 
 // E192 pairs, five rows, every row shown: the work of the search alone.
 FinderRequest E192Pairs(double u1, double u2) {
-    FinderRequest r;
-    r.seriesSize = 192;
-    r.u1 = u1;
-    r.u2 = u2;
-    r.window = WindowAround(10000.0, 10.0);
-    r.allowPairs = true;
-    r.showAll = true;
-    return r;
+    return ShowAll(Request(192, u1, u2, WindowAround(10000.0, 10.0), true, kDefaultTop));
 }
 
 // The counter "refused" is 1 when the search gave up as too much work.
@@ -89,9 +90,7 @@ void BM_RegulatorDividerOfTheSameRatio(benchmark::State& state) {
 BENCHMARK(BM_RegulatorDividerOfTheSameRatio)->Unit(benchmark::kMillisecond);
 
 FinderRequest FiveFromOneQuarter(ReferenceSide side, double pin) {
-    FinderRequest r = E192Pairs(0.0, 0.0);
-    r.regulator = RegulatorTarget{5.0, 1.25, side, pin, std::nullopt};
-    return r;
+    return AsRegulator(E192Pairs(0.0, 0.0), RegulatorTarget{5.0, 1.25, side, pin, std::nullopt});
 }
 
 void BM_RegulatorBottom(benchmark::State& state) {
@@ -120,8 +119,7 @@ BENCHMARK(BM_RegulatorTopPinCurrent)->Unit(benchmark::kMillisecond);
 // those legs' decades; the divider of the same ratio in the same window
 // is the reference.
 FinderRequest InWindow(FinderRequest r, double rges) {
-    r.window = WindowAround(rges, 10.0);
-    return r;
+    return In(std::move(r), WindowAround(rges, 10.0));
 }
 
 void BM_PinDividerOfTheSameRatioAt100M(benchmark::State& state) {

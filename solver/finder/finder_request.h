@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/realised_resistor.h"
 #include "core/series_table.h"
-#include "solver/realised_resistor.h"
 
 #include <cstddef>
 #include <optional>

@@ -270,4 +270,26 @@ std::string NothingFoundText(const FinderRequest& request, const FinderResult& r
         result);
 }
 
+std::string SectionNote(const FinderRequest& request, const FinderSection& section) {
+    if (section.dividers.empty()) {
+        return EmptySectionNote(request, section.leftOut);
+    }
+    std::string note = section.leftOut > 0 ? LeftOutNote(section.leftOut) : std::string();
+    if (const std::optional<FarFromTarget> far = FindFarFromTarget(request, section)) {
+        note += (note.empty() ? "" : " ") + FarFromTargetNote(request, *far);
+    }
+    return note;
+}
+
+std::string ShownSectionNote(const FinderRequest& request, const FinderResult& result,
+                             const FinderSection& section) {
+    std::string note = SectionNote(request, section);
+    if (section.parts == 2) {
+        if (const std::string extent = SearchExtentNote(result); !extent.empty()) {
+            note += (note.empty() ? "" : " ") + extent;
+        }
+    }
+    return note;
+}
+
 } // namespace dravelin::finder

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/finder_view/finder_report.h"
 
-#include "core/series_table.h"
 #include "solver/finder_view/finder_notes.h"
-#include "solver/finder_view/finder_table.h"
 #include "solver/finder_view/finder_text.h"
 
 #include <cmath>
@@ -135,10 +133,6 @@ void AppendDivider(std::string& text, const FinderRequest& request, const FoundD
 }
 
 } // namespace
-
-int PartDigits(const FinderRequest& request) {
-    return request.ownValues.empty() ? SeriesDigits(request.seriesSize) : 2;
-}
 
 std::string FormatFinderReport(const FinderRequest& request, const FinderResult& result) {
     std::string text = Heading(request);

@@ -40,8 +40,4 @@ namespace dravelin::finder {
 // fewer parts ends with the line "(nicht genauer als mit weniger Teilen)".
 std::string FormatFinderReport(const FinderRequest& request, const FinderResult& result);
 
-// The least significant digits a part of the request shows: the series'
-// digits (2 up to E24, 3 above), 2 for own values.
-int PartDigits(const FinderRequest& request);
-
 } // namespace dravelin::finder

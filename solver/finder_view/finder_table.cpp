@@ -2,7 +2,6 @@
 #include "solver/finder_view/finder_table.h"
 
 #include "solver/finder_view/finder_notes.h"
-#include "solver/finder_view/finder_report.h"
 #include "solver/finder_view/finder_text.h"
 
 #include <functional>
@@ -253,28 +252,6 @@ std::string FormatCopyRows(const FinderRequest& request, const FinderResult& res
         append(row);
     }
     return text;
-}
-
-std::string SectionNote(const FinderRequest& request, const FinderSection& section) {
-    if (section.dividers.empty()) {
-        return EmptySectionNote(request, section.leftOut);
-    }
-    std::string note = section.leftOut > 0 ? LeftOutNote(section.leftOut) : std::string();
-    if (const std::optional<FarFromTarget> far = FindFarFromTarget(request, section)) {
-        note += (note.empty() ? "" : " ") + FarFromTargetNote(request, *far);
-    }
-    return note;
-}
-
-std::string ShownSectionNote(const FinderRequest& request, const FinderResult& result,
-                             const FinderSection& section) {
-    std::string note = SectionNote(request, section);
-    if (section.parts == 2) {
-        if (const std::string extent = SearchExtentNote(result); !extent.empty()) {
-            note += (note.empty() ? "" : " ") + extent;
-        }
-    }
-    return note;
 }
 
 } // namespace dravelin::finder

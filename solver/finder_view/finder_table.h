@@ -80,16 +80,4 @@ std::vector<std::string> CopyCells(const FinderRequest& request, int parts,
 std::string FormatCopyRows(const FinderRequest& request, const FinderResult& result,
                            const std::vector<std::size_t>& rows);
 
-// The line under a section's heading: how many rows more parts did not
-// improve and were left out, or why the section has no rows; empty when
-// there is nothing to say.
-std::string SectionNote(const FinderRequest& request, const FinderSection& section);
-
-// The line under a section's heading as the window and the page show it:
-// SectionNote, and under the first section (2 parts, always searched) what
-// the search left out (SearchExtentNote), which the report prints under its
-// own heading instead.
-std::string ShownSectionNote(const FinderRequest& request, const FinderResult& result,
-                             const FinderSection& section);
-
 } // namespace dravelin::finder

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/finder_view/finder_text.h"
 
+#include "core/series_table.h"
 #include "solver/finder/divider_rank.h"
 #include "solver/number_chars.h"
+#include "solver/resistor_wording.h"
 
 #include <algorithm>
 #include <array>
@@ -69,6 +71,10 @@ std::string FormatPart(double ohms, int minDigits) {
         }
     }
     return Scaled(ohms, digits, false, "Ohm");
+}
+
+int PartDigits(const FinderRequest& request) {
+    return request.ownValues.empty() ? SeriesDigits(request.seriesSize) : 2;
 }
 
 std::string FormatLeg(const FoundLeg& leg, int minDigits) {

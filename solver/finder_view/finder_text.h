@@ -20,6 +20,10 @@ namespace dravelin::finder {
 // as "1.2 kOhm". FormatPart(1000, 3) is "1.00 kOhm".
 std::string FormatPart(double ohms, int minDigits = 2);
 
+// The least significant digits a part of the request shows: the series'
+// digits (2 up to E24, 3 above), 2 for own values.
+int PartDigits(const FinderRequest& request);
+
 // A leg as the report words it: "7.87 kOhm in Reihe zu 160 Ohm" (the parts
 // with FormatPart, the wording of DescribeResistor).
 std::string FormatLeg(const FoundLeg& leg, int minDigits = 2);

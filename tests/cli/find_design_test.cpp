@@ -10,6 +10,7 @@
 #include "solver/finder/find_dividers.h"
 #include "solver/finder_view/finder_report.h"
 #include "solver/windows1252.h"
+#include "tests/support/finder_requests.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,9 @@ namespace dravelin::finder {
 namespace {
 
 using cli::testing::ProgramRun;
+using testing::AdjustableRegulator;
+using testing::Divider;
+using testing::Regulator;
 
 ProgramRun RunFind(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), "find");
@@ -66,24 +70,6 @@ TEST_P(FindDesign, PrintsTheFindersReportOfTheRequest) {
     EXPECT_EQ(run.out, ReportToUtf8(FormatFinderReport(request, expected)));
 }
 
-FinderRequest Regulator(double vout, double vref, ReferenceSide side, double pinCurrent) {
-    FinderRequest request;
-    RegulatorTarget target;
-    target.vout = vout;
-    target.vref = vref;
-    target.reference = side;
-    target.pinCurrent = pinCurrent;
-    request.regulator = target;
-    return request;
-}
-
-FinderRequest Divider(double u1, double u2) {
-    FinderRequest request;
-    request.u1 = u1;
-    request.u2 = u2;
-    return request;
-}
-
 bool Single(const FoundLeg& leg, double value) {
     return leg.kind == LegKind::kSingle && leg.value == value;
 }
@@ -96,12 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         DesignCase{"ThreeTerminal5VFrom1V25",
                    {"--vout", "5", "--vref", "1.25", "--reference", "top", "--iadj", "50u",
                     "--r1-min", "120", "--r1-max", "240"},
-                   [] {
-                       FinderRequest r = Regulator(5, 1.25, ReferenceSide::kTop, 50e-6);
-                       r.r1.min = 120;
-                       r.r1.max = 240;
-                       return r;
-                   },
+                   [] { return AdjustableRegulator(); },
                    [](const FoundDivider& d) {
                        return d.r1.value >= 120 && d.r1.value <= 240 && d.vout.has_value();
                    }},

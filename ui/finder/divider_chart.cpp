@@ -149,7 +149,7 @@ void DividerChart::PaintRow(QPainter& painter, const QRectF& plot, std::size_t i
     const QColor colour = selected ? kSelectedBarColor : kBarColor;
     painter.fillRect(QRectF(x1, top + rowHeight * 0.25, std::max(x2 - x1, 1.5), rowHeight * 0.5),
                      isEnabled() ? colour : colour.lighter(160));
-    // The nominal voltage as a diamond.
+    // The nominal output (U2 at U1, or Vout) as a diamond.
     const double xn = XOf(bar.nominal, plot);
     const double r = std::max(2.5, rowHeight * 0.3);
     QPainterPath diamond;
@@ -192,7 +192,8 @@ void DividerChart::PaintWanted(QPainter& painter, const QRectF& plot) const {
 }
 
 void DividerChart::PaintAxes(QPainter& painter, const QRectF& plot, const QColor& text) const {
-    // The voltage axis with the model's ticks and labels, and the row axis.
+    // The output's axis (U2 at U1, or Vout) with the model's ticks and
+    // labels, and the row axis.
     painter.setPen(text);
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     painter.drawLine(plot.topLeft(), plot.bottomLeft());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/finder/result_rows.h"
 
+#include "solver/finder_view/finder_notes.h"
 #include "solver/finder_view/finder_table.h"
 #include "solver/finder_view/finder_text.h"
 #include "solver/finder_view/view_text.h"

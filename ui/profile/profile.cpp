@@ -2,6 +2,7 @@
 #include "ui/profile/profile.h"
 
 #include "ui/profile/profile_text.h"
+#include "ui/profile/save_target.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,44 +18,11 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <variant>
 
 namespace {
 
 constexpr mode_t kAnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
-
-// A profile holds a handful of lines; a file far beyond that is not read, so
-// that a stray link to a huge file cannot exhaust the memory at start.
-constexpr off_t kLargestProfile = off_t{64} * 1024 * 1024;
-
-// Reads a regular file (a link is followed) without ever waiting: the type
-// is checked before the file is opened, and again on what was opened.
-std::optional<QByteArray> ReadRegularFile(const QByteArray& path) {
-    struct stat info {};
-    if (::stat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        info.st_size > kLargestProfile) {
-        return std::nullopt;
-    }
-    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        return std::nullopt;
-    }
-    QByteArray bytes;
-    bool complete = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    while (complete && bytes.size() <= kLargestProfile) {
-        char buffer[65536];
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count > 0) {
-            bytes.append(buffer, count);
-        } else if (count == 0) {
-            break;
-        } else if (errno != EINTR) {
-            complete = false;
-        }
-    }
-    ::close(fd);
-    return complete && bytes.size() <= kLargestProfile ? std::optional<QByteArray>(bytes)
-                                                       : std::nullopt;
-}
 
 // Writable by this process, and not marked read-only: root may write a file
 // without any write bit, but a read-only profile or folder is left alone.
@@ -76,22 +44,6 @@ std::optional<QByteArray> NearestExistingFolder(QByteArray folder) {
         folder.truncate(slash > 0 ? slash : 1);
     }
     return S_ISDIR(info.st_mode) ? std::optional<QByteArray>(folder) : std::nullopt;
-}
-
-const char* KindOf(mode_t mode) {
-    if (S_ISDIR(mode)) {
-        return "a folder";
-    }
-    if (S_ISFIFO(mode)) {
-        return "a FIFO";
-    }
-    if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return "a device";
-    }
-    if (S_ISSOCK(mode)) {
-        return "a socket";
-    }
-    return "not a regular file";
 }
 
 bool WriteAll(int fd, const QByteArray& bytes) {
@@ -255,6 +207,27 @@ mode_t NewFileMode() {
     return static_cast<mode_t>(0666 & ~mask);
 }
 
+// Makes the missing folders of a new profile, but none inside a read-only
+// folder.
+bool MakeMissingFolders(const QString& filePath, QString* whyNot) {
+    const QString folder = QFileInfo(filePath).absolutePath();
+    const std::optional<QByteArray> existing = NearestExistingFolder(QFile::encodeName(folder));
+    if (!existing) {
+        *whyNot = QStringLiteral("its folder cannot be made");
+        return false;
+    }
+    if (!IsWritable(*existing)) {
+        *whyNot = QStringLiteral("its folder cannot be made in the read-only folder %1")
+                      .arg(QFile::decodeName(*existing));
+        return false;
+    }
+    if (!QDir().mkpath(folder)) {
+        *whyNot = QStringLiteral("its folder cannot be made");
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Profile::Profile(QString filePath) : m_filePath(std::move(filePath)) {}
@@ -277,55 +250,15 @@ bool Profile::WriteInt(const QString& section, const QString& entry, int value,
         return false;
     };
     const QByteArray path = QFile::encodeName(m_filePath);
-    QByteArray target = path; // the file that is replaced
-    std::optional<QByteArray> content;
-    struct stat atPath {};
-    struct stat targetInfo {};
-    if (::lstat(path.constData(), &atPath) != 0) {
-        if (errno != ENOENT) {
-            return refuse(QStringLiteral("it cannot be examined (%1)")
-                              .arg(QString::fromLocal8Bit(std::strerror(errno))));
-        }
-        const QString folder = QFileInfo(m_filePath).absolutePath();
-        const std::optional<QByteArray> existing = NearestExistingFolder(QFile::encodeName(folder));
-        if (!existing) {
-            return refuse(QStringLiteral("its folder cannot be made"));
-        }
-        if (!IsWritable(*existing)) {
-            return refuse(QStringLiteral("its folder cannot be made in the read-only folder %1")
-                              .arg(QFile::decodeName(*existing)));
-        }
-        if (!QDir().mkpath(folder)) {
-            return refuse(QStringLiteral("its folder cannot be made"));
-        }
-    } else if (S_ISLNK(atPath.st_mode)) {
-        if (::stat(path.constData(), &targetInfo) != 0) {
-            return refuse(QStringLiteral("it is a link that leads nowhere"));
-        }
-        if (!S_ISREG(targetInfo.st_mode)) {
-            return refuse(QStringLiteral("it is a link to %1").arg(KindOf(targetInfo.st_mode)));
-        }
-        char* resolved = ::realpath(path.constData(), nullptr);
-        if (resolved == nullptr) {
-            return refuse(QStringLiteral("the link cannot be followed"));
-        }
-        target = resolved;
-        std::free(resolved);
-        content = ReadRegularFile(target);
-        if (!content) {
-            return refuse(QStringLiteral("the file behind the link cannot be read"));
-        }
-        if (!profile_text::ReadsAsProfile(*content)) {
-            return refuse(QStringLiteral("it is a link to a file that is not a profile"));
-        }
-    } else if (!S_ISREG(atPath.st_mode)) {
-        return refuse(QStringLiteral("it is %1").arg(KindOf(atPath.st_mode)));
-    } else {
-        targetInfo = atPath;
-        content = ReadRegularFile(path);
-        if (!content) {
-            return refuse(QStringLiteral("it cannot be read, or is larger than a profile can be"));
-        }
+    std::variant<SaveTarget, QString> found = FindSaveTarget(path);
+    if (const QString* why = std::get_if<QString>(&found)) {
+        return refuse(*why);
+    }
+    SaveTarget& saved = std::get<SaveTarget>(found);
+    const QByteArray& target = saved.file;
+    std::optional<QByteArray>& content = saved.content;
+    if (!content && !MakeMissingFolders(m_filePath, &reason)) {
+        return refuse(reason);
     }
 
     if (content && !IsWritable(target)) {
@@ -335,8 +268,8 @@ bool Profile::WriteInt(const QString& section, const QString& entry, int value,
         return refuse(QStringLiteral("its folder is read-only"));
     }
     if (content && !profile_text::ReadsAsProfile(*content)) {
-        // Only a regular file at the path itself gets here: a link's target
-        // that is not a profile was refused above.
+        // Only a regular file at the path itself gets here: FindSaveTarget
+        // refuses a link to a file that is not a profile.
         if (!KeepBackup(path, &reason)) {
             return refuse(reason);
         }
@@ -345,8 +278,8 @@ bool Profile::WriteInt(const QString& section, const QString& entry, int value,
 
     const QByteArray updated = profile_text::WithEntry(content.value_or(QByteArray()), section,
                                                        entry, QByteArray::number(value));
-    const mode_t mode = content ? (targetInfo.st_mode & 07777) : NewFileMode();
-    if (!ReplaceAtomically(target, updated, mode, content ? &targetInfo : nullptr, &reason)) {
+    const mode_t mode = content ? (saved.info.st_mode & 07777) : NewFileMode();
+    if (!ReplaceAtomically(target, updated, mode, content ? &saved.info : nullptr, &reason)) {
         return refuse(reason);
     }
     return true;

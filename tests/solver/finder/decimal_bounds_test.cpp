@@ -6,7 +6,7 @@
 
 #include "solver/finder/find_dividers.h"
 
-#include "request_edits.h"
+#include "tests/support/finder_requests.h"
 
 #include <gtest/gtest.h>
 
@@ -19,52 +19,34 @@
 namespace dravelin::finder {
 namespace {
 
+using testing::Divider;
+using testing::In;
+using testing::Limited;
+using testing::MaxDeviation;
 using testing::MaxOutputResistance;
 using testing::MaxPower;
 using testing::MinCurrent;
+using testing::OwnValues;
+using testing::R2Within;
+using testing::Request;
+using testing::ShowAll;
 
 // Singles of the given own values, every row shown.
-FinderRequest OwnValues(std::vector<double> values, double u1, double u2, TotalWindow window) {
-    FinderRequest r;
-    r.ownValues = std::move(values);
-    r.u1 = u1;
-    r.u2 = u2;
-    r.window = window;
-    r.showAll = true;
-    return r;
+FinderRequest OwnSingles(std::vector<double> values, double u1, double u2, TotalWindow window) {
+    return ShowAll(In(OwnValues(Divider(u1, u2), std::move(values)), window));
 }
 
 // E24 singles, every row shown.
 FinderRequest E24Singles(double u1, double u2, TotalWindow window) {
-    FinderRequest r;
-    r.seriesSize = 24;
-    r.u1 = u1;
-    r.u2 = u2;
-    r.window = window;
-    r.showAll = true;
-    return r;
-}
-
-FinderRequest WithMaxDeviation(FinderRequest r, double fraction) {
-    r.maxDeviation = fraction;
-    return r;
-}
-FinderRequest WithLimits(FinderRequest r, DividerLimits limits) {
-    r.limits = limits;
-    return r;
+    return ShowAll(Request(24, u1, u2, window, false, kDefaultTop));
 }
 
 // E24 singles, 11 V to 1 V, R2 within [105, 110] and a total of
 // 1.1 k +- 10 %.
 FinderRequest E24R2UpTo110() {
-    FinderRequest r;
-    r.seriesSize = 24;
-    r.u1 = 11;
-    r.u2 = 1;
-    r.r2.min = 105;
-    r.r2.max = 110;
-    r.window = WindowAround(1100, kDefaultWindowPercent);
-    return r;
+    return R2Within(
+        Request(24, 11, 1, WindowAround(1100, kDefaultWindowPercent), false, kDefaultTop), 105,
+        110);
 }
 
 struct DecimalCase {
@@ -105,31 +87,31 @@ INSTANTIATE_TEST_SUITE_P(
         DecimalCase{"R2MaxMetBySeriesValue", E24R2UpTo110(), 1100, 110},
         // 1000 ohms +- 0.5 % ends at 1005, as a double 1004.9999999999999;
         // 1 k and 5 sum to 1005 and give 5 / 1005 = 1 / 201.
-        DecimalCase{"WindowEnd", OwnValues({5, 1000}, 201, 1, WindowAround(1000, 0.5)), 1000, 5},
+        DecimalCase{"WindowEnd", OwnSingles({5, 1000}, 201, 1, WindowAround(1000, 0.5)), 1000, 5},
         // 198 mV halved is 99 mV, 1 % below 100 mV; the deviation computes
         // as -0.010000000000000009.
         DecimalCase{"DeviationOnePercentBelow",
-                    WithMaxDeviation(OwnValues({1000}, 0.198, 0.1, WindowAround(2000, 10)), 0.01),
+                    MaxDeviation(OwnSingles({1000}, 0.198, 0.1, WindowAround(2000, 10)), 0.01),
                     1000, 1000},
         // 202 mV halved is 101 mV, 1 % above: +0.010000000000000009.
         DecimalCase{"DeviationOnePercentAbove",
-                    WithMaxDeviation(OwnValues({1000}, 0.202, 0.1, WindowAround(2000, 10)), 0.01),
+                    MaxDeviation(OwnSingles({1000}, 0.202, 0.1, WindowAround(2000, 10)), 0.01),
                     1000, 1000},
         // 0.3 V across E24's 220 k and 30 k is 1.2 uA; 220 k is
         // 220000.00000000003 as a double, the current 1.1999999999999997e-06.
         DecimalCase{"MinCurrent",
-                    WithLimits(E24Singles(0.3, 0.036, WindowAround(250e3, 10)), MinCurrent(1.2e-6)),
+                    Limited(E24Singles(0.3, 0.036, WindowAround(250e3, 10)), MinCurrent(1.2e-6)),
                     220e3, 30e3},
         // 3 V over 1.8 k + 1.2 k: 1.8 V across 1.8 k is 1.8 mW, computed
         // 0.0018000000000000002.
         DecimalCase{
             "MaxPower",
-            WithLimits(OwnValues({1200, 1800}, 3, 1.2, WindowAround(3000, 10)), MaxPower(1.8e-3)),
+            Limited(OwnSingles({1200, 1800}, 3, 1.2, WindowAround(3000, 10)), MaxPower(1.8e-3)),
             1800, 1200},
         // 6.8 k || 6.8 k is 3.4 k, computed 3400.0000000000005.
         DecimalCase{
             "MaxOutputResistance",
-            WithLimits(OwnValues({6800}, 2, 1, WindowAround(13600, 10)), MaxOutputResistance(3400)),
+            Limited(OwnSingles({6800}, 2, 1, WindowAround(13600, 10)), MaxOutputResistance(3400)),
             6800, 6800}),
     [](const auto& c) { return std::string(c.param.name); });
 

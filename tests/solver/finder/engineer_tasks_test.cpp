@@ -4,6 +4,8 @@
 // fractions): the finder must name the same parts.
 #include "solver/finder/find_dividers.h"
 
+#include "tests/support/finder_requests.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +14,15 @@
 
 namespace dravelin::finder {
 namespace {
+
+using testing::AdjustableRegulator;
+using testing::Limited;
+using testing::Loaded;
+using testing::MaxCurrent;
+using testing::R2Is;
+using testing::Regulator;
+using testing::Request;
+using testing::Series;
 
 struct EngineerTask {
     const char* name;
@@ -26,22 +37,15 @@ std::ostream& operator<<(std::ostream& out, const EngineerTask& t) {
     return out << t.name;
 }
 
-// An LM317-type regulator: 5 V from Vref = 1.25 V at the top, 50 uA out of
-// the adjust pin, R1 of 120 to 240 Ohm from E24, no window.
+// AdjustableRegulator(), worked out: an LM317-type regulator, 5 V from
+// Vref = 1.25 V at the top, 50 uA out of the adjust pin, R1 of 120 to
+// 240 Ohm from E24, no window.
 // Vout = 1.25 * (1 + R2 / R1) + 50e-6 * R2, so the ideal R2 is
 // (5 - 1.25) / (1.25 / R1 + 50e-6): for R1 = 120 it is 3.75 / 0.0104667 =
 // 358.3, and E24 360 gives 1.25 * 4 + 0.018 = 5.018 V (+18 mV). The other
 // R1 do worse: 130 with 390 (ideal 388.0) gives 5.0195 V, 160 with 470
 // (ideal 476.9) 4.945 V, 150, 180, 200, 220, 240 miss by 0.1 V or more.
 // Current: Vref / R1 = 1.25 / 120 = 10.4 mA.
-FinderRequest AdjustableRegulator() {
-    FinderRequest r;
-    r.seriesSize = 24;
-    r.regulator = RegulatorTarget{5.0, 1.25, ReferenceSide::kTop, 50e-6, std::nullopt};
-    r.r1.min = 120.0;
-    r.r1.max = 240.0;
-    return r;
-}
 
 // 3.3 V from a 0.8 V reference at the bottom, R2 = 10 k, E96:
 // Vout = 0.8 * (1 + R1 / 10 k) asks for R1 = 31.25 k. E96 30.9 k gives
@@ -53,11 +57,7 @@ FinderRequest AdjustableRegulator() {
 // 40.9 k lies 143 Ohm from it, 41.6 k 557 Ohm. Current (3.272 - 0.8) /
 // 30.9 k = 80 uA.
 FinderRequest FeedbackWithFixedR2() {
-    FinderRequest r;
-    r.seriesSize = 96;
-    r.regulator = RegulatorTarget{3.3, 0.8, ReferenceSide::kBottom, 0.0, std::nullopt};
-    r.r2.fixed = 10000.0;
-    return r;
+    return R2Is(Series(Regulator(3.3, 0.8, ReferenceSide::kBottom, 0.0), 96), 10000.0);
 }
 
 // 24 V to 3 V into an ADC input of 100 k, the divider current under
@@ -66,14 +66,9 @@ FinderRequest FeedbackWithFixedR2() {
 // 75 k || 100 k = 42.857 k, 42.857 / 342.857 = 1/8 exactly, 3 V, current
 // 24 / 342.857 k = 70 uA. The next best, 270 k with 62 k, gives 2.980 V.
 FinderRequest AdcInputUnderALoad() {
-    FinderRequest r;
-    r.seriesSize = 24;
-    r.u1 = 24.0;
-    r.u2 = 3.0;
-    r.load = 100000.0;
-    r.window = WindowBetween(240000.0, 400000.0);
-    r.limits.maxCurrent = 100e-6;
-    return r;
+    return Limited(
+        Loaded(Request(24, 24, 3, WindowBetween(240000.0, 400000.0), false, kDefaultTop), 100000.0),
+        MaxCurrent(100e-6));
 }
 
 class EngineerTasks : public ::testing::TestWithParam<EngineerTask> {};

@@ -6,11 +6,11 @@
 #include "solver/finder/find_dividers.h"
 
 #include "brute_force.h"
-#include "request_edits.h"
 #include "section_match.h"
-#include "solver/finder_view/finder_notes.h"
 #include "solver/finder/search_plan.h"
 #include "solver/finder/smallest_leg.h"
+#include "solver/finder_view/finder_notes.h"
+#include "tests/support/finder_requests.h"
 
 #include <gtest/gtest.h>
 
@@ -27,25 +27,17 @@
 namespace dravelin::finder {
 namespace {
 
+using testing::Divider;
 using testing::In;
 using testing::R1Is;
+using testing::R1Max;
 using testing::R2Is;
+using testing::R2Max;
+using testing::Regulator;
+using testing::Top;
 
 constexpr ReferenceSide kBottom = ReferenceSide::kBottom;
 constexpr ReferenceSide kTop = ReferenceSide::kTop;
-
-FinderRequest Regulator(double vout, double vref, ReferenceSide side, double pin) {
-    FinderRequest r;
-    r.regulator = RegulatorTarget{vout, vref, side, pin, std::nullopt};
-    return r;
-}
-
-FinderRequest Divider(double u1, double u2) {
-    FinderRequest r;
-    r.u1 = u1;
-    r.u2 = u2;
-    return r;
-}
 
 // Decades from a milliohm part a thousandfold below the lowest total up to
 // one decade above the largest total searched: far beyond any decade the
@@ -101,19 +93,6 @@ struct WorkedCase {
 
 std::ostream& operator<<(std::ostream& out, const WorkedCase& c) {
     return out << c.name;
-}
-
-FinderRequest R1Max(FinderRequest r, double value) {
-    r.r1.max = value;
-    return r;
-}
-FinderRequest R2Max(FinderRequest r, double value) {
-    r.r2.max = value;
-    return r;
-}
-FinderRequest Top(FinderRequest r, int top) {
-    r.top = top;
-    return r;
 }
 
 double Deviation(const FinderRequest& request, const FoundDivider& d) {

@@ -2,8 +2,9 @@
 #include "solver/finder/far_from_target.h"
 
 #include "solver/finder/find_dividers.h"
-#include "solver/finder_view/finder_table.h"
 #include "solver/finder/output_reach.h"
+#include "solver/finder_view/finder_notes.h"
+#include "tests/support/finder_requests.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 
 namespace dravelin::finder {
 namespace {
+
+using testing::Divider;
 
 RegulatorTarget TopRegulator(double pinCurrent) {
     return {5.0, 1.25, ReferenceSide::kTop, pinCurrent, std::nullopt};
@@ -105,13 +108,6 @@ TEST(OutputReach, NoneForAnEmptyRegion) {
     EXPECT_FALSE(OutputReach(plain, {1000, 2000, 1000, 2000, 5000, 6000}));
 }
 
-FinderRequest Plain(double u1, double u2) {
-    FinderRequest r;
-    r.u1 = u1;
-    r.u2 = u2;
-    return r;
-}
-
 FinderRequest Regulator(double pinCurrent) {
     FinderRequest r;
     r.regulator = TopRegulator(pinCurrent);
@@ -144,22 +140,22 @@ TEST(FarFromTarget, SaysHowFarTheBestRowMissesAndWhatKeepsItThere) {
     // tends to 0).
     const FinderRequest draining = Regulator(-1.0);
     // Close enough: 5.6 kOhm over 3.9 kOhm gives 4.926 V for 5 V, -1.47 %.
-    FinderRequest close = Plain(12, 5);
+    FinderRequest close = Divider(12, 5);
     close.seriesSize = 12;
     close.window = WindowAround(10000, 10);
     // R2 = 10 kOhm fixed in 10.5 to 12 kOhm leaves R1 500 Ohm to 2 kOhm:
     // U2 >= 12 V * 10 / 12 = 10 V. Neither alone keeps U2 from 3.3 V.
-    FinderRequest fixedLeg = Plain(12, 3.3);
+    FinderRequest fixedLeg = Divider(12, 3.3);
     fixedLeg.r2.fixed = 10000;
     fixedLeg.window = WindowBetween(10500, 12000);
     // Both legs in ranges, no window: U2 <= 12 V * 2 / (100 + 2) = 235.3 mV.
-    FinderRequest legRanges = Plain(12, 6);
+    FinderRequest legRanges = Divider(12, 6);
     legRanges.r1 = {std::nullopt, 100e3, 200e3};
     legRanges.r2 = {std::nullopt, 1e3, 2e3};
     // At least 2 mA at 12 V keeps the total at 6 kOhm or less; with R1 from
     // 1 kOhm, U2 <= 12 V * 5 / 6 = 10 V. Without the limit R2 up to 1 MOhm
     // reaches 11.9 V, without R1's range R1 may be small.
-    FinderRequest limited = Plain(12, 11.9);
+    FinderRequest limited = Divider(12, 11.9);
     limited.r1 = {std::nullopt, 1e3, 100e3};
     limited.r2 = {std::nullopt, 1e3, 1e6};
     limited.limits.minCurrent = 2e-3;
@@ -167,7 +163,7 @@ TEST(FarFromTarget, SaysHowFarTheBestRowMissesAndWhatKeepsItThere) {
     // Ohm or less (or the other way round): 12 V * 100 / 10100 = 118.8 mV,
     // -96.4 %. Real legs reach any U2 there: the series is coarse, no
     // constraint to name.
-    FinderRequest coarse = Plain(12, 3.3);
+    FinderRequest coarse = Divider(12, 3.3);
     coarse.seriesSize = 3;
     coarse.window = WindowAround(10000, 1);
     const struct {
@@ -202,7 +198,7 @@ TEST(FarFromTarget, SaysHowFarTheBestRowMissesAndWhatKeepsItThere) {
 
 TEST(FarFromTarget, TheLargestDeviationGivenDrawsTheLine) {
     // 5.6 kOhm over 3.9 kOhm misses 5 V by -1.47 %: far beyond 1 %, within 2 %.
-    FinderRequest request = Plain(12, 5);
+    FinderRequest request = Divider(12, 5);
     request.seriesSize = 12;
     request.window = WindowAround(10000, 10);
     FinderSection section;

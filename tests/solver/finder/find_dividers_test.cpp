@@ -5,6 +5,7 @@
 #include "core/compat/stop_token.h"
 #include "section_match.h"
 #include "solver/finder/candidate_set.h"
+#include "tests/support/finder_requests.h"
 
 #include <gtest/gtest.h>
 
@@ -19,80 +20,24 @@
 namespace dravelin::finder {
 namespace {
 
-// A request of the two voltages alone: no load, no tolerance.
-FinderRequest Voltages(double u1, double u2) {
-    FinderRequest request;
-    request.u1 = u1;
-    request.u2 = u2;
-    return request;
-}
+using testing::AsRegulator;
+using testing::Consecutive;
+using testing::Divider;
+using testing::Excluding;
+using testing::Limited;
+using testing::Loaded;
+using testing::MaxDeviation;
+using testing::OwnValues;
+using testing::R1Bounds;
+using testing::R2Bounds;
+using testing::RuleTable;
+using testing::Tolerance;
+using testing::WithoutWindow;
 
 // Every row shown, also those that more parts do not improve: these tests
 // look at the search itself.
-FinderRequest Request(int series, double u1, double u2, TotalWindow window, bool pairs, int top) {
-    FinderRequest r;
-    r.seriesSize = series;
-    r.u1 = u1;
-    r.u2 = u2;
-    r.window = window;
-    r.allowPairs = pairs;
-    r.top = top;
-    r.showAll = true;
-    return r;
-}
-
-FinderRequest WithLoad(FinderRequest r, double load) {
-    r.load = load;
-    return r;
-}
-FinderRequest WithMaxDeviation(FinderRequest r, double fraction) {
-    r.maxDeviation = fraction;
-    return r;
-}
-FinderRequest WithValues(FinderRequest r, std::vector<double> values) {
-    r.ownValues = std::move(values);
-    return r;
-}
-FinderRequest WithExcluded(FinderRequest r, std::vector<double> excluded) {
-    r.excluded = std::move(excluded);
-    return r;
-}
-FinderRequest WithRuleTable(FinderRequest r) {
-    r.table = PartTable::kRule;
-    return r;
-}
-FinderRequest WithTolerance(FinderRequest r, double fraction) {
-    r.tolerance = fraction;
-    return r;
-}
-FinderRequest WithR1(FinderRequest r, LegBounds bounds) {
-    r.r1 = bounds;
-    return r;
-}
-FinderRequest WithR2(FinderRequest r, LegBounds bounds) {
-    r.r2 = bounds;
-    return r;
-}
-FinderRequest WithoutWindow(FinderRequest r) {
-    r.window.reset();
-    return r;
-}
-FinderRequest WithLimits(FinderRequest r, DividerLimits limits) {
-    r.limits = limits;
-    return r;
-}
-FinderRequest WithRegulator(FinderRequest r, RegulatorTarget target) {
-    r.regulator = target;
-    return r;
-}
-
-// 1, 2, ..., count ohms.
-std::vector<double> Consecutive(int count) {
-    std::vector<double> values;
-    for (int v = 1; v <= count; ++v) {
-        values.push_back(v);
-    }
-    return values;
+FinderRequest EveryRow(int series, double u1, double u2, TotalWindow window, bool pairs, int top) {
+    return testing::ShowAll(testing::Request(series, u1, u2, window, pairs, top));
 }
 
 // `count` values from `value` up, each the next double but two after the
@@ -134,105 +79,106 @@ TEST_P(FindDividersMatchesBruteForce, SameSectionsAndRows) {
 INSTANTIATE_TEST_SUITE_P(
     SmallCases, FindDividersMatchesBruteForce,
     ::testing::Values(
-        BruteForceCase{"E3Singles", Request(3, 10, 5, WindowAround(1000, 10), false, 5)},
-        BruteForceCase{"E3PairsNarrow", Request(3, 10, 3, WindowAround(1000, 0.5), true, 10)},
-        BruteForceCase{"E6Pairs", Request(6, 12, 5, WindowAround(10000, 5), true, 10)},
-        BruteForceCase{"E6PairsBetween", Request(6, 5, 1, WindowBetween(47000, 52000), true, 7)},
-        BruteForceCase{"E6PairsManyRows", Request(6, 9, 4, WindowAround(3300, 2), true, 60)},
+        BruteForceCase{"E3Singles", EveryRow(3, 10, 5, WindowAround(1000, 10), false, 5)},
+        BruteForceCase{"E3PairsNarrow", EveryRow(3, 10, 3, WindowAround(1000, 0.5), true, 10)},
+        BruteForceCase{"E6Pairs", EveryRow(6, 12, 5, WindowAround(10000, 5), true, 10)},
+        BruteForceCase{"E6PairsBetween", EveryRow(6, 5, 1, WindowBetween(47000, 52000), true, 7)},
+        BruteForceCase{"E6PairsManyRows", EveryRow(6, 9, 4, WindowAround(3300, 2), true, 60)},
         BruteForceCase{"E6PairsWideWindow",
-                       Request(6, 10, 3, WindowBetween(1000, 10000), true, 20)},
-        BruteForceCase{"E6PairsSmallRatio", Request(6, 1000, 7, WindowAround(22000, 3), true, 15)},
-        BruteForceCase{"E12Singles", Request(12, 12, 3.3, WindowAround(10000, 10), false, 8)},
-        BruteForceCase{"E12SinglesAllRows", Request(12, 10, 7, WindowAround(1000, 10), false, 200)},
-        BruteForceCase{"E12PairsHalf", Request(12, 10, 5, WindowAround(20000, 1), true, 12)},
-        BruteForceCase{"E12PairsQuarter", Request(12, 8, 2, WindowAround(4700, 1), true, 12)},
-        BruteForceCase{"E12PairsOdd", Request(12, 12, 5, WindowAround(10000, 1), true, 6)},
-        BruteForceCase{"E12SmallRatio", Request(12, 100, 1, WindowAround(100000, 5), false, 6)},
+                       EveryRow(6, 10, 3, WindowBetween(1000, 10000), true, 20)},
+        BruteForceCase{"E6PairsSmallRatio", EveryRow(6, 1000, 7, WindowAround(22000, 3), true, 15)},
+        BruteForceCase{"E12Singles", EveryRow(12, 12, 3.3, WindowAround(10000, 10), false, 8)},
+        BruteForceCase{"E12SinglesAllRows",
+                       EveryRow(12, 10, 7, WindowAround(1000, 10), false, 200)},
+        BruteForceCase{"E12PairsHalf", EveryRow(12, 10, 5, WindowAround(20000, 1), true, 12)},
+        BruteForceCase{"E12PairsQuarter", EveryRow(12, 8, 2, WindowAround(4700, 1), true, 12)},
+        BruteForceCase{"E12PairsOdd", EveryRow(12, 12, 5, WindowAround(10000, 1), true, 6)},
+        BruteForceCase{"E12SmallRatio", EveryRow(12, 100, 1, WindowAround(100000, 5), false, 6)},
         BruteForceCase{"E12RatioNearOne",
-                       Request(12, 1000, 999, WindowBetween(100, 110), false, 6)},
-        BruteForceCase{"E12Negative", Request(12, -12, -5, WindowAround(10000, 3), false, 6)},
-        BruteForceCase{"E12ExactWindow", Request(12, 10, 5, WindowAround(2000, 0), true, 10)},
-        BruteForceCase{"E24Singles", Request(24, 24, 5, WindowAround(68000, 10), false, 10)},
+                       EveryRow(12, 1000, 999, WindowBetween(100, 110), false, 6)},
+        BruteForceCase{"E12Negative", EveryRow(12, -12, -5, WindowAround(10000, 3), false, 6)},
+        BruteForceCase{"E12ExactWindow", EveryRow(12, 10, 5, WindowAround(2000, 0), true, 10)},
+        BruteForceCase{"E24Singles", EveryRow(24, 24, 5, WindowAround(68000, 10), false, 10)},
         // Exact dividers of three and four parts whose computed errors differ
         // only by rounding noise: the grid ranks them by the later keys.
         BruteForceCase{"E24PairsExactNoise",
-                       Request(24, 12, 3.3, WindowBetween(49.6, 49.7), true, 8)},
+                       EveryRow(24, 12, 3.3, WindowBetween(49.6, 49.7), true, 8)},
         BruteForceCase{"E48RuleTable",
-                       WithRuleTable(Request(48, 12, 5, WindowAround(10000, 2), false, 10))},
-        BruteForceCase{"E48IecTable", Request(48, 12, 5, WindowAround(10000, 2), false, 10)},
+                       RuleTable(EveryRow(48, 12, 5, WindowAround(10000, 2), false, 10))},
+        BruteForceCase{"E48IecTable", EveryRow(48, 12, 5, WindowAround(10000, 2), false, 10)},
         BruteForceCase{"E6PairsLoad",
-                       WithLoad(Request(6, 12, 5, WindowAround(10000, 5), true, 10), 47000)},
+                       Loaded(EveryRow(6, 12, 5, WindowAround(10000, 5), true, 10), 47000)},
         BruteForceCase{"E12SinglesHeavyLoad",
-                       WithLoad(Request(12, 10, 2, WindowAround(10000, 10), false, 10), 3300)},
-        BruteForceCase{
-            "E6PairsMaxDeviation",
-            WithMaxDeviation(Request(6, 12, 5, WindowAround(10000, 5), true, 10), 0.002)},
-        BruteForceCase{
-            "E12SinglesMaxDeviationFewRows",
-            WithMaxDeviation(Request(12, 12, 5, WindowAround(10000, 10), false, 50), 0.05)},
+                       Loaded(EveryRow(12, 10, 2, WindowAround(10000, 10), false, 10), 3300)},
+        BruteForceCase{"E6PairsMaxDeviation",
+                       MaxDeviation(EveryRow(6, 12, 5, WindowAround(10000, 5), true, 10), 0.002)},
+        BruteForceCase{"E12SinglesMaxDeviationFewRows",
+                       MaxDeviation(EveryRow(12, 12, 5, WindowAround(10000, 10), false, 50), 0.05)},
         BruteForceCase{"OwnValuesPairs",
-                       WithValues(Request(0, 12, 5, WindowAround(10000, 20), true, 10),
-                                  {1000, 2200, 4700, 4700, 6800, 3300, 150, 10000, 1500})},
+                       OwnValues(EveryRow(0, 12, 5, WindowAround(10000, 20), true, 10),
+                                 {1000, 2200, 4700, 4700, 6800, 3300, 150, 10000, 1500})},
         BruteForceCase{"OwnValuesOddMagnitudes",
-                       WithValues(Request(0, 5, 1.8, WindowBetween(900, 1500), true, 6),
-                                  {333, 512, 777, 1023, 64.5, 91})},
+                       OwnValues(EveryRow(0, 5, 1.8, WindowBetween(900, 1500), true, 6),
+                                 {333, 512, 777, 1023, 64.5, 91})},
         BruteForceCase{"E12ExcludedPairs",
-                       WithExcluded(Request(12, 12, 5, WindowAround(10000, 5), true, 10),
-                                    {1000, 4700, 5600, 390})},
+                       Excluding(EveryRow(12, 12, 5, WindowAround(10000, 5), true, 10),
+                                 {1000, 4700, 5600, 390})},
         BruteForceCase{
             "E6PairsEverything",
-            WithTolerance(
-                WithExcluded(WithMaxDeviation(
-                                 WithLoad(Request(6, 9, 4, WindowAround(3300, 4), true, 7), 100000),
-                                 0.01),
-                             {2200}),
-                0.01)},
+            Tolerance(Excluding(MaxDeviation(Loaded(EveryRow(6, 9, 4, WindowAround(3300, 4), true,
+                                                             7),
+                                                    100000),
+                                             0.01),
+                                {2200}),
+                      0.01)},
         // Exact ratios with lists of whole numbers: many pair legs share a
         // value (a + b = 12 for six a), so their dividers tie in groups that
         // are split by the rows at any place, and the rows fill with exact
         // dividers, which bounds the totals still worth a look.
         BruteForceCase{
             "ConsecutiveHalfPairs",
-            WithValues(Request(0, 2, 1, WindowAround(40, 90), true, 5), Consecutive(16))},
+            OwnValues(EveryRow(0, 2, 1, WindowAround(40, 90), true, 5), Consecutive(16))},
         BruteForceCase{
             "ConsecutiveHalfPairsOneRow",
-            WithValues(Request(0, 2, 1, WindowAround(40, 90), true, 1), Consecutive(16))},
+            OwnValues(EveryRow(0, 2, 1, WindowAround(40, 90), true, 1), Consecutive(16))},
         BruteForceCase{
             "ConsecutiveHalfPairsManyRows",
-            WithValues(Request(0, 2, 1, WindowAround(40, 90), true, 333), Consecutive(16))},
+            OwnValues(EveryRow(0, 2, 1, WindowAround(40, 90), true, 333), Consecutive(16))},
         BruteForceCase{
             "ConsecutiveThirdPairs",
-            WithValues(Request(0, 3, 1, WindowAround(30, 60), true, 40), Consecutive(16))},
+            OwnValues(EveryRow(0, 3, 1, WindowAround(30, 60), true, 40), Consecutive(16))},
         BruteForceCase{
             "ConsecutiveQuarterPairs",
-            WithValues(Request(0, 4, 1, WindowBetween(10, 60), true, 25), Consecutive(16))},
+            OwnValues(EveryRow(0, 4, 1, WindowBetween(10, 60), true, 25), Consecutive(16))},
         BruteForceCase{
             "ConsecutiveHalfPairsLoad",
-            WithLoad(WithValues(Request(0, 2, 1, WindowAround(40, 90), true, 50), Consecutive(16)),
-                     1000)},
+            Loaded(OwnValues(EveryRow(0, 2, 1, WindowAround(40, 90), true, 50), Consecutive(16)),
+                   1000)},
         BruteForceCase{"ConsecutiveHalfPairsMaxDeviation",
-                       WithMaxDeviation(WithValues(Request(0, 2, 1, WindowAround(25, 50), true, 80),
-                                                   Consecutive(16)),
-                                        0.01)},
+                       MaxDeviation(OwnValues(EveryRow(0, 2, 1, WindowAround(25, 50), true, 80),
+                                              Consecutive(16)),
+                                    0.01)},
         // Each standard leg meets 1 : 1 with itself, across nine decades.
-        BruteForceCase{"E3HalfPairsWidest", Request(3, 2, 1, WindowBetween(100, 100000), true, 10)},
+        BruteForceCase{"E3HalfPairsWidest",
+                       EveryRow(3, 2, 1, WindowBetween(100, 100000), true, 10)},
         BruteForceCase{"E3QuarterPairsWidest",
-                       Request(3, 4, 1, WindowBetween(100, 100000), true, 10)},
+                       EveryRow(3, 4, 1, WindowBetween(100, 100000), true, 10)},
         // Values a few units in the last place apart: every divider of them
         // lies in the best bucket, and the walks from one crossing pass
         // many of them before the totals decide.
         BruteForceCase{"NearTiesWithinTheGrid",
-                       WithValues(Request(0, 2, 1, WindowAround(2000.000000000006, 50), true, 10),
-                                  UlpsApart(1000, 12))},
+                       OwnValues(EveryRow(0, 2, 1, WindowAround(2000.000000000006, 50), true, 10),
+                                 UlpsApart(1000, 12))},
         BruteForceCase{
             "NearTiesAboveTheReference",
-            WithValues(Request(0, 2, 1, WindowAround(2000, 50), true, 10), UlpsApart(1000, 12))}),
+            OwnValues(EveryRow(0, 2, 1, WindowAround(2000, 50), true, 10), UlpsApart(1000, 12))}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST(FindDividers, BestSingleDividerIsTheDesignsAnswerWhereThatIsBest) {
     // 12 V to 5 V at about 10 kOhm from E12: the design reaches 5.6 k / 3.9 k,
     // and no other pair of E12 values between 9 k and 11 k comes closer.
-    const FinderResult result = FindDividers(Request(12, 12, 5, WindowAround(10000, 10), false, 1));
+    const FinderResult result =
+        FindDividers(EveryRow(12, 12, 5, WindowAround(10000, 10), false, 1));
     ASSERT_EQ(result.status, FinderStatus::kFound);
     ASSERT_EQ(result.sections.size(), 1u);
     ASSERT_EQ(result.sections[0].dividers.size(), 1u);
@@ -243,7 +189,7 @@ TEST(FindDividers, BestSingleDividerIsTheDesignsAnswerWhereThatIsBest) {
 }
 
 TEST(FindDividers, EveryRowLiesInTheWindowAndAppearsOnce) {
-    const FinderRequest request = Request(48, 10, 3, WindowAround(5000, 5), true, 200);
+    const FinderRequest request = EveryRow(48, 10, 3, WindowAround(5000, 5), true, 200);
     const FinderResult result = FindDividers(request);
     ASSERT_EQ(result.status, FinderStatus::kFound);
     ASSERT_EQ(result.sections.size(), 3u);
@@ -275,7 +221,7 @@ TEST(FindDividers, EveryRowLiesInTheWindowAndAppearsOnce) {
 // dividers keep a section of their own however close the pairs come.
 TEST(FindDividers, PairsKeepTheSimpleDividersInTheirOwnSection) {
     const FinderResult result =
-        FindDividers(Request(24, 12, 3.3, WindowAround(10000, 10), true, kMaxTop));
+        FindDividers(EveryRow(24, 12, 3.3, WindowAround(10000, 10), true, kMaxTop));
     ASSERT_EQ(result.status, FinderStatus::kFound);
     ASSERT_EQ(result.sections.size(), 3u);
     EXPECT_EQ(result.sections[0].parts, 2);
@@ -284,7 +230,7 @@ TEST(FindDividers, PairsKeepTheSimpleDividersInTheirOwnSection) {
     // E24 over the decades gives a few hundred two-part dividers in the
     // window, fewer than the rows allowed: all of them are listed.
     const FinderResult singles =
-        FindDividers(Request(24, 12, 3.3, WindowAround(10000, 10), false, kMaxTop));
+        FindDividers(EveryRow(24, 12, 3.3, WindowAround(10000, 10), false, kMaxTop));
     ASSERT_EQ(singles.sections.size(), 1u);
     EXPECT_EQ(result.sections[0].dividers.size(), singles.sections[0].dividers.size());
 }
@@ -295,7 +241,7 @@ TEST(FindDividers, PairsKeepTheSimpleDividersInTheirOwnSection) {
 // the near misses, and the four-part section leads with exact dividers too.
 TEST(FindDividers, RoundingNoiseDoesNotDecide) {
     const FinderResult result =
-        FindDividers(Request(24, 12, 3.3, WindowBetween(49.6, 49.7), true, 3));
+        FindDividers(EveryRow(24, 12, 3.3, WindowBetween(49.6, 49.7), true, 3));
     ASSERT_EQ(result.status, FinderStatus::kFound);
     ASSERT_EQ(result.sections.size(), 3u);
     const FoundDivider& three = result.sections[1].dividers[0];
@@ -326,9 +272,9 @@ bool SameLegNearly(const FoundLeg& x, const FoundLeg& y) {
 TEST(FindDividers, MirroredRatioSwapsTheLegs) {
     for (const bool pairs : {false, true}) {
         const FinderResult low =
-            FindDividers(Request(24, 10, 3.14159, WindowAround(10000, 5), pairs, 8));
+            FindDividers(EveryRow(24, 10, 3.14159, WindowAround(10000, 5), pairs, 8));
         const FinderResult high =
-            FindDividers(Request(24, 10, 6.85841, WindowAround(10000, 5), pairs, 8));
+            FindDividers(EveryRow(24, 10, 6.85841, WindowAround(10000, 5), pairs, 8));
         ASSERT_EQ(low.status, FinderStatus::kFound);
         ASSERT_EQ(high.status, FinderStatus::kFound);
         ASSERT_EQ(low.sections.size(), high.sections.size());
@@ -384,9 +330,9 @@ void ExpectScaledLeg(const FoundLeg& large, const FoundLeg& small, double factor
 TEST(FindDividers, ScalingTheWindowScalesTheParts) {
     for (const int series : {6, 12, 96}) {
         const FinderResult base =
-            FindDividers(Request(series, 12, 5, WindowAround(4700, 5), true, 5));
+            FindDividers(EveryRow(series, 12, 5, WindowAround(4700, 5), true, 5));
         const FinderResult scaled =
-            FindDividers(Request(series, 12, 5, WindowAround(47000, 5), true, 5));
+            FindDividers(EveryRow(series, 12, 5, WindowAround(47000, 5), true, 5));
         ASSERT_EQ(base.status, FinderStatus::kFound);
         ASSERT_EQ(scaled.status, FinderStatus::kFound);
         ASSERT_EQ(base.sections.size(), scaled.sections.size());
@@ -405,7 +351,7 @@ TEST(FindDividers, ScalingTheWindowScalesTheParts) {
 }
 
 TEST(FindDividers, PairsNeverDoWorseThanSingles) {
-    const FinderResult result = FindDividers(Request(24, 12, 5, WindowAround(10000, 10), true, 1));
+    const FinderResult result = FindDividers(EveryRow(24, 12, 5, WindowAround(10000, 10), true, 1));
     ASSERT_EQ(result.status, FinderStatus::kFound);
     ASSERT_EQ(result.sections.size(), 3u);
     EXPECT_LT(result.sections[1].dividers[0].ratioError, result.sections[0].dividers[0].ratioError);
@@ -417,7 +363,7 @@ TEST(FindDividers, PairsNeverDoWorseThanSingles) {
 // uses the published value, the rule's search the computed one.
 TEST(FindDividers, TheTableDecidesWhichPartsExist) {
     FinderRequest request =
-        Request(96, 10, 10 * 1.87 / (2.43 + 1.87), WindowAround(4300, 1), false, 1);
+        EveryRow(96, 10, 10 * 1.87 / (2.43 + 1.87), WindowAround(4300, 1), false, 1);
     const FinderResult iec = FindDividers(request);
     request.table = PartTable::kRule;
     const FinderResult rule = FindDividers(request);
@@ -434,7 +380,7 @@ TEST(FindDividers, TheTableDecidesWhichPartsExist) {
 TEST(FindDividers, OwnValuesAreUsedAsGivenAndExcludedValuesNever) {
     const std::vector<double> own = {1500, 2200, 4700, 6800, 8200};
     const FinderResult result =
-        FindDividers(WithValues(Request(0, 12, 5, WindowAround(10000, 30), true, 20), own));
+        FindDividers(OwnValues(EveryRow(0, 12, 5, WindowAround(10000, 30), true, 20), own));
     ASSERT_EQ(result.status, FinderStatus::kFound);
     const auto isOwn = [&](double part) {
         return part == 0.0 || std::find(own.begin(), own.end(), part) != own.end();
@@ -447,7 +393,7 @@ TEST(FindDividers, OwnValuesAreUsedAsGivenAndExcludedValuesNever) {
     }
 
     const FinderResult without = FindDividers(
-        WithExcluded(Request(12, 12, 5, WindowAround(10000, 10), true, 50), {5600, 3900}));
+        Excluding(EveryRow(12, 12, 5, WindowAround(10000, 10), true, 50), {5600, 3900}));
     ASSERT_EQ(without.status, FinderStatus::kFound);
     for (const FinderSection& section : without.sections) {
         for (const FoundDivider& d : section.dividers) {
@@ -465,7 +411,7 @@ TEST(FindDividers, OwnValuesAreUsedAsGivenAndExcludedValuesNever) {
 // 10 V / 15 k, output 10 k || 5 k = 3.33 k.
 TEST(DescribeDivider, CurrentPowerAndOutputResistance) {
     const FoundLeg ten{10000, LegKind::kSingle, 10000, 0};
-    const FoundDivider plain = DescribeDivider(ten, ten, Voltages(10, 5));
+    const FoundDivider plain = DescribeDivider(ten, ten, Divider(10, 5));
     EXPECT_DOUBLE_EQ(plain.current, 0.0005);
     EXPECT_DOUBLE_EQ(plain.powerR1, 0.0025);
     EXPECT_DOUBLE_EQ(plain.powerR2, 0.0025);
@@ -474,7 +420,7 @@ TEST(DescribeDivider, CurrentPowerAndOutputResistance) {
 
     const FoundLeg parallel{ParallelValue(20000, 20000), LegKind::kParallel, 20000, 20000};
     const FoundLeg series{SeriesValue(5000, 5000), LegKind::kSeries, 5000, 5000};
-    const FoundDivider pairs = DescribeDivider(parallel, series, Voltages(10, 5));
+    const FoundDivider pairs = DescribeDivider(parallel, series, Divider(10, 5));
     EXPECT_DOUBLE_EQ(pairs.powerR1, 0.00125);
     EXPECT_DOUBLE_EQ(pairs.powerR2, 0.00125);
     EXPECT_EQ(pairs.parts, 4);
@@ -483,7 +429,7 @@ TEST(DescribeDivider, CurrentPowerAndOutputResistance) {
     // take the most.
     const FoundLeg r1{ParallelValue(15000, 30000), LegKind::kParallel, 15000, 30000};
     const FoundLeg r2{SeriesValue(8000, 2000), LegKind::kSeries, 8000, 2000};
-    const FoundDivider uneven = DescribeDivider(r1, r2, Voltages(20, 10));
+    const FoundDivider uneven = DescribeDivider(r1, r2, Divider(20, 10));
     EXPECT_DOUBLE_EQ(uneven.powerR1, 10.0 * 10.0 / 15000);
     EXPECT_DOUBLE_EQ(uneven.powerR2, 0.001 * 0.001 * 8000);
 
@@ -506,7 +452,7 @@ TEST(FindDividers, AStoppedSearchIsCancelled) {
     compat::stop_source source;
     source.request_stop();
     const FinderResult result =
-        FindDividers(Request(192, 12, 5, WindowAround(10000, 10), true, 5), source.get_token());
+        FindDividers(EveryRow(192, 12, 5, WindowAround(10000, 10), true, 5), source.get_token());
     EXPECT_EQ(result.status, FinderStatus::kCancelled);
     EXPECT_TRUE(result.sections.empty());
 }
@@ -536,131 +482,132 @@ const TotalWindow kTenK = WindowAround(10000, 10);
 INSTANTIATE_TEST_SUITE_P(
     BadInput, FindDividersFault,
     ::testing::Values(
-        FaultCase{"SeriesE5", Request(5, 12, 5, kTenK, false, 5), RequestFault::kBadSeries},
-        FaultCase{"SeriesZero", Request(0, 12, 5, kTenK, false, 5), RequestFault::kBadSeries},
-        FaultCase{"U2AboveU1", Request(12, 5, 12, kTenK, false, 5), RequestFault::kBadVoltages},
-        FaultCase{"U2EqualsU1", Request(12, 5, 5, kTenK, false, 5), RequestFault::kBadVoltages},
-        FaultCase{"U2Zero", Request(12, 5, 0, kTenK, false, 5), RequestFault::kBadVoltages},
-        FaultCase{"U1Zero", Request(12, 0, 5, kTenK, false, 5), RequestFault::kBadVoltages},
-        FaultCase{"SignsDiffer", Request(12, 12, -5, kTenK, false, 5), RequestFault::kBadVoltages},
-        FaultCase{"U2NotANumber", Request(12, 12, NAN, kTenK, false, 5),
+        FaultCase{"SeriesE5", EveryRow(5, 12, 5, kTenK, false, 5), RequestFault::kBadSeries},
+        FaultCase{"SeriesZero", EveryRow(0, 12, 5, kTenK, false, 5), RequestFault::kBadSeries},
+        FaultCase{"U2AboveU1", EveryRow(12, 5, 12, kTenK, false, 5), RequestFault::kBadVoltages},
+        FaultCase{"U2EqualsU1", EveryRow(12, 5, 5, kTenK, false, 5), RequestFault::kBadVoltages},
+        FaultCase{"U2Zero", EveryRow(12, 5, 0, kTenK, false, 5), RequestFault::kBadVoltages},
+        FaultCase{"U1Zero", EveryRow(12, 0, 5, kTenK, false, 5), RequestFault::kBadVoltages},
+        FaultCase{"SignsDiffer", EveryRow(12, 12, -5, kTenK, false, 5), RequestFault::kBadVoltages},
+        FaultCase{"U2NotANumber", EveryRow(12, 12, NAN, kTenK, false, 5),
                   RequestFault::kBadVoltages},
-        FaultCase{"U1Infinite", Request(12, INFINITY, 5, kTenK, false, 5),
+        FaultCase{"U1Infinite", EveryRow(12, INFINITY, 5, kTenK, false, 5),
                   RequestFault::kBadVoltages},
-        FaultCase{"WindowReversed", Request(12, 12, 5, WindowBetween(11000, 9000), false, 5),
+        FaultCase{"WindowReversed", EveryRow(12, 12, 5, WindowBetween(11000, 9000), false, 5),
                   RequestFault::kEmptyWindow},
-        FaultCase{"WindowNegative", Request(12, 12, 5, WindowAround(10000, 150), false, 5),
+        FaultCase{"WindowNegative", EveryRow(12, 12, 5, WindowAround(10000, 150), false, 5),
                   RequestFault::kEmptyWindow},
-        FaultCase{"WindowNegativePercent", Request(12, 12, 5, WindowAround(10000, -5), false, 5),
+        FaultCase{"WindowNegativePercent", EveryRow(12, 12, 5, WindowAround(10000, -5), false, 5),
                   RequestFault::kEmptyWindow},
-        FaultCase{"WindowZero", Request(12, 12, 5, WindowBetween(0, 100), false, 5),
+        FaultCase{"WindowZero", EveryRow(12, 12, 5, WindowBetween(0, 100), false, 5),
                   RequestFault::kEmptyWindow},
-        FaultCase{"WindowTooLow", Request(12, 12, 5, WindowBetween(1e-4, 1), false, 5),
+        FaultCase{"WindowTooLow", EveryRow(12, 12, 5, WindowBetween(1e-4, 1), false, 5),
                   RequestFault::kWindowOutOfRange},
-        FaultCase{"WindowTooHigh", Request(12, 12, 5, WindowAround(1e12, 10), false, 5),
+        FaultCase{"WindowTooHigh", EveryRow(12, 12, 5, WindowAround(1e12, 10), false, 5),
                   RequestFault::kWindowOutOfRange},
-        FaultCase{"TopZero", Request(12, 12, 5, kTenK, false, 0), RequestFault::kBadTop},
-        FaultCase{"TopTooMany", Request(12, 12, 5, kTenK, false, kMaxTop + 1),
+        FaultCase{"TopZero", EveryRow(12, 12, 5, kTenK, false, 0), RequestFault::kBadTop},
+        FaultCase{"TopTooMany", EveryRow(12, 12, 5, kTenK, false, kMaxTop + 1),
                   RequestFault::kBadTop},
-        FaultCase{"TooManyDecades", Request(12, 1e9, 1, WindowBetween(1, 1e6), true, 5),
+        FaultCase{"TooManyDecades", EveryRow(12, 1e9, 1, WindowBetween(1, 1e6), true, 5),
                   RequestFault::kTooManyDecades},
-        FaultCase{"LoadZero", WithLoad(Request(12, 12, 5, kTenK, false, 5), 0),
+        FaultCase{"LoadZero", Loaded(EveryRow(12, 12, 5, kTenK, false, 5), 0),
                   RequestFault::kBadLoad},
-        FaultCase{"LoadNegative", WithLoad(Request(12, 12, 5, kTenK, false, 5), -100),
+        FaultCase{"LoadNegative", Loaded(EveryRow(12, 12, 5, kTenK, false, 5), -100),
                   RequestFault::kBadLoad},
-        FaultCase{"LoadInfinite", WithLoad(Request(12, 12, 5, kTenK, false, 5), INFINITY),
+        FaultCase{"LoadInfinite", Loaded(EveryRow(12, 12, 5, kTenK, false, 5), INFINITY),
                   RequestFault::kBadLoad},
-        FaultCase{"MaxDeviationZero", WithMaxDeviation(Request(12, 12, 5, kTenK, false, 5), 0),
+        FaultCase{"MaxDeviationZero", MaxDeviation(EveryRow(12, 12, 5, kTenK, false, 5), 0),
                   RequestFault::kBadMaxDeviation},
-        FaultCase{"MaxDeviationWhole", WithMaxDeviation(Request(12, 12, 5, kTenK, false, 5), 1),
+        FaultCase{"MaxDeviationWhole", MaxDeviation(EveryRow(12, 12, 5, kTenK, false, 5), 1),
                   RequestFault::kBadMaxDeviation},
-        FaultCase{"ToleranceNegativeZero", WithTolerance(Request(12, 12, 5, kTenK, false, 5), -0.0),
+        FaultCase{"ToleranceNegativeZero", Tolerance(EveryRow(12, 12, 5, kTenK, false, 5), -0.0),
                   RequestFault::kBadTolerance},
-        FaultCase{"ToleranceNegative", WithTolerance(Request(12, 12, 5, kTenK, false, 5), -0.01),
+        FaultCase{"ToleranceNegative", Tolerance(EveryRow(12, 12, 5, kTenK, false, 5), -0.01),
                   RequestFault::kBadTolerance},
-        FaultCase{"ToleranceWhole", WithTolerance(Request(12, 12, 5, kTenK, false, 5), 1),
+        FaultCase{"ToleranceWhole", Tolerance(EveryRow(12, 12, 5, kTenK, false, 5), 1),
                   RequestFault::kBadTolerance},
-        FaultCase{"OwnValueZero", WithValues(Request(0, 12, 5, kTenK, false, 5), {1000, 0}),
+        FaultCase{"OwnValueZero", OwnValues(EveryRow(0, 12, 5, kTenK, false, 5), {1000, 0}),
                   RequestFault::kBadValues},
-        FaultCase{"OwnValueNotANumber", WithValues(Request(0, 12, 5, kTenK, false, 5), {1000, NAN}),
+        FaultCase{"OwnValueNotANumber", OwnValues(EveryRow(0, 12, 5, kTenK, false, 5), {1000, NAN}),
                   RequestFault::kBadValues},
         FaultCase{"OwnValuesTooMany",
-                  WithValues(Request(0, 12, 5, kTenK, false, 5),
-                             std::vector<double>(kMaxOwnValues + 1, 1000.0)),
+                  OwnValues(EveryRow(0, 12, 5, kTenK, false, 5),
+                            std::vector<double>(kMaxOwnValues + 1, 1000.0)),
                   RequestFault::kBadValues},
-        FaultCase{"R1FixedZero", WithR1(Request(12, 12, 5, kTenK, false, 5), {0.0, {}, {}}),
+        FaultCase{"R1FixedZero", R1Bounds(EveryRow(12, 12, 5, kTenK, false, 5), {0.0, {}, {}}),
                   RequestFault::kBadLegValue},
-        FaultCase{"R2MinNotANumber", WithR2(Request(12, 12, 5, kTenK, false, 5), {{}, NAN, {}}),
+        FaultCase{"R2MinNotANumber", R2Bounds(EveryRow(12, 12, 5, kTenK, false, 5), {{}, NAN, {}}),
                   RequestFault::kBadLegValue},
-        FaultCase{"R2MaxInfinite", WithR2(Request(12, 12, 5, kTenK, false, 5), {{}, {}, INFINITY}),
+        FaultCase{"R2MaxInfinite",
+                  R2Bounds(EveryRow(12, 12, 5, kTenK, false, 5), {{}, {}, INFINITY}),
                   RequestFault::kBadLegValue},
         FaultCase{"R1FixedWithMin",
-                  WithR1(Request(12, 12, 5, kTenK, false, 5), {4700.0, 1000.0, {}}),
+                  R1Bounds(EveryRow(12, 12, 5, kTenK, false, 5), {4700.0, 1000.0, {}}),
                   RequestFault::kR1Conflict},
         FaultCase{"R2MinAboveMax",
-                  WithR2(Request(12, 12, 5, kTenK, false, 5), {{}, 5000.0, 4000.0}),
+                  R2Bounds(EveryRow(12, 12, 5, kTenK, false, 5), {{}, 5000.0, 4000.0}),
                   RequestFault::kR2Conflict},
         FaultCase{"LegsAboveTheWindow",
-                  WithR2(WithR1(Request(12, 12, 5, kTenK, false, 5), {{}, 10000.0, {}}),
-                         {{}, 1500.0, {}}),
+                  R2Bounds(R1Bounds(EveryRow(12, 12, 5, kTenK, false, 5), {{}, 10000.0, {}}),
+                           {{}, 1500.0, {}}),
                   RequestFault::kLegsOutsideWindow},
-        FaultCase{
-            "LegsBelowTheWindow",
-            WithR2(WithR1(Request(12, 12, 5, kTenK, false, 5), {{}, {}, 4000.0}), {3000.0, {}, {}}),
-            RequestFault::kLegsOutsideWindow},
+        FaultCase{"LegsBelowTheWindow",
+                  R2Bounds(R1Bounds(EveryRow(12, 12, 5, kTenK, false, 5), {{}, {}, 4000.0}),
+                           {3000.0, {}, {}}),
+                  RequestFault::kLegsOutsideWindow},
         FaultCase{"NoWindowOneEndOnly",
-                  WithoutWindow(WithR1(Request(12, 12, 5, kTenK, false, 5), {{}, 1000.0, {}})),
+                  WithoutWindow(R1Bounds(EveryRow(12, 12, 5, kTenK, false, 5), {{}, 1000.0, {}})),
                   RequestFault::kNoWindow},
         FaultCase{"DerivedWindowTooLow",
-                  WithoutWindow(WithR2(Request(12, 12, 5, kTenK, false, 5), {1e-4, {}, {}})),
+                  WithoutWindow(R2Bounds(EveryRow(12, 12, 5, kTenK, false, 5), {1e-4, {}, {}})),
                   RequestFault::kWindowOutOfRange},
-        FaultCase{"LimitZero", WithLimits(Request(12, 12, 5, kTenK, false, 5), {{}, 0.0, {}, {}}),
+        FaultCase{"LimitZero", Limited(EveryRow(12, 12, 5, kTenK, false, 5), {{}, 0.0, {}, {}}),
                   RequestFault::kBadLimit},
         FaultCase{"LimitInfinite",
-                  WithLimits(Request(12, 12, 5, kTenK, false, 5), {{}, {}, {}, INFINITY}),
+                  Limited(EveryRow(12, 12, 5, kTenK, false, 5), {{}, {}, {}, INFINITY}),
                   RequestFault::kBadLimit},
         FaultCase{"MinCurrentAboveMax",
-                  WithLimits(Request(12, 12, 5, kTenK, false, 5), {2e-3, 1e-3, {}, {}}),
+                  Limited(EveryRow(12, 12, 5, kTenK, false, 5), {2e-3, 1e-3, {}, {}}),
                   RequestFault::kCurrentConflict},
         FaultCase{"VrefAboveVout",
-                  WithRegulator(Request(12, 12, 5, kTenK, false, 5),
-                                {1.0, 1.25, ReferenceSide::kBottom, 0.0, std::nullopt}),
+                  AsRegulator(EveryRow(12, 12, 5, kTenK, false, 5),
+                              {1.0, 1.25, ReferenceSide::kBottom, 0.0, std::nullopt}),
                   RequestFault::kBadRegulator},
         FaultCase{"VrefZero",
-                  WithRegulator(Request(12, 12, 5, kTenK, false, 5),
-                                {5.0, 0.0, ReferenceSide::kBottom, 0.0, std::nullopt}),
+                  AsRegulator(EveryRow(12, 12, 5, kTenK, false, 5),
+                              {5.0, 0.0, ReferenceSide::kBottom, 0.0, std::nullopt}),
                   RequestFault::kBadRegulator},
         FaultCase{"VoutInfinite",
-                  WithRegulator(Request(12, 12, 5, kTenK, false, 5),
-                                {INFINITY, 1.25, ReferenceSide::kBottom, 0.0, std::nullopt}),
+                  AsRegulator(EveryRow(12, 12, 5, kTenK, false, 5),
+                              {INFINITY, 1.25, ReferenceSide::kBottom, 0.0, std::nullopt}),
                   RequestFault::kBadRegulator},
         FaultCase{"PinCurrentNotANumber",
-                  WithRegulator(Request(12, 12, 5, kTenK, false, 5),
-                                {5.0, 1.25, ReferenceSide::kTop, NAN, std::nullopt}),
+                  AsRegulator(EveryRow(12, 12, 5, kTenK, false, 5),
+                              {5.0, 1.25, ReferenceSide::kTop, NAN, std::nullopt}),
                   RequestFault::kBadPinCurrent},
         FaultCase{"VrefToleranceNegative",
-                  WithRegulator(Request(12, 12, 5, kTenK, false, 5),
-                                {5.0, 1.25, ReferenceSide::kBottom, 0.0, -0.01}),
+                  AsRegulator(EveryRow(12, 12, 5, kTenK, false, 5),
+                              {5.0, 1.25, ReferenceSide::kBottom, 0.0, -0.01}),
                   RequestFault::kBadVrefTolerance},
         FaultCase{"RegulatorWithLoad",
-                  WithLoad(WithRegulator(Request(12, 12, 5, kTenK, false, 5),
-                                         {5.0, 1.25, ReferenceSide::kBottom, 0.0, std::nullopt}),
-                           1e5),
+                  Loaded(AsRegulator(EveryRow(12, 12, 5, kTenK, false, 5),
+                                     {5.0, 1.25, ReferenceSide::kBottom, 0.0, std::nullopt}),
+                         1e5),
                   RequestFault::kRegulatorWithLoad},
         // E192 pairs over fourteen decades: millions of legs up to 1 TOhm.
-        FaultCase{"TooMuchWork", Request(192, 1, 1e-9, WindowBetween(1e11, 9.99e11), true, 1000),
+        FaultCase{"TooMuchWork", EveryRow(192, 1, 1e-9, WindowBetween(1e11, 9.99e11), true, 1000),
                   RequestFault::kTooMuchWork}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST(FindDividers, NothingInTheWindowIsNoCandidate) {
-    const FinderResult result = FindDividers(Request(3, 10, 5, WindowBetween(5.0, 5.1), false, 5));
+    const FinderResult result = FindDividers(EveryRow(3, 10, 5, WindowBetween(5.0, 5.1), false, 5));
     EXPECT_EQ(result.status, FinderStatus::kNoCandidate);
     EXPECT_EQ(result.fault, RequestFault::kNone);
     EXPECT_TRUE(result.sections.empty());
 
     // Dividers exist, but none within 1 ppm.
     const FinderResult strict =
-        FindDividers(WithMaxDeviation(Request(12, 12, 5, WindowAround(10000, 10), false, 5), 1e-6));
+        FindDividers(MaxDeviation(EveryRow(12, 12, 5, WindowAround(10000, 10), false, 5), 1e-6));
     EXPECT_EQ(strict.status, FinderStatus::kNoCandidate);
 }
 
@@ -685,7 +632,7 @@ class SearchedSections : public ::testing::TestWithParam<SectionsCase> {};
 
 TEST_P(SearchedSections, AreTheSectionsOfTheResult) {
     const SectionsCase& c = GetParam();
-    FinderRequest r = Request(24, 12.0, 3.3, WindowAround(10000.0, 30.0), c.pairs, 3);
+    FinderRequest r = EveryRow(24, 12.0, 3.3, WindowAround(10000.0, 30.0), c.pairs, 3);
     r.r1.fixed = c.r1Fixed;
     r.r2.fixed = c.r2Fixed;
     EXPECT_EQ(SearchedSectionParts(r), c.parts);

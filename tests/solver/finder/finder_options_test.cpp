@@ -5,9 +5,9 @@
 #include "solver/finder/find_dividers.h"
 
 #include "brute_force.h"
-#include "request_edits.h"
 #include "section_match.h"
 #include "solver/finder/search_plan.h"
+#include "tests/support/finder_requests.h"
 
 #include <gtest/gtest.h>
 
@@ -18,73 +18,37 @@
 namespace dravelin::finder {
 namespace {
 
+using testing::Excluding;
 using testing::In;
+using testing::Limited;
+using testing::Loaded;
 using testing::MaxCurrent;
+using testing::MaxDeviation;
 using testing::MaxOutputResistance;
 using testing::MaxPower;
 using testing::MinCurrent;
+using testing::OwnValues;
+using testing::Pairs;
 using testing::R1Is;
+using testing::R1Within;
 using testing::R2Is;
+using testing::R2Within;
+using testing::Series;
+using testing::ShowAll;
+using testing::Tolerance;
+using testing::Top;
+using testing::VrefTolerance;
 
+// Every row shown, also those that more parts do not improve: these cases
+// look at the search itself.
 FinderRequest Divider(int series, double u1, double u2, bool pairs, int top) {
-    FinderRequest r;
-    r.seriesSize = series;
-    r.u1 = u1;
-    r.u2 = u2;
-    r.allowPairs = pairs;
-    r.top = top;
-    r.showAll = true;
-    return r;
+    return ShowAll(Top(Pairs(Series(testing::Divider(u1, u2), series), pairs), top));
 }
 
 FinderRequest Regulator(int series, double vout, double vref, ReferenceSide side, double pin,
                         bool pairs, int top) {
-    FinderRequest r = Divider(series, 0.0, 0.0, pairs, top);
-    r.regulator = RegulatorTarget{vout, vref, side, pin, std::nullopt};
-    return r;
-}
-
-// Small changes to a request, one option each.
-FinderRequest R1Within(FinderRequest r, std::optional<double> min, std::optional<double> max) {
-    r.r1.min = min;
-    r.r1.max = max;
-    return r;
-}
-FinderRequest R2Within(FinderRequest r, std::optional<double> min, std::optional<double> max) {
-    r.r2.min = min;
-    r.r2.max = max;
-    return r;
-}
-FinderRequest Deviation(FinderRequest r, double fraction) {
-    r.maxDeviation = fraction;
-    return r;
-}
-FinderRequest Loaded(FinderRequest r, double load) {
-    r.load = load;
-    return r;
-}
-FinderRequest Values(FinderRequest r, std::vector<double> values) {
-    r.ownValues = std::move(values);
-    return r;
-}
-FinderRequest Without(FinderRequest r, std::vector<double> excluded) {
-    r.excluded = std::move(excluded);
-    return r;
-}
-FinderRequest Tolerance(FinderRequest r, double part, std::optional<double> vref) {
-    r.tolerance = part;
-    if (r.regulator) {
-        r.regulator->vrefTolerance = vref;
-    }
-    return r;
-}
-FinderRequest Limited(FinderRequest r, DividerLimits limits) {
-    r.limits = limits;
-    return r;
-}
-FinderRequest Marked(FinderRequest r, bool showAll) {
-    r.showAll = showAll;
-    return r;
+    return ShowAll(
+        Top(Pairs(Series(testing::Regulator(vout, vref, side, pin), series), pairs), top));
 }
 
 struct OptionCase {
@@ -121,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                    R2Is(In(Divider(12, 12, 5, true, 10), WindowBetween(8000, 12000)), 4321)},
         // An excluded value may still be the fixed leg, and only that.
         OptionCase{"R1FixedExcluded",
-                   R1Is(Without(In(Divider(12, 10, 4, true, 12), kTenK), {5600, 6800}), 5600)},
+                   R1Is(Excluding(In(Divider(12, 10, 4, true, 12), kTenK), {5600, 6800}), 5600)},
         OptionCase{"BothFixed", R2Is(R1Is(In(Divider(12, 12, 5, true, 5), kTenK), 5600), 3900)},
         OptionCase{"R1RangeR2Minimum",
                    R2Within(R1Within(In(Divider(6, 12, 5, true, 15), WindowBetween(8000, 12000)),
@@ -140,15 +104,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OptionCase{"R2FixedSingles", R2Is(Divider(24, 3.3, 0.8, false, 20), 10000)},
         OptionCase{"R2FixedPairsDeviation",
-                   Deviation(R2Is(Divider(12, 3.3, 0.8, true, 15), 10000), 0.01)},
+                   MaxDeviation(R2Is(Divider(12, 3.3, 0.8, true, 15), 10000), 0.01)},
         OptionCase{"R1RangePairs", R1Within(Divider(6, 5, 1.25, true, 15), 120, 240)},
         OptionCase{"R1FixedLoad", Loaded(R1Is(Divider(12, 12, 5, true, 10), 22000), 100000)},
         OptionCase{"BothBounded", R2Is(R1Within(Divider(12, 12, 5, false, 30), 1000, 20000), 4700)},
         OptionCase{"R2RangeR1Minimum", R1Within(R2Within(Divider(6, 24, 3, true, 10), 1000, 3000),
                                                 15000, std::nullopt)},
         OptionCase{"OwnValuesR2Fixed",
-                   R2Is(Values(Divider(0, 12, 5, true, 10),
-                               {1000, 2200, 4700, 6800, 3300, 150, 10000, 1500, 8200}),
+                   R2Is(OwnValues(Divider(0, 12, 5, true, 10),
+                                  {1000, 2200, 4700, 6800, 3300, 150, 10000, 1500, 8200}),
                         4700)},
         OptionCase{"NegativeVoltages", R1Is(Divider(12, -12, -3, false, 10), 6800)}),
     [](const auto& c) { return std::string(c.param.name); });
@@ -169,9 +133,10 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"MaxOutputResistanceLoad",
                    Limited(Loaded(In(Divider(6, 12, 5, true, 10), kWide), 20000),
                            MaxOutputResistance(2200))},
-        OptionCase{"MaxPowerLoadDeviation",
-                   Limited(Deviation(Loaded(In(Divider(6, 12, 5, true, 10), kWide), 20000), 0.02),
-                           MaxPower(5e-3))},
+        OptionCase{
+            "MaxPowerLoadDeviation",
+            Limited(MaxDeviation(Loaded(In(Divider(6, 12, 5, true, 10), kWide), 20000), 0.02),
+                    MaxPower(5e-3))},
         OptionCase{"EveryLimitWindowless",
                    Limited(R2Within(Divider(6, 24, 3, true, 10), 1000, 10000),
                            DividerLimits{0.5e-3, 3e-3, 0.05, 5000})}),
@@ -197,40 +162,44 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"TopDrainingPinCurrent",
                    In(Regulator(6, 3, 1.25, kTop, -2e-3, false, 40), WindowBetween(300, 3000))},
         OptionCase{"BottomLimitsTolerance",
-                   Tolerance(Limited(Deviation(In(Regulator(6, 3.3, 0.6, kBottom, 2e-6, true, 10),
-                                                  WindowBetween(15000, 20000)),
-                                               0.02),
-                                     DividerLimits{std::nullopt, 200e-6, 1e-3, 8000}),
-                             0.01, 0.005)},
+                   VrefTolerance(Tolerance(Limited(MaxDeviation(In(Regulator(6, 3.3, 0.6, kBottom,
+                                                                             2e-6, true, 10),
+                                                                   WindowBetween(15000, 20000)),
+                                                                0.02),
+                                                   DividerLimits{std::nullopt, 200e-6, 1e-3, 8000}),
+                                           0.01),
+                                 0.005)},
         // Vref / R1 within 0.5 to 0.55 mA asks for R1 of 2.27 k to 2.5 k, a
         // part of the 2.25 k to 2.75 k the window gives it; the 3.75 V
         // across R2 of some 7.5 k puts about 2 mW into it.
         OptionCase{"TopLimits", Limited(In(Regulator(6, 5, 1.25, kTop, 50e-6, true, 10), kTenK),
                                         DividerLimits{0.5e-3, 0.55e-3, 2e-3, std::nullopt})},
-        OptionCase{"TopVrefToleranceOnly",
-                   Tolerance(R2Is(Regulator(12, 9, 1.25, kTop, 50e-6, true, 8), 1000), 0.0, 0.02)}),
+        OptionCase{
+            "TopVrefToleranceOnly",
+            VrefTolerance(Tolerance(R2Is(Regulator(12, 9, 1.25, kTop, 50e-6, true, 8), 1000), 0.0),
+                          0.02)}),
     [](const auto& c) { return std::string(c.param.name); });
 
 // Rows that more parts do not improve, left out (and counted) or marked.
 INSTANTIATE_TEST_SUITE_P(
     Pruning, OptionsMatchBruteForce,
     ::testing::Values(
-        OptionCase{"E6LeftOut", Marked(In(Divider(6, 12, 5, true, 20), kTenK), false)},
-        OptionCase{"E6Marked", Marked(In(Divider(6, 12, 5, true, 20), kTenK), true)},
+        OptionCase{"E6LeftOut", ShowAll(In(Divider(6, 12, 5, true, 20), kTenK), false)},
+        OptionCase{"E6Marked", ShowAll(In(Divider(6, 12, 5, true, 20), kTenK), true)},
         OptionCase{"E12ManyRowsLeftOut",
-                   Marked(In(Divider(12, 12, 3.3, true, 60), WindowAround(10000, 1)), false)},
+                   ShowAll(In(Divider(12, 12, 3.3, true, 60), WindowAround(10000, 1)), false)},
         // 1 : 1 is exact with two parts: every row of more parts is left
         // out, and its sections stay, empty.
         OptionCase{"ExactWithTwoParts",
-                   Marked(In(Divider(3, 2, 1, true, 10), WindowAround(2000, 10)), false)},
+                   ShowAll(In(Divider(3, 2, 1, true, 10), WindowAround(2000, 10)), false)},
         OptionCase{"RegulatorLeftOut",
-                   Marked(R2Is(Regulator(24, 3.3, 0.8, kBottom, 0, true, 30), 10000), false)},
+                   ShowAll(R2Is(Regulator(24, 3.3, 0.8, kBottom, 0, true, 30), 10000), false)},
         OptionCase{"FixedLegLeftOut",
-                   Marked(R1Is(In(Divider(12, 12, 5, true, 20), kTenK), 5600), false)},
+                   ShowAll(R1Is(In(Divider(12, 12, 5, true, 20), kTenK), 5600), false)},
         OptionCase{"OwnValuesLeftOut",
-                   Marked(In(Values(Divider(0, 2, 1, true, 5), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}),
-                             WindowAround(12, 50)),
-                          false)}),
+                   ShowAll(In(OwnValues(Divider(0, 2, 1, true, 5), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}),
+                              WindowAround(12, 50)),
+                           false)}),
     [](const auto& c) { return std::string(c.param.name); });
 
 // Without a window, 10 V to 9.5 V with R1 = 100: within 10 % the ratio may

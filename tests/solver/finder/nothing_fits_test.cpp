@@ -2,6 +2,7 @@
 #include "solver/finder/find_dividers.h"
 
 #include "brute_force.h"
+#include "tests/support/finder_requests.h"
 
 #include <gtest/gtest.h>
 
@@ -14,18 +15,16 @@
 namespace dravelin::finder {
 namespace {
 
+using testing::Limited;
+using testing::MaxDeviation;
+using testing::Request;
+
 // 12 V to 5 V within 1 % from E6 between 8 k and 12 k: currents of 1 to
 // 1.5 mA, output resistances of some 0.243 of the total (5/12 * 7/12).
-FinderRequest TwelveToFive(DividerLimits limits) {
-    FinderRequest r;
-    r.seriesSize = 6;
-    r.u1 = 12;
-    r.u2 = 5;
-    r.window = WindowBetween(8000, 12000);
-    r.allowPairs = true;
-    r.maxDeviation = 0.01;
-    r.limits = limits;
-    return r;
+FinderRequest E6TwelveToFive(DividerLimits limits) {
+    return Limited(
+        MaxDeviation(Request(6, 12, 5, WindowBetween(8000, 12000), true, kDefaultTop), 0.01),
+        limits);
 }
 
 // The count of rows each limit removes, worked out from the brute force's
@@ -113,16 +112,16 @@ INSTANTIATE_TEST_SUITE_P(
     Limits, WhyNothingFits,
     ::testing::Values(
         // No total of 8 k to 12 k keeps 12 V under 0.9 mA.
-        NothingFitsCase{"CurrentAlone", TwelveToFive({{}, 0.9e-3, {}, {}}), false},
+        NothingFitsCase{"CurrentAlone", E6TwelveToFive({{}, 0.9e-3, {}, {}}), false},
         // At most 1.1 mA asks for totals from 10.9 k, an output resistance
         // of at most 2.3 k for totals up to some 9.5 k: each alone leaves
         // dividers, the two together none.
-        NothingFitsCase{"CurrentAndOutputResistance", TwelveToFive({{}, 1.1e-3, {}, 2300}), true},
-        NothingFitsCase{"PowerAndMinimumCurrent", TwelveToFive({1.6e-3, {}, 1e-6, {}}), false}),
+        NothingFitsCase{"CurrentAndOutputResistance", E6TwelveToFive({{}, 1.1e-3, {}, 2300}), true},
+        NothingFitsCase{"PowerAndMinimumCurrent", E6TwelveToFive({1.6e-3, {}, 1e-6, {}}), false}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST(WhyNothingFits, LeftEmptyWhenNothingFitsWithoutTheLimitsEither) {
-    FinderRequest request = TwelveToFive({{}, 1e-3, {}, {}});
+    FinderRequest request = E6TwelveToFive({{}, 1e-3, {}, {}});
     request.maxDeviation = 1e-9; // no divider of E6 parts comes that close
     const FinderResult result = FindDividers(request);
     EXPECT_EQ(result.status, FinderStatus::kNoCandidate);
@@ -130,7 +129,7 @@ TEST(WhyNothingFits, LeftEmptyWhenNothingFitsWithoutTheLimitsEither) {
 }
 
 TEST(WhyNothingFits, NotGivenWithoutLimits) {
-    FinderRequest request = TwelveToFive({});
+    FinderRequest request = E6TwelveToFive({});
     request.maxDeviation = 1e-9;
     const FinderResult result = FindDividers(request);
     EXPECT_EQ(result.status, FinderStatus::kNoCandidate);

@@ -3,6 +3,7 @@
 
 #include "solver/finder/candidate_set.h"
 #include "solver/finder/find_dividers.h"
+#include "tests/support/finder_requests.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,7 @@
 namespace dravelin::finder {
 namespace {
 
-// A request of the two voltages alone: no load, no tolerance.
-FinderRequest Voltages(double u1, double u2) {
-    FinderRequest request;
-    request.u1 = u1;
-    request.u2 = u2;
-    return request;
-}
+using testing::Divider;
 
 FoundLeg Single(double v) {
     return {v, LegKind::kSingle, v, 0.0};
@@ -32,7 +27,7 @@ FoundLeg Parallel(double a, double b) {
 }
 
 TEST(WorstCaseU2, TwoEqualResistorsAtOnePercent) {
-    const FoundDivider d = DescribeDivider(Single(10000), Single(10000), Voltages(10, 5));
+    const FoundDivider d = DescribeDivider(Single(10000), Single(10000), Divider(10, 5));
     const VoltageRange range = WorstCaseU2(d, 10, 0.01);
     EXPECT_DOUBLE_EQ(range.low, 4.95);  // 10 * 9900 / (10100 + 9900)
     EXPECT_DOUBLE_EQ(range.high, 5.05); // 10 * 10100 / (9900 + 10100)
@@ -40,7 +35,7 @@ TEST(WorstCaseU2, TwoEqualResistorsAtOnePercent) {
 
 TEST(WorstCaseU2, ZeroToleranceGivesTheNominalVoltage) {
     const FoundDivider d =
-        DescribeDivider(Series(5600, 220), Parallel(3900, 100000), Voltages(12, 5));
+        DescribeDivider(Series(5600, 220), Parallel(3900, 100000), Divider(12, 5));
     const VoltageRange range = WorstCaseU2(d, 12, 0.0);
     EXPECT_DOUBLE_EQ(range.low, d.u2AtU1);
     EXPECT_DOUBLE_EQ(range.high, d.u2AtU1);
@@ -55,7 +50,7 @@ TEST(WorstCaseU2, PicksTheExtremeCornersOfAllParts) {
     for (const bool r1Series : {true, false}) {
         const FoundLeg r1 = r1Series ? Series(6800, 330) : Parallel(6800, 47000);
         const FoundLeg r2 = Parallel(2200, 15000);
-        const FoundDivider d = DescribeDivider(r1, r2, Voltages(u1, 6));
+        const FoundDivider d = DescribeDivider(r1, r2, Divider(u1, 6));
         double low = std::numeric_limits<double>::infinity();
         double high = -low;
         for (const double f1 : factors) {
@@ -81,7 +76,7 @@ TEST(WorstCaseU2, PicksTheExtremeCornersOfAllParts) {
 }
 
 TEST(WorstCaseU2, NegativeVoltagesKeepLowBelowHigh) {
-    const FoundDivider d = DescribeDivider(Single(10000), Single(10000), Voltages(-10, -5));
+    const FoundDivider d = DescribeDivider(Single(10000), Single(10000), Divider(-10, -5));
     const VoltageRange range = WorstCaseU2(d, -10, 0.01);
     EXPECT_DOUBLE_EQ(range.low, -5.05);
     EXPECT_DOUBLE_EQ(range.high, -4.95);
@@ -91,7 +86,7 @@ TEST(WorstCaseU2, NegativeVoltagesKeepLowBelowHigh) {
 // 10 k load at 1 %: R2' = 9.9 k || 10 k against R1 = 10.1 k, and the other
 // corner.
 TEST(WorstCaseU2, HoldsTheLoadExact) {
-    const FoundDivider d = DescribeDivider(Single(10000), Single(10000), Voltages(10, 3));
+    const FoundDivider d = DescribeDivider(Single(10000), Single(10000), Divider(10, 3));
     const VoltageRange range = WorstCaseU2(d, 10, 0.01, 10000);
     const double lowR2 = 1.0 / (1.0 / 9900.0 + 1.0 / 10000.0);
     const double highR2 = 1.0 / (1.0 / 10100.0 + 1.0 / 10000.0);

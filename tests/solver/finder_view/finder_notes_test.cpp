@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/finder_view/finder_notes.h"
 
+#include "solver/finder/find_dividers.h"
+#include "tests/support/finder_requests.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace dravelin::finder {
 namespace {
+
+using testing::MaxDeviation;
+using testing::TwelveToFive;
 
 TEST(LegBoundsText, NamesAFixedOrBoundedResistor) {
     const struct {
@@ -109,6 +115,27 @@ TEST(NothingFoundText, GivesTheReasonsWhenThereAreAny) {
     EXPECT_EQ(NothingFoundText(windowless, result),
               "Kein Teiler passt zu den Angaben f\xFCr R1 und R2 (oder h\xE4lt die max. "
               "Abweichung ein).");
+}
+
+TEST(SectionNote, SaysWhatWasLeftOutOrWhyNothingIsListed) {
+    const FinderRequest request = TwelveToFive();
+    const FinderRequest bounded = MaxDeviation(request, 0.001);
+    const FoundDivider d = DescribeDivider({5600, LegKind::kSingle, 5600, 0.0},
+                                           {3900, LegKind::kSingle, 3900, 0.0}, request);
+    const struct {
+        const FinderRequest* request;
+        FinderSection section;
+        const char* note;
+    } cases[] = {
+        {&request, {3, {d}, 0}, ""},
+        {&request, {3, {d}, 3}, "3 Teiler mit mehr Teilen, aber nicht genauer, ausgelassen."},
+        {&request, {4, {}, 5}, "Keiner genauer als mit weniger Teilen (5 Teiler ausgelassen)."},
+        {&bounded, {4, {}, 0}, "keiner innerhalb max. Abweichung"},
+        {&request, {4, {}, 0}, "keiner gefunden"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SectionNote(*c.request, c.section), c.note);
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "solver/finder_view/finder_csv.h"
 #include "solver/finder_view/finder_notes.h"
 #include "solver/finder_view/finder_text.h"
+#include "tests/support/finder_requests.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,12 @@
 
 namespace dravelin::finder {
 namespace {
+
+using testing::AdjustableRegulator;
+using testing::OwnValues;
+using testing::Tolerance;
+using testing::TwelveToFive;
+using testing::VrefTolerance;
 
 FoundLeg Single(double v) {
     return {v, LegKind::kSingle, v, 0.0};
@@ -132,6 +139,21 @@ TEST(FormatFinderDeviation, StaysShortAndReadsBackAtEveryMagnitude) {
     }
 }
 
+// The digits follow the series' own (E24 writes 4.7, E48 4.75); own values
+// have no series and show two at least.
+TEST(PartDigits, AreTheSeriesDigitsOrTwoForOwnValues) {
+    const auto e = [](int series) { return testing::Series(TwelveToFive(), series); };
+    const struct {
+        FinderRequest request;
+        int digits;
+    } cases[] = {
+        {e(3), 2}, {e(24), 2}, {e(48), 3}, {e(192), 3}, {OwnValues(e(96), {4700, 5600}), 2},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PartDigits(c.request), c.digits) << c.request.seriesSize;
+    }
+}
+
 // Every E192 value of a decade, at every decade the finder uses, reads
 // differently from its neighbours: no two parts share a text.
 TEST(FormatPart, KeepsEveryE192NeighbourDistinguishable) {
@@ -143,15 +165,6 @@ TEST(FormatPart, KeepsEveryE192NeighbourDistinguishable) {
             EXPECT_TRUE(texts.insert(text).second) << text << " twice at decade " << k;
         }
     }
-}
-
-FinderRequest TwelveToFive() {
-    FinderRequest r;
-    r.seriesSize = 12;
-    r.u1 = 12;
-    r.u2 = 5;
-    r.window = WindowAround(10000, 10);
-    return r;
 }
 
 // The dividers of the design's own examples: 5.6 k / 3.9 k and the pairs
@@ -264,18 +277,7 @@ TEST(FormatFinderReport, NamesTheLegsAndLimitsOfTheRequest) {
 }
 
 FinderRequest FiveVoltsFromTheAdjustPin() {
-    FinderRequest r;
-    r.seriesSize = 24;
-    RegulatorTarget target;
-    target.vout = 5;
-    target.vref = 1.25;
-    target.reference = ReferenceSide::kTop;
-    target.pinCurrent = 50e-6;
-    target.vrefTolerance = 0.01;
-    r.regulator = target;
-    r.tolerance = 0.01;
-    r.r1 = {std::nullopt, 120.0, 240.0};
-    return r;
+    return VrefTolerance(Tolerance(AdjustableRegulator(), 0.01), 0.01);
 }
 
 // A regulator's divider by hand: 240 Ohm over 720 Ohm with 1.25 V across

@@ -4,6 +4,7 @@
 #include "solver/finder/candidate_set.h"
 #include "solver/finder/find_dividers.h"
 #include "solver/finder_view/finder_notes.h"
+#include "tests/support/finder_requests.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,12 @@
 namespace dravelin::finder {
 namespace {
 
+using testing::AdjustableRegulator;
+using testing::ShowAll;
+using testing::Tolerance;
+using testing::TwelveToFive;
+using testing::VrefTolerance;
+
 using Texts = std::vector<std::string>;
 
 FoundLeg Single(double v) {
@@ -25,29 +32,9 @@ FoundLeg Series(double larger, double smaller) {
     return {SeriesValue(smaller, larger), LegKind::kSeries, larger, smaller};
 }
 
-FinderRequest TwelveToFive() {
-    FinderRequest r;
-    r.seriesSize = 12;
-    r.u1 = 12;
-    r.u2 = 5;
-    r.window = WindowAround(10000, 10);
-    return r;
-}
-
+// The adjustable regulator with both tolerances, every row shown.
 FinderRequest Regulator() {
-    FinderRequest r;
-    r.seriesSize = 24;
-    r.r1 = {std::nullopt, 120.0, 240.0};
-    RegulatorTarget target;
-    target.vout = 5;
-    target.vref = 1.25;
-    target.reference = ReferenceSide::kTop;
-    target.pinCurrent = 50e-6;
-    target.vrefTolerance = 0.01;
-    r.regulator = target;
-    r.tolerance = 0.01;
-    r.showAll = true;
-    return r;
+    return ShowAll(VrefTolerance(Tolerance(AdjustableRegulator(), 0.01), 0.01));
 }
 
 Texts Headings(const std::vector<TableColumn>& columns) {
@@ -278,27 +265,6 @@ TEST(FormatCopyRows, GivesTheChosenRowsUnderTheHeadings) {
         EXPECT_EQ(FormatCopyRows(request, result, c2.rows), c2.expected) << c2.rows.size();
     }
     EXPECT_EQ(line(2, a).rfind("2\t5600\teinzeln\t5600\t\t3900\t", 0), 0u) << line(2, a);
-}
-
-TEST(SectionNote, SaysWhatWasLeftOutOrWhyNothingIsListed) {
-    const FinderRequest request = TwelveToFive();
-    FinderRequest bounded = request;
-    bounded.maxDeviation = 0.001;
-    const FoundDivider d = DescribeDivider(Single(5600), Single(3900), request);
-    const struct {
-        const FinderRequest* request;
-        FinderSection section;
-        const char* note;
-    } cases[] = {
-        {&request, {3, {d}, 0}, ""},
-        {&request, {3, {d}, 3}, "3 Teiler mit mehr Teilen, aber nicht genauer, ausgelassen."},
-        {&request, {4, {}, 5}, "Keiner genauer als mit weniger Teilen (5 Teiler ausgelassen)."},
-        {&bounded, {4, {}, 0}, "keiner innerhalb max. Abweichung"},
-        {&request, {4, {}, 0}, "keiner gefunden"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(SectionNote(*c.request, c.section), c.note);
-    }
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "solver/realised_resistor.h"
+#include "solver/resistor_wording.h"
 
 namespace dravelin {
 
