@@ -7,7 +7,6 @@
 #include "solver/percent_text.h"
 #include "solver/utf8.h"
 #include "solver/value_parser.h"
-#include "solver/windows1252.h"
 
 #include <algorithm>
 #include <cmath>
@@ -201,7 +200,7 @@ bool Names(const std::vector<FinderField>& fields, FinderField field) {
 
 // A resistance as the finder's report writes it ("1 mOhm").
 std::string Ohms(double ohms) {
-    return ReportToUtf8(FormatGiven(ohms, "Ohm"));
+    return FormatGiven(ohms, "Ohm");
 }
 
 std::string RefusalReason(const FieldFault& refused) {

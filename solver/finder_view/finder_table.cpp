@@ -106,11 +106,11 @@ void AddRangeRules(std::vector<ColumnRule>& rules, const std::string& name, doub
     };
     add(name + " min", name + " bei " + tolerance + ", kleinster Wert", name + " min (V)", false,
         end(false));
-    add(name + " max", name + " bei " + tolerance + ", gr\xF6\xDFter Wert", name + " max (V)",
-        false, end(true));
+    add(name + " max", name + " bei " + tolerance + ", größter Wert", name + " max (V)", false,
+        end(true));
     add("Abw. min", "Abweichung des kleinsten Werts von " + name, "Abw. min (Anteil)", true,
         end(false));
-    add("Abw. max", "Abweichung des gr\xF6\xDFten Werts von " + name, "Abw. max (Anteil)", true,
+    add("Abw. max", "Abweichung des größten Werts von " + name, "Abw. max (Anteil)", true,
         end(true));
 }
 
@@ -118,9 +118,9 @@ void AddRangeRules(std::vector<ColumnRule>& rules, const std::string& name, doub
 void AddLoadRules(std::vector<ColumnRule>& rules) {
     rules.push_back(FigureRule("I", "Strom durch den Teiler", "A",
                                [](const FoundDivider& d) { return d.current; }));
-    rules.push_back(FigureRule("P R1", "gr\xF6\xDFte Leistung eines Teils von R1", "W",
+    rules.push_back(FigureRule("P R1", "größte Leistung eines Teils von R1", "W",
                                [](const FoundDivider& d) { return d.powerR1; }));
-    rules.push_back(FigureRule("P R2", "gr\xF6\xDFte Leistung eines Teils von R2", "W",
+    rules.push_back(FigureRule("P R2", "größte Leistung eines Teils von R2", "W",
                                [](const FoundDivider& d) { return d.powerR2; }));
     rules.push_back(FigureRule("Rout", "Ausgangswiderstand R1 || R2", "Ohm",
                                [](const FoundDivider& d) { return d.outputResistance; }));
@@ -131,8 +131,8 @@ void AddDividerRules(std::vector<ColumnRule>& rules, const FinderRequest& reques
                                [](const FoundDivider& d) { return d.u2AtU1; }));
     rules.push_back(DeviationRule("Abw.", "Abweichung von U2 = " + FormatGiven(request.u2, "V"),
                                   [](const FoundDivider& d) { return d.u2Deviation; }));
-    rules.push_back(FigureRule("U1 f\xFCr U2", "U1 f\xFCr U2 = " + FormatGiven(request.u2, "V"),
-                               "V", [](const FoundDivider& d) { return d.u1AtU2; }));
+    rules.push_back(FigureRule("U1 für U2", "U1 für U2 = " + FormatGiven(request.u2, "V"), "V",
+                               [](const FoundDivider& d) { return d.u1AtU2; }));
     AddLoadRules(rules);
     if (request.tolerance) {
         AddRangeRules(rules, "U2", request.u2, "Toleranz " + ToleranceWords(request),

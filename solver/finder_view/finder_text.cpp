@@ -43,7 +43,7 @@ std::string Scaled(double value, int digits, bool trim, const char* unit) {
     if (trim) {
         DropTrailingZeros(text);
     }
-    return text + " " + PrefixLetter(group) + unit;
+    return text + " " + PrefixLetter(group, MicroSign::kUtf8) + unit;
 }
 
 // True when `value` rounded to `digits` significant digits reads back
@@ -132,7 +132,7 @@ std::string FormatFinderDeviation(double deviation) {
 }
 
 std::string SectionHeading(int parts) {
-    return std::to_string(parts) + " Widerst\xE4nde";
+    return std::to_string(parts) + " Widerstände";
 }
 
 } // namespace dravelin::finder

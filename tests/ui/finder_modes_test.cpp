@@ -7,7 +7,6 @@
 #include "dialog_driver.h"
 #include "solver/finder_view/finder_csv.h"
 #include "solver/finder_view/finder_notes.h"
-#include "solver/windows1252.h"
 #include "table_items.h"
 #include "ui/finder/divider_chart.h"
 #include "ui/finder/finder_window.h"
@@ -33,7 +32,7 @@ namespace {
 constexpr int kResultWaitMs = 20000;
 
 QString Utf8(const std::string& engineText) {
-    return QString::fromStdString(dravelin::ReportToUtf8(engineText));
+    return QString::fromStdString(engineText);
 }
 
 bool WaitForResult(FinderWindow& window) {

@@ -3,7 +3,6 @@
 
 #include "solver/finder_view/finder_csv.h"
 #include "solver/finder_view/finder_notes.h"
-#include "solver/windows1252.h"
 #include "ui/finder/chart_model.h"
 #include "ui/finder/divider_chart.h"
 #include "ui/finder/finder_form.h"
@@ -65,7 +64,7 @@ const std::vector<QStringList> kFoldOrder = {
     {QStringLiteral("Vout min"), QStringLiteral("Vout max")}};
 
 QString EngineText(const std::string& text) {
-    return QString::fromStdString(dravelin::ReportToUtf8(text));
+    return QString::fromStdString(text);
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 
 #include "solver/finder_view/finder_table.h"
 #include "solver/finder_view/finder_text.h"
-#include "solver/windows1252.h"
 
 using dravelin::finder::FinderRequest;
 using dravelin::finder::FinderResult;
@@ -12,7 +11,7 @@ using dravelin::finder::FoundDivider;
 namespace {
 
 QString Text(const std::string& engineText) {
-    return QString::fromStdString(dravelin::ReportToUtf8(engineText));
+    return QString::fromStdString(engineText);
 }
 
 } // namespace

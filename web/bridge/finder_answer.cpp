@@ -8,7 +8,6 @@
 #include "solver/finder_view/finder_report.h"
 #include "solver/finder_view/finder_table.h"
 #include "solver/finder_view/finder_text.h"
-#include "solver/windows1252.h"
 #include "web/bridge/shown_sections.h"
 
 #include <array>
@@ -32,7 +31,7 @@ std::string Exact(double value) {
 }
 
 std::string Utf8(const std::string& engineText) {
-    return ReportToUtf8(engineText);
+    return engineText;
 }
 
 // The cells joined by tabs, each led by one.
