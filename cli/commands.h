@@ -55,6 +55,7 @@
 //   series_option.h    a series as "12", "E12" or "e12" (option or first argument)
 //   value_options.h    --name VALUE options that accept negative numbers
 //   percent_options.h  percentages as 10 or 10%, deviations also as 50ppm
+//                      (the rule itself: solver/percent_text.h, shared with the window)
 //   help_wrap.h        option descriptions fitted into 80 columns
 //   value_arguments.h  positional value lists that accept negative numbers
 //   solver/value_parser.h  the value syntax (4k7, 2R2, 100n, 1.5e3), shared with the window

@@ -19,7 +19,6 @@
 #include "solver/finder_view/finder_csv.h"
 #include "solver/finder_view/finder_report.h"
 #include "solver/number_chars.h"
-#include "solver/windows1252.h"
 
 #include <charconv>
 #include <memory>
@@ -149,7 +148,7 @@ int RunFind(const FindArguments& a, std::ostream& out, std::ostream& err) {
     } else if (a.raw) {
         out << finder::FormatFinderRaw(a.request, result);
     } else {
-        out << ReportToUtf8(finder::FormatFinderReport(a.request, result));
+        out << finder::FormatFinderReport(a.request, result);
     }
     err << FarFromTargetLines(a);
     return kExitSuccess;

@@ -163,6 +163,9 @@ const char* PrefixLetter(int group, MicroSign micro) {
     if (group == -2 && micro == MicroSign::kAscii) {
         return "u";
     }
+    if (group == -2 && micro == MicroSign::kUtf8) {
+        return "\xC2\xB5";
+    }
     return kPrefixLetters[static_cast<std::size_t>(group - kSmallestPrefixGroup)];
 }
 

@@ -81,8 +81,9 @@ double ScaleToPrefix(double value, int group);
 inline constexpr int kSmallestPrefixGroup = -5;
 inline constexpr int kLargestPrefixGroup = 6;
 
-// How micro is spelled: "µ" in Windows-1252 (the engine's texts) or "u".
-enum class MicroSign { kWindows1252, kAscii };
+// How micro is spelled: "µ" in Windows-1252 (the dialog's report), "µ" in
+// UTF-8 (the finder's texts) or "u".
+enum class MicroSign { kWindows1252, kUtf8, kAscii };
 
 // The SI prefix letter of 1000 to the power `group` ("" for 0, "k" for 1);
 // `group` lies from kSmallestPrefixGroup to kLargestPrefixGroup.

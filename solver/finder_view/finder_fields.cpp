@@ -4,8 +4,9 @@
 #include "solver/echo_text.h"
 #include "solver/finder/find_dividers.h"
 #include "solver/finder_view/finder_text.h"
+#include "solver/percent_text.h"
+#include "solver/utf8.h"
 #include "solver/value_parser.h"
-#include "solver/windows1252.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,53 +29,8 @@ bool IsFieldSpace(char32_t c) {
            c == 0x205f || c == 0x3000;
 }
 
-// The code point of the UTF-8 sequence of `length` (1 to 3) bytes at `at`,
-// or none when the bytes are no such sequence.
-std::optional<char32_t> CodePointAt(std::string_view text, std::size_t at, std::size_t length) {
-    if (at + length > text.size()) {
-        return std::nullopt;
-    }
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
-    char32_t c = 0;
-    if (length == 1) {
-        c = byte(0);
-        return c < 0x80 ? std::optional<char32_t>(c) : std::nullopt;
-    }
-    const unsigned lead_mask = length == 2 ? 0xe0 : 0xf0;
-    const unsigned lead_form = length == 2 ? 0xc0 : 0xe0;
-    if ((byte(0) & lead_mask) != lead_form) {
-        return std::nullopt;
-    }
-    c = byte(0) & ~lead_mask & 0xff;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xc0) != 0x80) {
-            return std::nullopt;
-        }
-        c = (c << 6) | (byte(i) & 0x3f);
-    }
-    return c;
-}
-
-// The byte length of a field space that starts at `at`, or 0.
-std::size_t SpaceStartingAt(std::string_view text, std::size_t at) {
-    for (std::size_t length = 1; length <= 3; ++length) {
-        const std::optional<char32_t> c = CodePointAt(text, at, length);
-        if (c && IsFieldSpace(*c)) {
-            return length;
-        }
-    }
-    return 0;
-}
-
-// The byte length of a field space that ends just before `end`, or 0.
-std::size_t SpaceEndingAt(std::string_view text, std::size_t end) {
-    for (std::size_t length = 1; length <= 3 && length <= end; ++length) {
-        const std::optional<char32_t> c = CodePointAt(text, end - length, length);
-        if (c && IsFieldSpace(*c)) {
-            return length;
-        }
-    }
-    return 0;
+bool IsFieldSpace(const Utf8Step& step) {
+    return step.valid && IsFieldSpace(step.codePoint);
 }
 
 // A whole number as a text field reads a count: an optional sign and
@@ -128,22 +84,27 @@ struct Reader {
         return value;
     }
 
-    // A percentage from 0 up to below 100, with an optional "%" behind it.
-    std::optional<double> Percent(FinderField field, std::string_view text) {
-        text = TrimFieldText(text);
-        if (!text.empty() && text.back() == '%') {
-            text.remove_suffix(1);
-        }
-        const std::optional<double> value = Value(field, text);
-        if (value && !(*value >= 0.0 && *value < 100.0)) {
+    // A share of a whole as ReadPercent reads it, with the blanks a text field
+    // may carry around the number and its unit: the number written (percent,
+    // or ppm with kPercentOrPpm) and the fraction.
+    std::optional<PercentReading> Percent(FinderField field, std::string_view text,
+                                          PercentUnits units = PercentUnits::kPercent) {
+        const PercentReading reading = ReadPercent(TrimFieldText(text), units, ParseFieldValue);
+        switch (reading.fault) {
+        case PercentFault::kNone:
+            return reading;
+        case PercentFault::kNotANumber:
+            Value(field, reading.number); // records why
+            break;
+        case PercentFault::kOutOfRange:
             faults[field] = FieldFault{FieldFaultKind::kPercentRange, {}, RequestFault::kNone, {}};
-            return std::nullopt;
+            break;
         }
-        return value;
+        return std::nullopt;
     }
 
     // An optional field: empty means none.
-    template <typename Read> std::optional<double> Optional(std::string_view text, Read read) {
+    template <typename Read> auto Optional(std::string_view text, Read read) -> decltype(read()) {
         return TrimFieldText(text).empty() ? std::nullopt : read();
     }
 };
@@ -239,7 +200,7 @@ bool Names(const std::vector<FinderField>& fields, FinderField field) {
 
 // A resistance as the finder's report writes it ("1 mOhm").
 std::string Ohms(double ohms) {
-    return ReportToUtf8(FormatGiven(ohms, "Ohm"));
+    return FormatGiven(ohms, "Ohm");
 }
 
 std::string RefusalReason(const FieldFault& refused) {
@@ -303,13 +264,24 @@ std::string RefusalReason(const FieldFault& refused) {
 } // namespace
 
 std::string_view TrimFieldText(std::string_view text) {
-    while (const std::size_t length = SpaceStartingAt(text, 0)) {
-        text.remove_prefix(length);
+    while (!text.empty()) {
+        const Utf8Step step = NextUtf8(text);
+        if (!IsFieldSpace(step)) {
+            break;
+        }
+        text.remove_prefix(step.length);
     }
-    while (const std::size_t length = SpaceEndingAt(text, text.size())) {
-        text.remove_suffix(length);
+    // The end of the last character that is no space, read from the front so
+    // that no byte is taken for part of a character it does not belong to.
+    std::size_t end = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const Utf8Step step = NextUtf8(text.substr(at));
+        at += step.length;
+        if (!IsFieldSpace(step)) {
+            end = at;
+        }
     }
-    return text;
+    return text.substr(0, end);
 }
 
 std::optional<double> ParseFieldValue(std::string_view text) {
@@ -341,8 +313,9 @@ FinderFieldReading ReadFinderFields(const FinderFieldTexts& texts) {
     const auto optionalValue = [&](FinderField field, const std::string& text) {
         return read.Optional(text, [&] { return read.Value(field, text); });
     };
-    const auto optionalPercent = [&](FinderField field, const std::string& text) {
-        return read.Optional(text, [&] { return read.Percent(field, text); });
+    const auto optionalPercent = [&](FinderField field, const std::string& text,
+                                     PercentUnits units = PercentUnits::kPercent) {
+        return read.Optional(text, [&] { return read.Percent(field, text, units); });
     };
 
     std::optional<double> u1;
@@ -351,7 +324,7 @@ FinderFieldReading ReadFinderFields(const FinderFieldTexts& texts) {
     std::optional<double> vout;
     std::optional<double> vref;
     std::optional<double> pinCurrent;
-    std::optional<double> vrefTolerance;
+    std::optional<PercentReading> vrefTolerance;
     if (regulator) {
         vout = read.Value(FinderField::kVout, texts.vout);
         vref = read.Value(FinderField::kVref, texts.vref);
@@ -366,15 +339,16 @@ FinderFieldReading ReadFinderFields(const FinderFieldTexts& texts) {
         Given(texts.rges) || !(LegPinned(texts.r1Fixed, texts.r1Min, texts.r1Max) ||
                                LegPinned(texts.r2Fixed, texts.r2Min, texts.r2Max));
     std::optional<double> rges;
-    std::optional<double> window;
+    std::optional<PercentReading> window;
     if (windowNeeded) {
         rges = read.Value(FinderField::kRges, texts.rges);
         window = read.Percent(FinderField::kWindow, texts.window);
     }
-    const std::optional<double> tolerance =
+    const std::optional<PercentReading> tolerance =
         optionalPercent(FinderField::kTolerance, texts.tolerance);
-    const std::optional<double> maxDeviation =
-        optionalPercent(FinderField::kMaxDeviation, texts.maxDeviation);
+    // A deviation, as the report shows it below 0.1 %, may be given in ppm.
+    const std::optional<PercentReading> maxDeviation = optionalPercent(
+        FinderField::kMaxDeviation, texts.maxDeviation, PercentUnits::kPercentOrPpm);
     LegBounds r1;
     r1.fixed = optionalValue(FinderField::kR1Fixed, texts.r1Fixed);
     r1.min = optionalValue(FinderField::kR1Min, texts.r1Min);
@@ -415,7 +389,7 @@ FinderFieldReading ReadFinderFields(const FinderFieldTexts& texts) {
         target.reference = texts.reference;
         target.pinCurrent = pinCurrent.value_or(0.0);
         if (vrefTolerance) {
-            target.vrefTolerance = *vrefTolerance / 100.0;
+            target.vrefTolerance = vrefTolerance->fraction;
         }
         request.regulator = target; // u1, u2 and load stay unset, as the finder wants
     } else {
@@ -424,7 +398,7 @@ FinderFieldReading ReadFinderFields(const FinderFieldTexts& texts) {
         request.load = load;
     }
     if (rges) {
-        request.window = WindowAround(*rges, *window);
+        request.window = WindowAround(*rges, window->written);
     }
     request.r1 = r1;
     request.r2 = r2;
@@ -433,10 +407,10 @@ FinderFieldReading ReadFinderFields(const FinderFieldTexts& texts) {
     request.allowPairs = texts.allowPairs;
     request.top = *rows;
     if (maxDeviation) {
-        request.maxDeviation = *maxDeviation / 100.0;
+        request.maxDeviation = maxDeviation->fraction;
     }
     if (tolerance) {
-        request.tolerance = *tolerance / 100.0;
+        request.tolerance = tolerance->fraction;
     }
     const RequestFault fault = CheckRequest(request);
     if (fault != RequestFault::kNone) {

@@ -60,7 +60,7 @@ struct FinderFieldTexts {
     std::string window = DoubleToChars(kDefaultWindowPercent, std::chars_format::general);
     std::string tolerance = "1";
     std::string load;         // empty: no load
-    std::string maxDeviation; // empty: no limit
+    std::string maxDeviation; // empty: no limit; percent, or ppm as "50ppm"
     std::string rows = std::to_string(kDefaultTop);
     int seriesSize = kDefaultSeries; // 0: the user's own values
     std::vector<double> ownValues;   // used with seriesSize 0

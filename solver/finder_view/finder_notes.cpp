@@ -70,7 +70,7 @@ std::string ChangeText(const FinderRequest& request, Constraint constraint) {
         const bool first = constraint == Constraint::kR1;
         const LegBounds& leg = first ? request.r1 : request.r2;
         const std::string name = first ? "R1" : "R2";
-        return leg.fixed ? "ein anderes festes " + name : "einen anderen Bereich f\xFCr " + name;
+        return leg.fixed ? "ein anderes festes " + name : "einen anderen Bereich für " + name;
     }
     case Constraint::kCurrent:
         break;
@@ -94,7 +94,7 @@ std::string BindingText(const FinderRequest& request, const FarFromTarget& far) 
     const Constraint subject = far.binding.front();
     const bool plural =
         subject == Constraint::kCurrent && CurrentLimitTexts(request.limits).size() > 1;
-    std::string text = ConstraintText(request, subject) + (plural ? " lassen " : " l\xE4sst ");
+    std::string text = ConstraintText(request, subject) + (plural ? " lassen " : " lässt ");
     if (!others.empty()) {
         text += "mit " + Enumeration(others) + " ";
     }
@@ -137,10 +137,10 @@ std::string EmptySectionNote(const FinderRequest& request, int leftOut) {
 std::string ToleranceWords(const FinderRequest& request) {
     std::vector<std::string> words;
     if (request.tolerance) {
-        words.push_back("\xB1" + FormatGivenPercent(*request.tolerance));
+        words.push_back("±" + FormatGivenPercent(*request.tolerance));
     }
     if (request.regulator && request.regulator->vrefTolerance) {
-        words.push_back("Vref \xB1" + FormatGivenPercent(*request.regulator->vrefTolerance));
+        words.push_back("Vref ±" + FormatGivenPercent(*request.regulator->vrefTolerance));
     }
     std::string text;
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -162,10 +162,7 @@ std::string LegBoundsText(const char* name, const LegBounds& bounds) {
         return leg + " mindestens " + FormatGiven(*bounds.min, "Ohm");
     }
     if (bounds.max) {
-        return leg +
-               " h\xF6"
-               "chstens " +
-               FormatGiven(*bounds.max, "Ohm");
+        return leg + " höchstens " + FormatGiven(*bounds.max, "Ohm");
     }
     return {};
 }
@@ -175,19 +172,13 @@ std::string LimitText(Limit limit, double value) {
     case Limit::kMinCurrent:
         return "Strom mindestens " + FormatGiven(value, "A");
     case Limit::kMaxCurrent:
-        return "Strom h\xF6"
-               "chstens " +
-               FormatGiven(value, "A");
+        return "Strom höchstens " + FormatGiven(value, "A");
     case Limit::kMaxPower:
-        return "Leistung je Teil h\xF6"
-               "chstens " +
-               FormatGiven(value, "W");
+        return "Leistung je Teil höchstens " + FormatGiven(value, "W");
     case Limit::kMaxOutputResistance:
         break;
     }
-    return "Ausgangswiderstand h\xF6"
-           "chstens " +
-           FormatGiven(value, "Ohm");
+    return "Ausgangswiderstand höchstens " + FormatGiven(value, "Ohm");
 }
 
 std::vector<std::string> LimitTexts(const DividerLimits& limits) {
@@ -215,11 +206,11 @@ std::string NothingFitsText(const FinderRequest& request, const NothingFits& why
         }
         const std::string limit = LimitText(count.limit, *value);
         limits.push_back(limit);
-        sentences.push_back(limit + " schlie\xDFt " + std::to_string(count.removed) + of +
+        sentences.push_back(limit + " schließt " + std::to_string(count.removed) + of +
                             " Teilern aus");
     }
     if (why.together) {
-        sentences.push_back("keiner erf\xFCllt " + Enumeration(limits) + " zugleich");
+        sentences.push_back("keiner erfüllt " + Enumeration(limits) + " zugleich");
     }
     std::string text;
     for (std::size_t i = 0; i < sentences.size(); ++i) {
@@ -234,13 +225,13 @@ std::string SearchExtentNote(const FinderResult& result) {
         const OpenLegCap& cap = *result.openLegCap;
         const int other = cap.leg == 1 ? 2 : 1;
         text += "R" + std::to_string(cap.leg) + " bis " + FormatGiven(cap.upTo, "Ohm") +
-                " gesucht (" + std::to_string(static_cast<long long>(cap.span)) + " \xD7 R" +
+                " gesucht (" + std::to_string(static_cast<long long>(cap.span)) + " × R" +
                 std::to_string(other) + ").";
     }
     if (result.decadesCut) {
         text += std::string(text.empty() ? "" : " ") +
-                "Kleinere Widerst\xE4nde nicht durchsucht: ein genauerer Teiler mit ihnen ist "
-                "m\xF6glich.";
+                "Kleinere Widerstände nicht durchsucht: ein genauerer Teiler mit ihnen ist "
+                "möglich.";
     }
     return text;
 }
@@ -259,15 +250,13 @@ std::string NothingFoundText(const FinderRequest& request, const FinderResult& r
         return WithExtentNote(NothingFitsText(request, *result.nothingFits), result);
     }
     if (!request.window) {
-        return WithExtentNote(
-            "Kein Teiler passt zu den Angaben f\xFCr R1 und R2 (oder h\xE4lt die max. "
-            "Abweichung ein).",
-            result);
+        return WithExtentNote("Kein Teiler passt zu den Angaben für R1 und R2 (oder hält die max. "
+                              "Abweichung ein).",
+                              result);
     }
-    return WithExtentNote(
-        "Kein Teiler hat seinen Gesamtwiderstand im Fenster (oder h\xE4lt die max. "
-        "Abweichung ein).",
-        result);
+    return WithExtentNote("Kein Teiler hat seinen Gesamtwiderstand im Fenster (oder hält die max. "
+                          "Abweichung ein).",
+                          result);
 }
 
 std::string SectionNote(const FinderRequest& request, const FinderSection& section) {

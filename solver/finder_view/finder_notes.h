@@ -12,7 +12,7 @@ namespace dravelin::finder {
 
 // The finder's German words about a request and its result, shared by the
 // report, the table of the window and the page, and their messages
-// (Windows-1252, like all engine text).
+// (UTF-8, like every finder text).
 
 // A row of 3 or 4 parts that is no better than the best with fewer parts:
 // the table's cell, the column's title and the report's line.

@@ -12,7 +12,7 @@ namespace dravelin::finder {
 
 namespace {
 
-constexpr const char* kLineEnd = "\r\n";
+constexpr const char* kLineEnd = "\n";
 
 std::string Volt(double value) {
     return FormatFigure(value, "V");
@@ -61,9 +61,7 @@ std::string Heading(const FinderRequest& request) {
         extras.push_back("Last RL = " + FormatGiven(*request.load, "Ohm") + " parallel zu R2");
     }
     if (request.maxDeviation) {
-        extras.push_back("Abweichung h\xF6"
-                         "chstens \xB1" +
-                         FormatGivenPercent(*request.maxDeviation));
+        extras.push_back("Abweichung höchstens ±" + FormatGivenPercent(*request.maxDeviation));
     }
     if (!request.excluded.empty()) {
         std::string list = "ohne ";
@@ -88,15 +86,15 @@ std::string RangeText(const char* name, const VoltageRange& range, double wanted
 
 void AppendDividerFigures(std::string& text, const std::string& indent,
                           const FinderRequest& request, const FoundDivider& d) {
-    text += indent + "Abweichung f\xFCr U1 = " + FormatGiven(request.u1, "V") +
+    text += indent + "Abweichung für U1 = " + FormatGiven(request.u1, "V") +
             ": U2 = " + Volt(d.u2AtU1) + ", " + FormatFinderDeviation(d.u2Deviation) + kLineEnd;
-    text += indent + "Abweichung f\xFCr U2 = " + FormatGiven(request.u2, "V") +
+    text += indent + "Abweichung für U2 = " + FormatGiven(request.u2, "V") +
             ": U1 = " + Volt(d.u1AtU2) + ", " + FormatFinderDeviation(d.u1Deviation) + kLineEnd;
 }
 
 void AppendRegulatorFigures(std::string& text, const std::string& indent,
                             const RegulatorTarget& regulator, const FoundDivider& d) {
-    text += indent + "Abweichung f\xFCr Vout = " + FormatGiven(regulator.vout, "V") +
+    text += indent + "Abweichung für Vout = " + FormatGiven(regulator.vout, "V") +
             ": Vout = " + Volt(d.vout.value_or(NAN)) + ", " +
             FormatFinderDeviation(d.voutDeviation) + kLineEnd;
 }

@@ -7,7 +7,7 @@
 
 namespace dravelin::finder {
 
-// The finder's readable report in Windows-1252 with CR LF line ends: a
+// The finder's readable report in UTF-8 with LF line ends: a
 // heading that repeats the request as given, then each section under its
 // heading ("2 Widerstände") and its note (SectionNote), its dividers
 // numbered from 1, each led by an empty line:

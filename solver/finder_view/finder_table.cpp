@@ -105,11 +105,11 @@ void AddRangeRules(std::vector<ColumnRule>& rules, const std::string& name, doub
     };
     add(ColumnId::kRangeLow, name + " min", name + " bei " + tolerance + ", kleinster Wert",
         name + " min (V)", false, end(false));
-    add(ColumnId::kRangeHigh, name + " max", name + " bei " + tolerance + ", gr\xF6\xDFter Wert",
+    add(ColumnId::kRangeHigh, name + " max", name + " bei " + tolerance + ", größter Wert",
         name + " max (V)", false, end(true));
     add(ColumnId::kRangeDeviationLow, "Abw. min", "Abweichung des kleinsten Werts von " + name,
         "Abw. min (Anteil)", true, end(false));
-    add(ColumnId::kRangeDeviationHigh, "Abw. max", "Abweichung des gr\xF6\xDFten Werts von " + name,
+    add(ColumnId::kRangeDeviationHigh, "Abw. max", "Abweichung des größten Werts von " + name,
         "Abw. max (Anteil)", true, end(true));
 }
 
@@ -118,10 +118,10 @@ void AddLoadRules(std::vector<ColumnRule>& rules) {
     rules.push_back(FigureRule(ColumnId::kCurrent, "I", "Strom durch den Teiler", "A",
                                [](const FoundDivider& d) { return d.current; }));
     rules.push_back(FigureRule(ColumnId::kPowerR1, "P R1",
-                               "gr\xF6\xDFte Leistung eines Teils von R1", "W",
+                               "größte Leistung eines Teils von R1", "W",
                                [](const FoundDivider& d) { return d.powerR1; }));
     rules.push_back(FigureRule(ColumnId::kPowerR2, "P R2",
-                               "gr\xF6\xDFte Leistung eines Teils von R2", "W",
+                               "größte Leistung eines Teils von R2", "W",
                                [](const FoundDivider& d) { return d.powerR2; }));
     rules.push_back(FigureRule(ColumnId::kOutputResistance, "Rout", "Ausgangswiderstand R1 || R2",
                                "Ohm", [](const FoundDivider& d) { return d.outputResistance; }));
@@ -133,8 +133,8 @@ void AddDividerRules(std::vector<ColumnRule>& rules, const FinderRequest& reques
                                [](const FoundDivider& d) { return d.u2AtU1; }));
     rules.push_back(DeviationRule("Abw.", "Abweichung von U2 = " + FormatGiven(request.u2, "V"),
                                   [](const FoundDivider& d) { return d.u2Deviation; }));
-    rules.push_back(FigureRule(ColumnId::kU1ForU2, "U1 f\xFCr U2",
-                               "U1 f\xFCr U2 = " + FormatGiven(request.u2, "V"), "V",
+    rules.push_back(FigureRule(ColumnId::kU1ForU2, "U1 für U2",
+                               "U1 für U2 = " + FormatGiven(request.u2, "V"), "V",
                                [](const FoundDivider& d) { return d.u1AtU2; }));
     AddLoadRules(rules);
     if (request.tolerance) {

@@ -10,8 +10,8 @@
 namespace dravelin::finder {
 
 // The finder's result as a table, the one the window "Alternativen" and the
-// browser page both show and copy. All text is Windows-1252 like every
-// engine text (the user interfaces convert with ReportToUtf8).
+// browser page both show and copy. All text is UTF-8, like every finder
+// text.
 //
 // On screen each divider is one row of readable cells: the legs as the
 // report words them (FormatLeg at PartDigits), figures with FormatFigure,

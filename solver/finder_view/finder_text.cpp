@@ -45,7 +45,7 @@ std::string Scaled(double value, int digits, bool trim, const char* unit) {
     if (trim) {
         DropTrailingZeros(text);
     }
-    return text + " " + PrefixLetter(group) + unit;
+    return text + " " + PrefixLetter(group, MicroSign::kUtf8) + unit;
 }
 
 // True when `value` rounded to `digits` significant digits reads back
@@ -138,7 +138,7 @@ std::string FormatFinderDeviation(double deviation) {
 }
 
 std::string SectionHeading(int parts) {
-    return std::to_string(parts) + " Widerst\xE4nde";
+    return std::to_string(parts) + " Widerstände";
 }
 
 } // namespace dravelin::finder

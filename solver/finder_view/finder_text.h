@@ -7,8 +7,8 @@
 
 namespace dravelin::finder {
 
-// The finder's readable numbers, in Windows-1252 like all engine text (the
-// user interfaces convert with ReportToUtf8). A number is scaled by a power
+// The finder's readable numbers, in UTF-8 like every finder text (only the
+// dialog's report is Windows-1252). A number is scaled by a power
 // of 1000 with its prefix (p n µ m k M G T) and followed by a blank and the
 // unit; beyond the prefixes it takes an exponent ("2.5e-15 V"). Infinities
 // read "unendlich" ("-unendlich"), NaN "nicht definiert", without a unit.
@@ -61,7 +61,7 @@ std::string FormatGivenPercent(double fraction);
 // independent of the locale. The digits of the CSV and of copied cells.
 std::string FormatSpreadsheetNumber(double value);
 
-// The heading of a section: "2 Widerstände" (Windows-1252).
+// The heading of a section: "2 Widerstände".
 std::string SectionHeading(int parts);
 
 } // namespace dravelin::finder

@@ -3,7 +3,6 @@
 
 #include "solver/finder_view/finder_notes.h"
 #include "solver/finder_view/finder_text.h"
-#include "solver/finder_view/view_text.h"
 
 namespace dravelin::finder {
 namespace {
@@ -29,13 +28,13 @@ std::vector<ShownSection> ShownSections(const FinderRequest& request, const Find
     for (const int parts : SearchedSectionParts(request)) {
         ShownSection section;
         section.parts = parts;
-        section.heading = ViewText(SectionHeading(parts));
+        section.heading = SectionHeading(parts);
         section.found = FoundSection(result, parts, section.firstRow);
         FinderSection none;
         none.parts = parts;
         const FinderSection& found = section.found ? result.sections[*section.found] : none;
         section.rows = found.dividers.size();
-        section.note = ViewText(ShownSectionNote(request, result, found));
+        section.note = ShownSectionNote(request, result, found);
         section.headingLine =
             section.note.empty() ? section.heading : section.heading + " – " + section.note;
         shown.push_back(section);

@@ -9,7 +9,6 @@
 #include "run_program.h"
 #include "solver/finder/find_dividers.h"
 #include "solver/finder_view/finder_report.h"
-#include "solver/windows1252.h"
 #include "tests/support/finder_requests.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +66,7 @@ TEST_P(FindDesign, PrintsTheFindersReportOfTheRequest) {
     const ProgramRun run = RunFind(c.arguments);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, ReportToUtf8(FormatFinderReport(request, expected)));
+    EXPECT_EQ(run.out, FormatFinderReport(request, expected));
 }
 
 bool Single(const FoundLeg& leg, double value) {
@@ -179,7 +178,7 @@ TEST(FindDesign, AllChangesTheListWhereRowsAreLeftOut) {
                                                 "--rges", "3k", "--pairs"};
     const ProgramRun without = RunFind(arguments);
     EXPECT_EQ(without.status, 0);
-    EXPECT_EQ(without.out, ReportToUtf8(FormatFinderReport(request, pruned)));
+    EXPECT_EQ(without.out, FormatFinderReport(request, pruned));
     std::vector<std::string> all = arguments;
     all.push_back("--all");
     EXPECT_NE(RunFind(all).out, without.out);

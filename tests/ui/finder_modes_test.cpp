@@ -8,8 +8,6 @@
 #include "solver/finder_view/finder_csv.h"
 #include "solver/finder_view/finder_notes.h"
 #include "solver/finder_view/finder_table.h"
-#include "solver/finder_view/view_text.h"
-#include "solver/windows1252.h"
 #include "table_items.h"
 #include "ui/finder/divider_chart.h"
 #include "ui/finder/finder_window.h"
@@ -35,7 +33,7 @@ namespace {
 constexpr int kResultWaitMs = 20000;
 
 QString Utf8(const std::string& engineText) {
-    return QString::fromStdString(dravelin::ReportToUtf8(engineText));
+    return QString::fromStdString(engineText);
 }
 
 bool WaitForResult(FinderWindow& window) {
@@ -353,8 +351,8 @@ void FinderModesTest::showAllMarksTheRowsThatDoNotImprove() {
         const auto found = std::find_if(expected.sections.begin(), expected.sections.end(),
                                         [parts](const auto& x) { return x.parts == parts; });
         QVERIFY(found != expected.sections.end());
-        const QString note = QString::fromStdString(dravelin::finder::ViewText(
-            dravelin::finder::ShownSectionNote(request, expected, *found)));
+        const QString note = QString::fromStdString(
+            dravelin::finder::ShownSectionNote(request, expected, *found));
         QCOMPARE(table->topLevelItem(s)->text(0),
                  note.isEmpty() ? SectionTitle(parts)
                                 : SectionTitle(parts) + QStringLiteral(" – ") + note);

@@ -6,7 +6,6 @@
 #include "dialog_driver.h"
 #include "solver/finder_view/finder_csv.h"
 #include "solver/finder_view/finder_table.h"
-#include "solver/windows1252.h"
 #include "table_items.h"
 #include "ui/divider_dialog.h"
 #include "ui/finder/divider_chart.h"
@@ -503,7 +502,7 @@ void FinderWindowTest::copyGivesTabSeparatedRowsWithHeading() {
         for (const std::string& cell : cells) {
             line += (line.empty() ? "" : "\t") + cell;
         }
-        return QString::fromStdString(dravelin::ReportToUtf8(line));
+        return QString::fromStdString(line);
     };
     QCOMPARE(lines.takeFirst(), utf8Line(dravelin::finder::CopyHeadings(request)));
     QList<int> expectedRows = selected;

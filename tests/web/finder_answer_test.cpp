@@ -7,7 +7,6 @@
 #include "solver/finder_view/finder_csv.h"
 #include "solver/finder_view/finder_table.h"
 #include "solver/finder_view/finder_text.h"
-#include "solver/windows1252.h"
 
 #include <gtest/gtest.h>
 
@@ -67,13 +66,12 @@ TEST(FinderAnswerTest, HoldsTheFindersRowsAndCsv) {
     std::vector<std::string> expected;
     for (const finder::FinderSection& section : result.sections) {
         for (const finder::FoundDivider& d : section.dividers) {
-            expected.push_back(ReportToUtf8(finder::FormatLeg(d.r1, 2)) + " | " +
-                               ReportToUtf8(finder::FormatLeg(d.r2, 2)));
+            expected.push_back(finder::FormatLeg(d.r1, 2) + " | " + finder::FormatLeg(d.r2, 2));
         }
     }
     EXPECT_EQ(legs, expected);
     // The page copies what the window copies.
-    EXPECT_EQ(copy, ReportToUtf8(finder::FormatCopyRows(*reading.request, result, {})));
+    EXPECT_EQ(copy, finder::FormatCopyRows(*reading.request, result, {}));
     const std::size_t csv = answer.find("\ncsv\n");
     ASSERT_NE(csv, std::string::npos);
     EXPECT_EQ(answer.substr(csv + 5), finder::FormatFinderCsv(*reading.request, result));

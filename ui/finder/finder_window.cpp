@@ -6,7 +6,6 @@
 #include "solver/finder_view/finder_csv.h"
 #include "solver/finder_view/finder_notes.h"
 #include "solver/finder_view/shown_sections.h"
-#include "solver/finder_view/view_text.h"
 #include "ui/finder/divider_chart.h"
 #include "ui/finder/finder_form.h"
 #include "ui/finder/finder_search.h"
@@ -57,7 +56,7 @@ QString Text(const char* utf8) {
 }
 
 QString EngineText(const std::string& text) {
-    return QString::fromStdString(dravelin::finder::ViewText(text));
+    return QString::fromStdString(text);
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "solver/finder_view/finder_notes.h"
 #include "solver/finder_view/finder_table.h"
 #include "solver/finder_view/finder_text.h"
-#include "solver/finder_view/view_text.h"
 
 using dravelin::finder::FinderRequest;
 using dravelin::finder::FinderResult;
@@ -13,7 +12,7 @@ using dravelin::finder::FoundDivider;
 namespace {
 
 QString Text(const std::string& engineText) {
-    return QString::fromStdString(dravelin::finder::ViewText(engineText));
+    return QString::fromStdString(engineText);
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "solver/finder_view/finder_report.h"
 #include "solver/finder_view/finder_table.h"
 #include "solver/finder_view/shown_sections.h"
-#include "solver/finder_view/view_text.h"
 #include "web/bridge/number_text.h"
 
 #include <cstddef>
@@ -24,14 +23,13 @@ using finder::FinderRequest;
 using finder::FinderResult;
 using finder::FinderStatus;
 using finder::FoundDivider;
-using finder::ViewText;
 
 // The cells (engine texts) joined by tabs, each led by one.
 std::string Tabbed(const std::vector<std::string>& cells) {
     std::string text;
     for (const std::string& cell : cells) {
         text += '\t';
-        text += ViewText(cell);
+        text += cell;
     }
     return text;
 }
@@ -98,7 +96,7 @@ std::string ChartModelLines(const FinderRequest& request, const FinderResult& re
 std::string ColumnLines(const FinderRequest& request) {
     std::string lines;
     for (const finder::TableColumn& column : finder::TableColumns(request)) {
-        lines += "column\t" + ViewText(column.heading) + "\t" + ViewText(column.title) + "\t" +
+        lines += "column\t" + column.heading + "\t" + column.title + "\t" +
                  (column.number ? "1" : "0") + "\n";
     }
     return lines + "copyheadings" + Tabbed(finder::CopyHeadings(request)) + "\n";
@@ -140,7 +138,7 @@ std::string AnswerFinderFields(const FinderFieldTexts& texts) {
     const bool found = result.status == FinderStatus::kFound;
     answer += std::string("status\t") + StatusName(result.status) + "\n";
     if (result.status == FinderStatus::kNoCandidate) {
-        answer += "message\t" + ViewText(finder::NothingFoundText(request, result)) + "\n";
+        answer += "message\t" + finder::NothingFoundText(request, result) + "\n";
     }
     answer += "chart\t" + ShortestNumber(WantedVoltage(request)) + "\t" +
               (request.maxDeviation ? ShortestNumber(*request.maxDeviation) : std::string()) + "\n";
@@ -166,7 +164,7 @@ std::string FinderReportForFields(const FinderFieldTexts& texts) {
     if (result.status != FinderStatus::kFound) {
         return {};
     }
-    return ViewText(finder::FormatFinderReport(*reading.request, result));
+    return finder::FormatFinderReport(*reading.request, result);
 }
 
 } // namespace dravelin::web

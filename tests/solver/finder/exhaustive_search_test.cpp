@@ -179,7 +179,7 @@ TEST(DecadesBeyondTheMost, AreCutAndTheResultSaysSo) {
     const FinderResult result = FindDividers(request);
     ASSERT_EQ(result.status, FinderStatus::kFound);
     EXPECT_TRUE(result.decadesCut);
-    EXPECT_NE(SearchExtentNote(result).find("Kleinere Widerst\xE4nde nicht durchsucht"),
+    EXPECT_NE(SearchExtentNote(result).find("Kleinere Widerstände nicht durchsucht"),
               std::string::npos);
     FinderRequest reachable = request;
     reachable.window = WindowAround(1e4, 10);
@@ -210,9 +210,9 @@ TEST(LegsUnboundedBelow, CutTheDecadesAndTheResultSaysSo) {
 TEST(SearchExtentNote, NamesTheCappedLeg) {
     FinderResult result;
     result.openLegCap = OpenLegCap{2, 100e3, kOpenLegSpan};
-    EXPECT_EQ(SearchExtentNote(result), "R2 bis 100 kOhm gesucht (1000 \xD7 R1).");
+    EXPECT_EQ(SearchExtentNote(result), "R2 bis 100 kOhm gesucht (1000 × R1).");
     result.openLegCap = OpenLegCap{1, 4.7e6, kOpenLegSpan};
-    EXPECT_EQ(SearchExtentNote(result), "R1 bis 4.7 MOhm gesucht (1000 \xD7 R2).");
+    EXPECT_EQ(SearchExtentNote(result), "R1 bis 4.7 MOhm gesucht (1000 × R2).");
     EXPECT_EQ(SearchExtentNote(FinderResult{}), "");
 }
 

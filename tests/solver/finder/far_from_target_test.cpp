@@ -173,22 +173,22 @@ TEST(FarFromTarget, SaysHowFarTheBestRowMissesAndWhatKeepsItThere) {
     } cases[] = {
         {"window and R1 range", &handedOver,
          "Bester Teiler verfehlt Vout = 5 V um +882 %: Gesamtwiderstand 9 kOhm bis 11 kOhm "
-         "l\xE4sst mit R1 120 Ohm bis 240 Ohm nur Vout ab 47.31 V zu; Vout = 5 V braucht ein "
-         "anderes Fenster oder einen anderen Bereich f\xFCr R1."},
+         "lässt mit R1 120 Ohm bis 240 Ohm nur Vout ab 47.31 V zu; Vout = 5 V braucht ein "
+         "anderes Fenster oder einen anderen Bereich für R1."},
         {"no certain cause", &draining, "Bester Teiler verfehlt Vout = 5 V um -75.2 %."},
         {"close enough", &close, ""},
         {"fixed leg", &fixedLeg,
          "Bester Teiler verfehlt U2 = 3.3 V um +203 %: Gesamtwiderstand 10.5 kOhm bis 12 kOhm "
-         "l\xE4sst mit R2 = 10 kOhm fest nur U2 ab 10 V zu; U2 = 3.3 V braucht ein anderes "
+         "lässt mit R2 = 10 kOhm fest nur U2 ab 10 V zu; U2 = 3.3 V braucht ein anderes "
          "Fenster oder ein anderes festes R2."},
         {"leg ranges", &legRanges,
-         "Bester Teiler verfehlt U2 = 6 V um -96.1 %: R1 100 kOhm bis 200 kOhm l\xE4sst mit R2 1 "
-         "kOhm bis 2 kOhm nur U2 bis 235.3 mV zu; U2 = 6 V braucht einen anderen Bereich f\xFCr "
-         "R1 oder einen anderen Bereich f\xFCr R2."},
+         "Bester Teiler verfehlt U2 = 6 V um -96.1 %: R1 100 kOhm bis 200 kOhm lässt mit R2 1 "
+         "kOhm bis 2 kOhm nur U2 bis 235.3 mV zu; U2 = 6 V braucht einen anderen Bereich für "
+         "R1 oder einen anderen Bereich für R2."},
         {"current limit", &limited,
-         "Bester Teiler verfehlt U2 = 11.9 V um -16.9 %: R1 1 kOhm bis 100 kOhm l\xE4sst mit "
+         "Bester Teiler verfehlt U2 = 11.9 V um -16.9 %: R1 1 kOhm bis 100 kOhm lässt mit "
          "Strom mindestens 2 mA nur U2 bis 10 V zu; U2 = 11.9 V braucht einen anderen Bereich "
-         "f\xFCr R1 oder eine andere Stromgrenze."},
+         "für R1 oder eine andere Stromgrenze."},
         {"coarse series", &coarse, "Bester Teiler verfehlt U2 = 3.3 V um -96.4 %."},
     };
     for (const auto& c : cases) {

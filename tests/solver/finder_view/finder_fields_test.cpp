@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -131,6 +132,53 @@ INSTANTIATE_TEST_SUITE_P(
                   FinderField::kPinCurrent, FieldFaultKind::kNotAValue,
                   "\"50uA\" ist kein Wert. Erlaubt sind Zahlen mit Dezimalpunkt, Exponent und "
                   "Vorsatz, z. B. 12, 3.3, 4k7, 2.2M, 100n."}));
+
+// The percent rule the command line follows too: a negative zero is a
+// negative percentage, and only a deviation may be given in ppm.
+INSTANTIATE_TEST_SUITE_P(
+    PercentRule, FinderFieldFaultTest,
+    ::testing::Values(
+        FaultCase{"window -0", [](FinderFieldTexts& f) { f.window = "-0"; }, FinderField::kWindow,
+                  FieldFaultKind::kPercentRange, "Erlaubt sind 0 bis unter 100 %."},
+        FaultCase{"tolerance -0 %", [](FinderFieldTexts& f) { f.tolerance = " -0 %"; },
+                  FinderField::kTolerance, FieldFaultKind::kPercentRange,
+                  "Erlaubt sind 0 bis unter 100 %."},
+        FaultCase{"max deviation -0", [](FinderFieldTexts& f) { f.maxDeviation = "-0"; },
+                  FinderField::kMaxDeviation, FieldFaultKind::kPercentRange,
+                  "Erlaubt sind 0 bis unter 100 %."},
+        FaultCase{"max deviation -0 ppm", [](FinderFieldTexts& f) { f.maxDeviation = "-0ppm"; },
+                  FinderField::kMaxDeviation, FieldFaultKind::kPercentRange,
+                  "Erlaubt sind 0 bis unter 100 %."},
+        FaultCase{"max deviation a million ppm",
+                  [](FinderFieldTexts& f) { f.maxDeviation = "1e6 ppm"; },
+                  FinderField::kMaxDeviation, FieldFaultKind::kPercentRange,
+                  "Erlaubt sind 0 bis unter 100 %."},
+        FaultCase{"Vref tolerance -0",
+                  [](FinderFieldTexts& f) {
+                      f.mode = FinderMode::kRegulator;
+                      f.vout = "5";
+                      f.vref = "1.25";
+                      f.vrefTolerance = "-0";
+                  },
+                  FinderField::kVrefTolerance, FieldFaultKind::kPercentRange,
+                  "Erlaubt sind 0 bis unter 100 %."},
+        FaultCase{"tolerance in ppm", [](FinderFieldTexts& f) { f.tolerance = "50ppm"; },
+                  FinderField::kTolerance, FieldFaultKind::kNotAValue,
+                  "\"50ppm\" ist kein Wert. Erlaubt sind Zahlen mit Dezimalpunkt, Exponent und "
+                  "Vorsatz, z. B. 12, 3.3, 4k7, 2.2M, 100n."},
+        FaultCase{"max deviation number missing",
+                  [](FinderFieldTexts& f) { f.maxDeviation = "ppm"; }, FinderField::kMaxDeviation,
+                  FieldFaultKind::kEmpty, "Bitte einen Wert eingeben."},
+        // An overlong form of a space is no UTF-8 and no space: the field
+        // holds no value, its bytes are echoed escaped.
+        FaultCase{"overlong space before Rges",
+                  [](FinderFieldTexts& f) {
+                      f.rges = "\xC0\xA0"
+                               "10k";
+                  },
+                  FinderField::kRges, FieldFaultKind::kNotAValue,
+                  "\"\\xc0\\xa010k\" ist kein Wert. Erlaubt sind Zahlen mit Dezimalpunkt, "
+                  "Exponent und Vorsatz, z. B. 12, 3.3, 4k7, 2.2M, 100n."}));
 
 std::string Repeat(const std::string& piece, int times) {
     std::string text;
@@ -482,6 +530,21 @@ INSTANTIATE_TEST_SUITE_P(
                    {FinderField::kLoad},
                    "Ein Rückkopplungsteiler hat keine Last; bitte das Feld leeren."}));
 
+INSTANTIATE_TEST_SUITE_P(
+    PercentRule, FinderFieldReadTest,
+    ::testing::Values(
+        ReadCase{"max deviation in ppm", [](FinderFieldTexts& f) { f.maxDeviation = "50ppm"; },
+                 [](const FinderRequest& r) { return r.maxDeviation == 50.0 / 1e6; }},
+        ReadCase{"max deviation in ppm with blanks",
+                 [](FinderFieldTexts& f) { f.maxDeviation = "\u00a050 ppm "; },
+                 [](const FinderRequest& r) { return r.maxDeviation == 50.0 / 1e6; }},
+        ReadCase{"max deviation in percent", [](FinderFieldTexts& f) { f.maxDeviation = "0.1 %"; },
+                 [](const FinderRequest& r) { return r.maxDeviation == 0.1 / 100.0; }},
+        ReadCase{"tolerance 0", [](FinderFieldTexts& f) { f.tolerance = "0"; },
+                 [](const FinderRequest& r) {
+                     return r.tolerance == 0.0 && !std::signbit(*r.tolerance);
+                 }}));
+
 TEST(FinderFieldsTest, ReadsTheRequestAsTheWindowDoes) {
     FinderFieldTexts texts = Valid();
     texts.window = " 5 % ";
@@ -517,6 +580,21 @@ TEST(FinderFieldsTest, TrimsTheSpacesATextFieldTrims) {
     EXPECT_EQ(TrimFieldText(" \u2009 "), "");
     // U+2820 ends in the bytes of a no-break space but is none
     EXPECT_EQ(TrimFieldText("\u28204k7\u2820"), "\u28204k7\u2820");
+}
+
+// Only well-formed UTF-8 is a space: the overlong forms of a blank and of a
+// no-break space stay, as does every other byte that is no UTF-8.
+TEST(FinderFieldsTest, TrimsOnlyWellFormedSpaces) {
+    EXPECT_EQ(TrimFieldText("\xC0\xA0"
+                            "4k7"),
+              "\xC0\xA0"
+              "4k7");
+    EXPECT_EQ(TrimFieldText("4k7\xE0\x80\xA0"), "4k7\xE0\x80\xA0");
+    EXPECT_EQ(TrimFieldText("4k7\xE0\x82\xA0 "), "4k7\xE0\x82\xA0");
+    EXPECT_EQ(TrimFieldText(" \xC2 \u00a0"), "\xC2");
+    EXPECT_FALSE(ParseFieldValue("\xC0\x89"
+                                 "4k7")
+                     .has_value());
 }
 
 TEST(FinderFieldsTest, ReadsPercentWithSpacesBeforeTheSign) {

@@ -23,9 +23,7 @@ TEST(LegBoundsText, NamesAFixedOrBoundedResistor) {
         {{4990.0, std::nullopt, std::nullopt}, "R1 = 4.99 kOhm fest"},
         {{std::nullopt, 120.0, 240.0}, "R1 120 Ohm bis 240 Ohm"},
         {{std::nullopt, 1000.0, std::nullopt}, "R1 mindestens 1 kOhm"},
-        {{std::nullopt, std::nullopt, 47000.0},
-         "R1 h\xF6"
-         "chstens 47 kOhm"},
+        {{std::nullopt, std::nullopt, 47000.0}, "R1 höchstens 47 kOhm"},
         {{}, ""},
     };
     for (const auto& c : cases) {
@@ -42,13 +40,9 @@ TEST(LimitTexts, NameEveryLimitGivenInOrder) {
     limits.maxCurrent = 100e-6;
     EXPECT_EQ(LimitTexts(limits), (std::vector<std::string>{
                                       "Strom mindestens 1 mA",
-                                      "Strom h\xF6"
-                                      "chstens 100 \xB5"
-                                      "A",
-                                      "Leistung je Teil h\xF6"
-                                      "chstens 125 mW",
-                                      "Ausgangswiderstand h\xF6"
-                                      "chstens 10 kOhm",
+                                      "Strom höchstens 100 µA",
+                                      "Leistung je Teil höchstens 125 mW",
+                                      "Ausgangswiderstand höchstens 10 kOhm",
                                   }));
 }
 
@@ -56,15 +50,11 @@ TEST(ToleranceWords, NameThePartsAndTheReference) {
     FinderRequest request;
     EXPECT_EQ(ToleranceWords(request), "");
     request.tolerance = 0.001;
-    EXPECT_EQ(ToleranceWords(request), "\xB1"
-                                       "0.1 %");
+    EXPECT_EQ(ToleranceWords(request), "±0.1 %");
     request.regulator = RegulatorTarget{5, 1.25, ReferenceSide::kTop, 0.0, 0.005};
-    EXPECT_EQ(ToleranceWords(request), "\xB1"
-                                       "0.1 %, Vref \xB1"
-                                       "0.5 %");
+    EXPECT_EQ(ToleranceWords(request), "±0.1 %, Vref ±0.5 %");
     request.tolerance.reset();
-    EXPECT_EQ(ToleranceWords(request), "Vref \xB1"
-                                       "0.5 %");
+    EXPECT_EQ(ToleranceWords(request), "Vref ±0.5 %");
 }
 
 FinderRequest Limited() {
@@ -76,22 +66,19 @@ FinderRequest Limited() {
 }
 
 TEST(NothingFitsText, CountsWhatEachLimitRemoves) {
-    const std::string current = "Strom h\xF6"
-                                "chstens 100 \xB5"
-                                "A";
-    const std::string rout = "Ausgangswiderstand h\xF6"
-                             "chstens 10 kOhm";
+    const std::string current = "Strom höchstens 100 µA";
+    const std::string rout = "Ausgangswiderstand höchstens 10 kOhm";
     const struct {
         NothingFits why;
         std::string text;
     } cases[] = {
         {{840, false, {{Limit::kMaxCurrent, 812}, {Limit::kMaxOutputResistance, 35}}, true},
-         current + " schlie\xDFt 812 von 840 Teilern aus; " + rout +
-             " schlie\xDFt 35 von 840 Teilern aus; keiner erf\xFCllt " + current + " und " + rout +
+         current + " schließt 812 von 840 Teilern aus; " + rout +
+             " schließt 35 von 840 Teilern aus; keiner erfüllt " + current + " und " + rout +
              " zugleich."},
         {{1000, true, {{Limit::kMaxCurrent, 1000}, {Limit::kMaxOutputResistance, 0}}, false},
-         current + " schlie\xDFt 1000 von den 1000 besten Teilern aus; " + rout +
-             " schlie\xDFt 0 von den 1000 besten Teilern aus."},
+         current + " schließt 1000 von den 1000 besten Teilern aus; " + rout +
+             " schließt 0 von den 1000 besten Teilern aus."},
         {{0, false, {{Limit::kMaxCurrent, 0}, {Limit::kMaxOutputResistance, 0}}, false},
          "Auch ohne die Grenzen passt kein Teiler."},
     };
@@ -105,7 +92,7 @@ TEST(NothingFoundText, GivesTheReasonsWhenThereAreAny) {
     FinderResult result;
     result.status = FinderStatus::kNoCandidate;
     EXPECT_EQ(NothingFoundText(request, result),
-              "Kein Teiler hat seinen Gesamtwiderstand im Fenster (oder h\xE4lt die max. "
+              "Kein Teiler hat seinen Gesamtwiderstand im Fenster (oder hält die max. "
               "Abweichung ein).");
     result.nothingFits = NothingFits{10, false, {{Limit::kMaxCurrent, 10}}, false};
     EXPECT_EQ(NothingFoundText(request, result), NothingFitsText(request, *result.nothingFits));
@@ -113,7 +100,7 @@ TEST(NothingFoundText, GivesTheReasonsWhenThereAreAny) {
     windowless.window.reset();
     result.nothingFits.reset();
     EXPECT_EQ(NothingFoundText(windowless, result),
-              "Kein Teiler passt zu den Angaben f\xFCr R1 und R2 (oder h\xE4lt die max. "
+              "Kein Teiler passt zu den Angaben für R1 und R2 (oder hält die max. "
               "Abweichung ein).");
 }
 

@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"Whole", FormatFigure(12, "V"), "12 V"},
                       TextCase{"RoundsIntoTheNextPrefix", FormatFigure(999.96, "Ohm"), "1 kOhm"},
                       TextCase{"Negative", FormatFigure(-0.0125, "A"), "-12.5 mA"},
-                      TextCase{"Micro", FormatFigure(2.5e-6, "W"), "2.5 \xB5W"},
+                      TextCase{"Micro", FormatFigure(2.5e-6, "W"), "2.5 µW"},
                       TextCase{"Tiny", FormatFigure(2.5e-15, "V"), "2.5e-15 V"},
                       TextCase{"Huge", FormatFigure(1.23456e17, "Ohm"), "1.235e+17 Ohm"},
                       TextCase{"Zero", FormatFigure(0, "V"), "0 V"},
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"Huge", FormatFinderDeviation(7.5e299), "+7.50e+301 %"},
         TextCase{"Undefined", FormatFinderDeviation(NAN), "nicht definiert"},
         TextCase{"Infinite", FormatFinderDeviation(-INFINITY), "nicht definiert"},
-        TextCase{"Heading", SectionHeading(3), "3 Widerst\xE4nde"}),
+        TextCase{"Heading", SectionHeading(3), "3 Widerstände"}),
     [](const auto& c) { return std::string(c.param.name); });
 
 // At every magnitude a deviation stays short and says what it is: its
@@ -180,27 +180,27 @@ FinderResult TwoSections(const FinderRequest& request) {
 TEST(FormatFinderReport, ListsTheSectionsWithEveryFigure) {
     const FinderRequest request = TwelveToFive();
     const std::string expected =
-        "E12 (IEC 60063), U1 = 12 V, U2 = 5 V, Widerstand 9 kOhm bis 11 kOhm\r\n"
-        "\r\n"
-        "2 Widerst\xE4nde\r\n"
-        "\r\n"
-        "1. R1 = 5.6 kOhm\r\n"
-        "   R2 = 3.9 kOhm\r\n"
-        "   Widerstand = 9.5 kOhm\r\n"
-        "   Abweichung f\xFCr U1 = 12 V: U2 = 4.926 V, -1.47 %\r\n"
-        "   Abweichung f\xFCr U2 = 5 V: U1 = 12.18 V, +1.50 %\r\n"
+        "E12 (IEC 60063), U1 = 12 V, U2 = 5 V, Widerstand 9 kOhm bis 11 kOhm\n"
+        "\n"
+        "2 Widerstände\n"
+        "\n"
+        "1. R1 = 5.6 kOhm\n"
+        "   R2 = 3.9 kOhm\n"
+        "   Widerstand = 9.5 kOhm\n"
+        "   Abweichung für U1 = 12 V: U2 = 4.926 V, -1.47 %\n"
+        "   Abweichung für U2 = 5 V: U1 = 12.18 V, +1.50 %\n"
         "   Strom = 1.263 mA, Leistung R1 = 8.935 mW, R2 = 6.223 mW, "
-        "Ausgangswiderstand = 2.299 kOhm\r\n"
-        "\r\n"
-        "4 Widerst\xE4nde\r\n"
-        "\r\n"
-        "1. R1 = 5.6 kOhm in Reihe zu 220 Ohm\r\n"
-        "   R2 = 3.9 kOhm in Reihe zu 270 Ohm\r\n"
-        "   Widerstand = 9.99 kOhm\r\n"
-        "   Abweichung f\xFCr U1 = 12 V: U2 = 5.009 V, +0.180 %\r\n"
-        "   Abweichung f\xFCr U2 = 5 V: U1 = 11.98 V, -0.180 %\r\n"
+        "Ausgangswiderstand = 2.299 kOhm\n"
+        "\n"
+        "4 Widerstände\n"
+        "\n"
+        "1. R1 = 5.6 kOhm in Reihe zu 220 Ohm\n"
+        "   R2 = 3.9 kOhm in Reihe zu 270 Ohm\n"
+        "   Widerstand = 9.99 kOhm\n"
+        "   Abweichung für U1 = 12 V: U2 = 5.009 V, +0.180 %\n"
+        "   Abweichung für U2 = 5 V: U1 = 11.98 V, -0.180 %\n"
         "   Strom = 1.201 mA, Leistung R1 = 8.08 mW, R2 = 5.627 mW, "
-        "Ausgangswiderstand = 2.429 kOhm\r\n";
+        "Ausgangswiderstand = 2.429 kOhm\n";
     EXPECT_EQ(FormatFinderReport(request, TwoSections(request)), expected);
 }
 
@@ -214,22 +214,16 @@ TEST(FormatFinderReport, AddsTheToleranceRangeAndTheRequestsExtras) {
     request.excluded = {4700};
     request.table = PartTable::kRule;
     const std::string text = FormatFinderReport(request, TwoSections(request));
-    EXPECT_EQ(text.substr(0, text.find("\r\n\r\n")),
-              "E12 (Rechenregel), U1 = 12 V, U2 = 5 V, Widerstand 9 kOhm bis 11 kOhm\r\n"
-              "Last RL = 1 MOhm parallel zu R2; Abweichung h\xF6"
-              "chstens \xB1"
-              "2 %; ohne 4.7 kOhm");
-    EXPECT_NE(text.find("   Toleranz \xB1"
-                        "1 %: U2 = 4.857 V bis "),
-              std::string::npos)
-        << text;
+    EXPECT_EQ(text.substr(0, text.find("\n\n")),
+              "E12 (Rechenregel), U1 = 12 V, U2 = 5 V, Widerstand 9 kOhm bis 11 kOhm\n"
+              "Last RL = 1 MOhm parallel zu R2; Abweichung höchstens ±2 %; ohne 4.7 kOhm");
+    EXPECT_NE(text.find("   Toleranz ±1 %: U2 = 4.857 V bis "), std::string::npos) << text;
 
     FinderRequest plain = TwelveToFive();
     plain.tolerance = 0.01;
     const std::string unloaded = FormatFinderReport(plain, TwoSections(plain));
     // Each end's deviation from 5 V: 4.8683 V is -2.63 %, 4.9845 V -0.310 %.
-    EXPECT_NE(unloaded.find("   Toleranz \xB1"
-                            "1 %: U2 = 4.868 V bis 4.984 V (-2.63 % bis -0.310 %)\r\n"),
+    EXPECT_NE(unloaded.find("   Toleranz ±1 %: U2 = 4.868 V bis 4.984 V (-2.63 % bis -0.310 %)\n"),
               std::string::npos)
         << unloaded;
 }
@@ -242,15 +236,8 @@ TEST(FormatFinderReport, WritesGivenPercentagesAsPercent) {
     request.maxDeviation = 0.0005;
     const std::string text = FormatFinderReport(request, TwoSections(request));
     EXPECT_EQ(text.find("m%"), std::string::npos) << text;
-    EXPECT_NE(text.find("Abweichung h\xF6"
-                        "chstens \xB1"
-                        "0.05 %\r\n"),
-              std::string::npos)
-        << text;
-    EXPECT_NE(text.find("   Toleranz \xB1"
-                        "0.1 %: U2 = "),
-              std::string::npos)
-        << text;
+    EXPECT_NE(text.find("Abweichung höchstens ±0.05 %\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("   Toleranz ±0.1 %: U2 = "), std::string::npos) << text;
 }
 
 // The heading names fixed and bounded resistors and the limits, and leaves
@@ -265,15 +252,10 @@ TEST(FormatFinderReport, NamesTheLegsAndLimitsOfTheRequest) {
     request.limits.maxOutputResistance = 10000;
     request.maxDeviation = 0.02;
     const std::string text = FormatFinderReport(request, TwoSections(request));
-    EXPECT_EQ(text.substr(0, text.find("\r\n\r\n")),
-              "E12 (IEC 60063), U1 = 12 V, U2 = 5 V\r\n"
-              "R1 120 Ohm bis 240 Ohm; R2 = 10 kOhm fest; Strom h\xF6"
-              "chstens 100 \xB5"
-              "A; Leistung je Teil h\xF6"
-              "chstens 125 mW; Ausgangswiderstand h\xF6"
-              "chstens 10 kOhm; Abweichung h\xF6"
-              "chstens \xB1"
-              "2 %");
+    EXPECT_EQ(text.substr(0, text.find("\n\n")),
+              "E12 (IEC 60063), U1 = 12 V, U2 = 5 V\n"
+              "R1 120 Ohm bis 240 Ohm; R2 = 10 kOhm fest; Strom höchstens 100 µA; Leistung je Teil "
+              "höchstens 125 mW; Ausgangswiderstand höchstens 10 kOhm; Abweichung höchstens ±2 %");
 }
 
 FinderRequest FiveVoltsFromTheAdjustPin() {
@@ -296,22 +278,19 @@ TEST(FormatFinderReport, GivesARegulatorsOutputAndItsRange) {
     result.sections = {{2, {d}}};
     const std::string text = FormatFinderReport(request, result);
     const std::string expected =
-        "E24 (IEC 60063), Regler, Vout = 5 V, Vref = 1.25 V, Referenz oben, Iadj = 50 \xB5"
-        "A\r\n"
-        "R1 120 Ohm bis 240 Ohm\r\n"
-        "\r\n"
-        "2 Widerst\xE4nde\r\n"
-        "\r\n"
-        "1. R1 = 240 Ohm\r\n"
-        "   R2 = 720 Ohm\r\n"
-        "   Widerstand = 960 Ohm\r\n"
-        "   Abweichung f\xFCr Vout = 5 V: Vout = 5.036 V, +0.720 %\r\n"
+        "E24 (IEC 60063), Regler, Vout = 5 V, Vref = 1.25 V, Referenz oben, Iadj = 50 µA\n"
+        "R1 120 Ohm bis 240 Ohm\n"
+        "\n"
+        "2 Widerstände\n"
+        "\n"
+        "1. R1 = 240 Ohm\n"
+        "   R2 = 720 Ohm\n"
+        "   Widerstand = 960 Ohm\n"
+        "   Abweichung für Vout = 5 V: Vout = 5.036 V, +0.720 %\n"
         "   Strom = 5.208 mA, Leistung R1 = " +
         FormatFigure(d.powerR1, "W") + ", R2 = " + FormatFigure(d.powerR2, "W") +
-        ", Ausgangswiderstand = 180 Ohm\r\n"
-        "   Toleranz \xB1"
-        "1 %, Vref \xB1"
-        "1 %: Vout = 4.85 V bis 5.15 V (-3.00 % bis +3.00 %)\r\n";
+        ", Ausgangswiderstand = 180 Ohm\n"
+        "   Toleranz ±1 %, Vref ±1 %: Vout = 4.85 V bis 5.15 V (-3.00 % bis +3.00 %)\n";
     EXPECT_EQ(text, expected);
 
     FinderRequest bottom = request;
@@ -319,11 +298,9 @@ TEST(FormatFinderReport, GivesARegulatorsOutputAndItsRange) {
     bottom.regulator->pinCurrent = 0;
     bottom.tolerance.reset();
     const std::string fromBelow = FormatFinderReport(bottom, result);
-    EXPECT_EQ(fromBelow.substr(0, fromBelow.find("\r\n")),
+    EXPECT_EQ(fromBelow.substr(0, fromBelow.find("\n")),
               "E24 (IEC 60063), Regler, Vout = 5 V, Vref = 1.25 V, Referenz unten, Ifb = 0 A");
-    EXPECT_NE(fromBelow.find("   Toleranz Vref \xB1"
-                             "1 %: Vout = 4.85 V bis 5.15 V"),
-              std::string::npos)
+    EXPECT_NE(fromBelow.find("   Toleranz Vref ±1 %: Vout = 4.85 V bis 5.15 V"), std::string::npos)
         << fromBelow;
 }
 
@@ -337,13 +314,13 @@ TEST(FormatFinderReport, MarksRowsThatMorePartsDoNotImprove) {
     FinderSection three{3, {}, 4};
     result.sections.insert(result.sections.begin() + 1, three);
     const std::string text = FormatFinderReport(request, result);
-    EXPECT_NE(text.find("3 Widerst\xE4nde\r\n"
-                        "Keiner genauer als mit weniger Teilen (4 Teiler ausgelassen).\r\n"
-                        "\r\n"
-                        "4 Widerst\xE4nde\r\n"),
+    EXPECT_NE(text.find("3 Widerstände\n"
+                        "Keiner genauer als mit weniger Teilen (4 Teiler ausgelassen).\n"
+                        "\n"
+                        "4 Widerstände\n"),
               std::string::npos)
         << text;
-    const std::string mark = "   (nicht genauer als mit weniger Teilen)\r\n";
+    const std::string mark = "   (nicht genauer als mit weniger Teilen)\n";
     EXPECT_EQ(text.substr(text.size() - mark.size()), mark);
     EXPECT_EQ(text.find("nicht genauer als mit weniger Teilen)"),
               text.rfind("nicht genauer als mit weniger Teilen)"));

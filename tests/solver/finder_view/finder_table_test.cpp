@@ -47,11 +47,11 @@ Texts Headings(const std::vector<TableColumn>& columns) {
 
 TEST(TableColumns, NameEachFigureShortlyForEachMode) {
     FinderRequest plain = TwelveToFive();
-    EXPECT_EQ(Headings(TableColumns(plain)), (Texts{"R1", "R2", "Rges", "U2", "Abw.",
-                                                    "U1 f\xFCr U2", "I", "P R1", "P R2", "Rout"}));
+    EXPECT_EQ(Headings(TableColumns(plain)),
+              (Texts{"R1", "R2", "Rges", "U2", "Abw.", "U1 für U2", "I", "P R1", "P R2", "Rout"}));
     plain.tolerance = 0.01;
     EXPECT_EQ(Headings(TableColumns(plain)),
-              (Texts{"R1", "R2", "Rges", "U2", "Abw.", "U1 f\xFCr U2", "I", "P R1", "P R2", "Rout",
+              (Texts{"R1", "R2", "Rges", "U2", "Abw.", "U1 für U2", "I", "P R1", "P R2", "Rout",
                      "U2 min", "U2 max", "Abw. min", "Abw. max"}));
     EXPECT_EQ(Headings(TableColumns(Regulator())),
               (Texts{"R1", "R2", "Rges", "Vout", "Abw.", "I", "P R1", "P R2", "Rout", "Vout min",
@@ -166,7 +166,7 @@ TEST(CopyHeadings, NameTheUnitOfEveryNumber) {
                                             "Rges (Ohm)",
                                             "U2 (V)",
                                             "Abw. (Anteil)",
-                                            "U1 f\xFCr U2 (V)",
+                                            "U1 für U2 (V)",
                                             "I (A)",
                                             "P R1 (W)",
                                             "P R2 (W)",
