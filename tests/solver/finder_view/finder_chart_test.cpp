@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/finder_view/finder_chart.h"
 
+#include "tests/support/finder_requests.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,14 +11,7 @@
 namespace dravelin::finder {
 namespace {
 
-FinderRequest TwelveToFive() {
-    FinderRequest r;
-    r.seriesSize = 24;
-    r.u1 = 12;
-    r.u2 = 5;
-    r.window = WindowAround(10000, 10);
-    return r;
-}
+using testing::TwelveToFive;
 
 FoundDivider Divider(double low, double nominal, double high) {
     FoundDivider d;
@@ -143,13 +138,7 @@ class ChartOfASearchTest : public ::testing::TestWithParam<SearchCase> {};
 // of every section in order, each from its range (or nominal) and inside
 // the axis, with ascending ticks inside the axis.
 TEST_P(ChartOfASearchTest, FollowsTheRows) {
-    FinderRequest request;
-    request.seriesSize = 24;
-    request.u1 = 12.0;
-    request.u2 = 3.3;
-    request.window = WindowAround(100000.0, 10.0);
-    request.allowPairs = true;
-    request.top = 5;
+    FinderRequest request = testing::Request(24, 12.0, 3.3, WindowAround(100000.0, 10.0), true, 5);
     if (GetParam().tolerance > 0.0) {
         request.tolerance = GetParam().tolerance;
     }

@@ -2,6 +2,7 @@
 #include "solver/finder_view/shown_sections.h"
 
 #include "solver/finder_view/finder_status.h"
+#include "tests/support/finder_requests.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +11,9 @@
 namespace dravelin::finder {
 namespace {
 
+// 12 V to 5 V from E12 in 10 kOhm +- 10 %, with or without pairs.
 FinderRequest TwelveToFive(bool pairs) {
-    FinderRequest r;
-    r.seriesSize = 12;
-    r.u1 = 12;
-    r.u2 = 5;
-    r.window = WindowAround(10000, 10);
-    r.allowPairs = pairs;
-    return r;
+    return testing::Pairs(testing::TwelveToFive(), pairs);
 }
 
 // Every searched section once, in order of parts, its rows where the
