@@ -3,7 +3,12 @@
 // them, and the CSV download of all rows.
 import { tabSeparatedRows } from "./finder_answer.js";
 import { chosenRows } from "./finder_selection.js";
-import { rowsCopied } from "./finder_texts.js";
+
+// The status after a copy; the engine's wording (CopiedRowsText), which the
+// view does not export.
+function rowsCopied(count) {
+  return count === 1 ? "1 Zeile kopiert." : `${count} Zeilen kopiert.`;
+}
 
 // Without the clipboard's API (an address that is no secure context): the
 // browser's older copy command on a text area of its own.
@@ -36,7 +41,7 @@ export function saveCsv(finder) {
   const blob = new Blob([finder.shown.csv], { type: "text/csv;charset=utf-8" });
   const link = document.createElement("a");
   link.href = URL.createObjectURL(blob);
-  link.download = "alternativen.csv";
+  link.download = finder.view.texts.csvFileName;
   document.body.appendChild(link);
   link.click();
   link.remove();

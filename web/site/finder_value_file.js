@@ -4,7 +4,11 @@
 // a worker of its own (finder_protocol.js). A refused or cancelled file puts
 // the series back.
 import { startValueFileWorker } from "./finder_protocol.js";
-import { ownValuesChoice } from "./finder_texts.js";
+
+// The series' choice of own values once a file of `count` values is read.
+function ownValuesChoice(count) {
+  return `Eigene Werte (${count})…`;
+}
 
 function readValueFile(finder, file) {
   const { api, wasmModule } = finder;
