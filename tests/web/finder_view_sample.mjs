@@ -30,5 +30,7 @@ export const SAMPLE_VIEW = [
   row("timer", "busyAfter", "500"),
   row("searchstart", "0", "1"),
   row("chartline", "8", "22"),
+  row("counted", "copiedRows", "1 Zeile kopiert.", "{n} Zeilen kopiert."),
+  row("counted", "ownValuesChoice", "Eigene Werte (1)…", "Eigene Werte ({n})…"),
   "",
 ].join("\n");

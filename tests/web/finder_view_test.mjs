@@ -4,7 +4,7 @@
 // words, timers, the search's start and the chart's line heights.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { fieldInMode, isConstraint, parseFinderView, pinCurrentOf, waitsForTypingPause }
+import { countedText, fieldInMode, isConstraint, parseFinderView, pinCurrentOf, waitsForTypingPause }
   from "../../web/site/finder_view.js";
 import { SAMPLE_VIEW } from "./finder_view_sample.mjs";
 
@@ -53,4 +53,15 @@ test("words, timers, the search's start and the chart's lines", () => {
   assert.equal(waitsForTypingPause(view, false), false);
   assert.equal(waitsForTypingPause(view, true), true);
   assert.deepEqual(view.chartLine, { min: 8, max: 22 });
+});
+
+test("a counted text has its own wording for one and the count in it for more", () => {
+  const cases = [
+    ["copiedRows", 1, "1 Zeile kopiert."], ["copiedRows", 2, "2 Zeilen kopiert."],
+    ["copiedRows", 3000, "3000 Zeilen kopiert."], ["ownValuesChoice", 1, "Eigene Werte (1)…"],
+    ["ownValuesChoice", 12, "Eigene Werte (12)…"],
+  ];
+  for (const [key, count, text] of cases) {
+    assert.equal(countedText(view, key, count), text, `${key} ${count}`);
+  }
 });

@@ -106,6 +106,9 @@ test("the page's reading of the view finds every field and each word, timer and 
     "csvFileName", "chartRowAxis", "chartEmpty", "chartName"]) {
     assert.ok(view.texts[key]?.length > 0, `text ${key}`);
   }
+  for (const key of ["copiedRows", "ownValuesChoice"]) {
+    assert.ok(view.counted[key]?.more.includes("{n}"), `counted text ${key}`);
+  }
   assert.ok(view.timers.typingPause > 0 && view.timers.busyAfter > 0, "timers");
   assert.ok(view.chartLine.min > 0 && view.chartLine.max >= view.chartLine.min, "chart line heights");
 });

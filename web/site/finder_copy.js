@@ -3,12 +3,7 @@
 // them, and the CSV download of all rows.
 import { tabSeparatedRows } from "./finder_answer.js";
 import { chosenRows } from "./finder_selection.js";
-
-// The status after a copy; the engine's wording (CopiedRowsText), which the
-// view does not export.
-function rowsCopied(count) {
-  return count === 1 ? "1 Zeile kopiert." : `${count} Zeilen kopiert.`;
-}
+import { countedText } from "./finder_view.js";
 
 // Without the clipboard's API (an address that is no secure context): the
 // browser's older copy command on a text area of its own.
@@ -34,7 +29,7 @@ export async function copyRows(finder) {
   } catch {
     copyByCommand(text, page.table);
   }
-  page.message.textContent = rowsCopied(rows.length);
+  page.message.textContent = countedText(finder.view, "copiedRows", rows.length);
 }
 
 export function saveCsv(finder) {

@@ -3,10 +3,10 @@
 // finder_view_texts.h, read through api.finderViewTexts()): its fields with
 // their mode and group, the pin current's name on each side of the
 // reference, the words around the result, the timers, the rule for starting
-// a search and the chart's line heights. The page reads it once and draws it.
+// a search, the chart's line heights and the texts with a count. The page reads it once and draws it.
 
 function emptyView() {
-  return { fields: [], byName: new Map(), references: new Map(), texts: {}, timers: {},
+  return { fields: [], byName: new Map(), references: new Map(), texts: {}, counted: {}, timers: {},
     searchStart: { idle: false, busy: true }, chartLine: { min: 0, max: 0 } };
 }
 
@@ -35,6 +35,9 @@ function readLine(view, cells) {
     case "searchstart":
       view.searchStart = { idle: cells[1] === "1", busy: cells[2] === "1" };
       break;
+    case "counted":
+      view.counted[cells[1]] = { one: cells[2], more: cells[3] };
+      break;
     case "chartline":
       view.chartLine = { min: Number(cells[1]), max: Number(cells[2]) };
       break;
@@ -44,7 +47,7 @@ function readLine(view, cells) {
 }
 
 // The view as an object: fields (in Tab order) and byName, references by
-// value, texts by key, timers by key in milliseconds, searchStart { idle,
+// value, texts by key, counted texts by key ({ one, more }), timers by key in milliseconds, searchStart { idle,
 // busy } (whether a change waits the typing pause), chartLine { min, max }.
 export function parseFinderView(text) {
   const view = emptyView();
@@ -78,4 +81,11 @@ export function pinCurrentOf(view, reference) {
 // running or not.
 export function waitsForTypingPause(view, running) {
   return running ? view.searchStart.busy : view.searchStart.idle;
+}
+
+// The counted text `key` for `count` as the engine words it: its own for 1,
+// else the count where "{n}" stands.
+export function countedText(view, key, count) {
+  const { one, more } = view.counted[key];
+  return count === 1 ? one : more.replace("{n}", String(count));
 }
