@@ -174,9 +174,11 @@ async function bigAnswer(page) {
 // Milliseconds to parse the big answer's text (median of RUNS), under node.
 async function parseTime(page) {
   const { finderRequestText } = await import(path.join(root, "web/site/finder_form.js"));
+  const { parseFinderView } = await import(path.join(root, "web/site/finder_view.js"));
+  const view = parseFinderView(await page.evaluate(() => globalThis.dravelin.api.finderViewTexts()));
   const { parseAnswer } = await import(path.join(root, "web/site/finder_answer.js"));
   const texts = { ...BIG_REQUEST, window: "10", tolerance: "1" };
-  const request = finderRequestText({ texts, mode: "divider", reference: "bottom", series: "192", pairs: true,
+  const request = finderRequestText(view, { texts, mode: "divider", reference: "bottom", series: "192", pairs: true,
     showAll: true, ownValues: [] });
   const answer = await page.evaluate((text) => globalThis.dravelin.api.find(text), request);
   const times = [];

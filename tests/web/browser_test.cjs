@@ -115,10 +115,16 @@ async function checkModeSwitch(page) {
       `${c.mode} shows its own fields`, fields.join(","));
   }
   await page.click("#find-mode-regulator");
+  // Its tooltip as the engine's view gives it for the side (the window's).
+  const pinTooltip = (side) => page.evaluate((wanted) => globalThis.dravelin.api.finderViewTexts().split("\n")
+    .map((line) => line.split("\t")).find((cells) => cells[0] === "reference" && cells[1] === wanted)[5], side);
   for (const [side, name] of [["top", "Iadj:"], ["bottom", "Ifb:"]]) {
     await page.select("#find-reference", side);
     const label = await page.$eval("#find-pin-current-label", (l) => l.textContent);
     check(label === name, `reference ${side}: the pin current is ${name}`, label);
+    const tip = await page.$eval("#find-pin-current-label", (l) => l.closest(".field").title);
+    const wanted = await pinTooltip(side);
+    check(wanted.length > 0 && tip === wanted, `reference ${side}: the pin current's field has its tooltip`, tip);
   }
   await page.$eval("#find-bounds", (details) => { details.open = true; });
   const order = await visibleFields(page);
@@ -336,6 +342,12 @@ async function checkBigAnswer(page, requestText) {
   check(wrong.length === 0 && lastShown,
     "big answer: wherever scrolled, the rows in view are the command line's, numbered within their sections",
     `${wrong.join("\n")}\nlast row shown at the end: ${lastShown}`);
+  // More lines than the chart holds: each at the engine's least height, the rest cut off.
+  const least = await page.evaluate(() => globalThis.dravelin.api.finderViewTexts().split("\n")
+    .find((line) => line.startsWith("chartline\t")).split("\t")[1]);
+  const heights = await page.$$eval("#find-chart rect.rowband", (bands) => bands.map((b) => b.getAttribute("height")));
+  check(heights.length > 0 && heights.length < 3000 && heights.every((h) => h === least),
+    "big answer: the chart's lines have the engine's least height", `${heights.length} bars, ${heights.slice(0, 3)}`);
 
   // The chosen row (index, whether it is the current one and fully in the view) and how many are chosen.
   const chosenRow = () => page.$eval(".results .table-scroll", (box) => {
@@ -600,7 +612,10 @@ async function run(url, server) {
   await finderUpdate(page, async () => setField(page, "#find-u2", "1.8"));
 
   // The engineer's ways of asking, each against the command line.
-  const { finderRequestText } = await import(path.join(root, "web/site/finder_form.js"));
+  const { finderRequestText: requestFor } = await import(path.join(root, "web/site/finder_form.js"));
+  const { parseFinderView } = await import(path.join(root, "web/site/finder_view.js"));
+  const view = parseFinderView(await page.evaluate(() => globalThis.dravelin.api.finderViewTexts()));
+  const finderRequestText = (state) => requestFor(view, state);
   const cliKnows = native(["find", "--help"]).includes("--vout");
   if (!cliKnows) {
     console.log("note: this dravelin-cli lacks the new find options; rows compared with the engine's report");

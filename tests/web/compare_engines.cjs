@@ -2,7 +2,7 @@
 // The engine as WebAssembly under node against the native dravelin-cli, byte
 // for byte: a fixed set of calculator requests (calc) and finder requests
 // (find, both the readable list and --csv), the finder's in the page's own
-// request text (web/site/finder_form.js), plain ones and ones with fixed or
+// request text (web/site/finder_form.js, from the engine's field table), plain ones and ones with fixed or
 // bounded legs, limits and the regulator.
 //   node compare_engines.cjs <dravelin-cli> <site folder> [calculations] [searches]
 "use strict";
@@ -98,7 +98,10 @@ async function compareFinder(api, kind, find, requestText) {
 }
 
 loadEngine().then(async (api) => {
-  const { finderRequestText } = await import(path.join(__dirname, "../../web/site/finder_form.js"));
+  const { finderRequestText: requestFor } = await import(path.join(__dirname, "../../web/site/finder_form.js"));
+  const { parseFinderView } = await import(path.join(__dirname, "../../web/site/finder_view.js"));
+  const view = parseFinderView(api.finderViewTexts());
+  const finderRequestText = (state) => requestFor(view, state);
   const calc = requests.calculatorRequests(calculations);
   const calcArgs = calc.map((r) => ["calc", ...requests.calculatorArguments(r)]);
   const nativeCalc = await runNative(calcArgs);

@@ -10,11 +10,14 @@ import path from "node:path";
 import { test } from "node:test";
 import { pathToFileURL } from "node:url";
 import { finderRequestText } from "../../web/site/finder_form.js";
+import { parseFinderView } from "../../web/site/finder_view.js";
 
 const site = path.resolve(process.env.DRAVELIN_SITE ?? "build/wasm/site");
 // The engine as the page starts it: compiled once, then handed to the site's module.
 const { loadEngine } = await import(pathToFileURL(path.join(site, "engine_api.js")).href);
 const api = await loadEngine(await WebAssembly.compile(readFileSync(path.join(site, "dravelin_engine.wasm"))));
+
+const view = parseFinderView(api.finderViewTexts());
 
 const NOT_A_VALUE = " ist kein Wert. Erlaubt sind Zahlen mit Dezimalpunkt, Exponent und Vorsatz, z. B. 12, 3.3, 4k7, 2.2M, 100n.";
 
@@ -25,7 +28,7 @@ function faults(answer) {
 }
 
 function finderAnswer(texts) {
-  return api.find(finderRequestText({ texts: { u1: "12", u2: "3.3", rges: "10k", window: "10", tolerance: "1",
+  return api.find(finderRequestText(view, { texts: { u1: "12", u2: "3.3", rges: "10k", window: "10", tolerance: "1",
     rows: "5", ...texts }, mode: "divider", reference: "bottom", series: "24", pairs: false, showAll: false,
   ownValues: [] }));
 }

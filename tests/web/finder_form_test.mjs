@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The finder form's rules without a page (node --test).
+// The request text the page builds from the engine's field table (node --test).
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { BOUND_FIELDS, FINDER_TEXT_FIELDS, fieldInMode, finderRequestText, pinCurrentName }
-  from "../../web/site/finder_form.js";
+import { finderRequestText } from "../../web/site/finder_form.js";
+import { fieldInMode, parseFinderView } from "../../web/site/finder_view.js";
+import { SAMPLE_VIEW } from "./finder_view_sample.mjs";
+
+const view = parseFinderView(SAMPLE_VIEW);
+const TEXT_FIELDS = view.fields.filter((field) => field.kind === "text").map((field) => field.name);
 
 // The request text as a map, and the order of its names.
 function readRequest(text) {
@@ -15,43 +19,21 @@ function readRequest(text) {
 }
 
 function every(texts) {
-  return Object.fromEntries(FINDER_TEXT_FIELDS.map((name) => [name, `<${name}>`]).concat(Object.entries(texts)));
+  return Object.fromEntries(TEXT_FIELDS.map((name) => [name, `<${name}>`]).concat(Object.entries(texts)));
 }
-
-const MODE_TABLE = [
-  // field, shown in divider mode, shown in regulator mode
-  ["u1", true, false], ["u2", true, false], ["load", true, false],
-  ["vout", false, true], ["vref", false, true], ["reference", false, true], ["pinCurrent", false, true],
-  ["vrefTolerance", false, true],
-  ["rges", true, true], ["window", true, true], ["tolerance", true, true], ["maxDeviation", true, true],
-  ["rows", true, true], ["series", true, true], ["pairs", true, true], ["showAll", true, true],
-  ...BOUND_FIELDS.map((name) => [name, true, true]),
-];
-
-test("each field belongs to its mode", () => {
-  for (const [name, divider, regulator] of MODE_TABLE) {
-    assert.equal(fieldInMode(name, "divider"), divider, `${name} in divider mode`);
-    assert.equal(fieldInMode(name, "regulator"), regulator, `${name} in regulator mode`);
-  }
-});
-
-test("the pin current is named after the side of the reference", () => {
-  for (const [reference, name] of [["bottom", "Ifb"], ["top", "Iadj"], ["", "Ifb"]]) {
-    assert.equal(pinCurrentName(reference), name);
-  }
-});
 
 test("the request sends the fields of its mode and no others", () => {
   for (const mode of ["divider", "regulator"]) {
-    const { names, values } = readRequest(finderRequestText({ texts: every({}), mode, reference: "top",
+    const { names, values } = readRequest(finderRequestText(view, { texts: every({}), mode, reference: "top",
       series: "24", pairs: false, showAll: false, ownValues: [] }));
     assert.equal(values[0].join("\t"), `mode\t${mode}`);
-    for (const name of FINDER_TEXT_FIELDS) {
-      assert.equal(names.includes(name), fieldInMode(name, mode), `${name} sent in ${mode} mode`);
+    assert.equal(names.filter((name) => name === "mode").length, 1, "one mode line");
+    for (const name of TEXT_FIELDS) {
+      assert.equal(names.includes(name), fieldInMode(view, name, mode), `${name} sent in ${mode} mode`);
     }
     assert.equal(names.includes("reference"), mode === "regulator");
     for (const [name, value] of values) {
-      if (FINDER_TEXT_FIELDS.includes(name)) {
+      if (TEXT_FIELDS.includes(name)) {
         assert.equal(value, `<${name}>`, `${name} carries its own text`);
       }
     }
@@ -69,7 +51,7 @@ test("choices and own values become their lines", () => {
       lines: ["series\t12", "pairs\t0", "showAll\t1"], values: [] },
   ];
   for (const { state, lines, values } of cases) {
-    const text = finderRequestText({ texts: {}, ...state }).split("\n");
+    const text = finderRequestText(view, { texts: {}, ...state }).split("\n");
     for (const line of lines) {
       assert.ok(text.includes(line), `${line} in ${JSON.stringify(state)}`);
     }
@@ -78,12 +60,12 @@ test("choices and own values become their lines", () => {
 });
 
 test("a tab or line end typed in a field cannot start another line", () => {
-  const text = finderRequestText({ texts: { u1: "1\t2", u2: "3\nseries\t3", rges: "4\r\n5" }, mode: "divider",
-    series: "24", pairs: false, showAll: false, ownValues: [] });
+  const text = finderRequestText(view, { texts: { u1: "1\t2", load: "3\nseries\t3", rows: "4\r\n5" },
+    mode: "divider", series: "24", pairs: false, showAll: false, ownValues: [] });
   const { values } = readRequest(text);
   const get = (name) => values.filter(([n]) => n === name).map(([, v]) => v);
   assert.deepEqual(get("u1"), ["1 2"]);
-  assert.deepEqual(get("u2"), ["3 series 3"]);
-  assert.deepEqual(get("rges"), ["4  5"]);
+  assert.deepEqual(get("load"), ["3 series 3"]);
+  assert.deepEqual(get("rows"), ["4  5"]);
   assert.deepEqual(get("series"), ["24"]);
 });

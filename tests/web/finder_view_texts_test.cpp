@@ -5,9 +5,11 @@
 #include "web/bridge/finder_view_texts.h"
 
 #include "solver/finder_view/finder_form.h"
+#include "solver/finder_view/finder_status.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <map>
 #include <sstream>
 #include <string>
@@ -39,8 +41,8 @@ std::vector<Cells> Lines(const std::string& text) {
 // a line break inside a text) fails here.
 std::map<std::string, std::vector<Cells>> ByKind(const std::string& text) {
     const std::map<std::string, std::size_t> widths = {
-        {"field", 11}, {"mode", 5},  {"series", 3},      {"reference", 6},
-        {"text", 3},   {"timer", 3}, {"searchstart", 3}, {"chartline", 3}};
+        {"field", 11}, {"mode", 5},        {"series", 3},    {"reference", 6}, {"text", 3},
+        {"timer", 3},  {"searchstart", 3}, {"chartline", 3}, {"counted", 4}};
     std::map<std::string, std::vector<Cells>> kinds;
     for (const Cells& line : Lines(text)) {
         const auto width = widths.find(line[0]);
@@ -117,6 +119,33 @@ TEST(FinderViewTextsTest, GivesTheChoicesWordsAndTimers) {
     // The page searches at once when idle and waits the pause while a search runs.
     EXPECT_EQ(kinds.at("searchstart"), (std::vector<Cells>{{"searchstart", "0", "1"}}));
     EXPECT_EQ(kinds.at("chartline"), (std::vector<Cells>{{"chartline", "8", "22"}}));
+}
+
+// The page's reading of a counted text: <one> for 1, else <more> with the
+// count where "{n}" stands.
+std::string PageCountedText(const Cells& line, std::size_t count) {
+    if (count == 1) {
+        return line[2];
+    }
+    std::string text = line[3];
+    const std::size_t at = text.find("{n}");
+    return at == std::string::npos ? text : text.replace(at, 3, std::to_string(count));
+}
+
+TEST(FinderViewTextsTest, CountedTextsReadAsTheEngineWordsThem) {
+    const auto kinds = ByKind(FinderViewTexts());
+    std::map<std::string, Cells> counted;
+    for (const Cells& line : kinds.at("counted")) {
+        EXPECT_TRUE(counted.emplace(line[1], line).second) << line[1];
+    }
+    ASSERT_EQ(counted.size(), 2u);
+    for (const std::size_t count : {1u, 2u, 17u, 1000u, 123456u}) {
+        EXPECT_EQ(PageCountedText(counted.at("copiedRows"), count), finder::CopiedRowsText(count))
+            << count;
+        EXPECT_EQ(PageCountedText(counted.at("ownValuesChoice"), count),
+                  finder::OwnValuesChoiceText(count))
+            << count;
+    }
 }
 
 } // namespace

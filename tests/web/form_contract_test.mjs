@@ -12,6 +12,7 @@ import { readFileSync } from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
 import { fileURLToPath, pathToFileURL } from "node:url";
+import { parseFinderView } from "../../web/site/finder_view.js";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const site = path.resolve(process.env.DRAVELIN_SITE ?? "build/wasm/site");
@@ -91,4 +92,23 @@ test("the choices offer the table's values with its words, the first chosen at f
   const radios = [...html.matchAll(/<label title="([^"]*)"><input type="radio" name="mode"[^>]* value="([^"]*)"[^>]*> ([^<]*)<\/label>/g)]
     .map((match) => [match[2], match[3], match[1]]);
   assert.deepEqual(radios, ofKind("mode").map(([, value, label, tip]) => [value, label, tip]));
+});
+
+test("the page's reading of the view finds every field and each word, timer and height it uses", () => {
+  const view = parseFinderView(api.finderViewTexts());
+  assert.deepEqual(view.fields.map((field) => [field.name, field.kind, field.mode, field.group]),
+    fields.map((field) => [field.name, field.type, field.mode, field.group]));
+  for (const side of ["bottom", "top"]) {
+    const { pinLabel, pinTooltip } = view.references.get(side);
+    assert.ok(pinLabel.length > 0 && pinTooltip.length > 0, `the pin current with the reference at the ${side}`);
+  }
+  for (const key of ["fixMarkedFields", "searching", "cannotSearch", "nothingFound", "numberHeading", "numberTitle",
+    "csvFileName", "chartRowAxis", "chartEmpty", "chartName"]) {
+    assert.ok(view.texts[key]?.length > 0, `text ${key}`);
+  }
+  for (const key of ["copiedRows", "ownValuesChoice"]) {
+    assert.ok(view.counted[key]?.more.includes("{n}"), `counted text ${key}`);
+  }
+  assert.ok(view.timers.typingPause > 0 && view.timers.busyAfter > 0, "timers");
+  assert.ok(view.chartLine.min > 0 && view.chartLine.max >= view.chartLine.min, "chart line heights");
 });

@@ -66,7 +66,7 @@ function calculatorRequests(count, seed = 20261217) {
   return requests;
 }
 
-// Finder requests as the page's form holds them (web/site/finder_form.js):
+// Finder requests as the page's form holds them (the state web/site/finder_form.js takes):
 // field texts and choices.
 function finderRequests(count, seed = 1958) {
   const random = generator(seed);

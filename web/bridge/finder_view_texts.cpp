@@ -6,6 +6,7 @@
 #include "solver/finder_view/finder_status.h"
 #include "web/bridge/number_text.h"
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -142,10 +143,29 @@ std::string TimingLines() {
                  ShortestNumber(finder::kChartMaxLineHeight)});
 }
 
+// A text with a count as the engine words it for `text(count)`, the count
+// of "more" replaced by "{n}" for the page to put its own in: the engine's
+// text for a count no other digit of the wording can be mistaken for.
+std::string CountedLine(const char* key, std::string (*text)(std::size_t)) {
+    constexpr std::size_t kProbe = 987654321;
+    const std::string probe = std::to_string(kProbe);
+    std::string more = text(kProbe);
+    const std::size_t at = more.find(probe);
+    if (at != std::string::npos) {
+        more.replace(at, probe.size(), "{n}");
+    }
+    return Line({"counted", key, text(1), more});
+}
+
+std::string CountedLines() {
+    return CountedLine("copiedRows", finder::CopiedRowsText) +
+           CountedLine("ownValuesChoice", finder::OwnValuesChoiceText);
+}
+
 } // namespace
 
 std::string FinderViewTexts() {
-    return FieldLines() + ChoiceLines() + WordLines() + TimingLines();
+    return FieldLines() + ChoiceLines() + WordLines() + TimingLines() + CountedLines();
 }
 
 } // namespace dravelin::web

@@ -35,6 +35,11 @@ namespace dravelin::web {
 //                                pause when no search runs, and while one runs
 //                                (1 | 0)
 //   chartline <min> <max>        a chart line's height in pixels
+//   counted <key> <one> <more>   a text with a count, by key: copiedRows (the
+//                                status after a copy), ownValuesChoice (the
+//                                series' choice once own values are read);
+//                                <one> for a count of 1, <more> for any other
+//                                with "{n}" where the count stands
 std::string FinderViewTexts();
 
 } // namespace dravelin::web

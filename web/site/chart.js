@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Draws the tolerance chart of "Alternativen" from its model (chart_model.js,
-// which places everything on the axis): one bar per listed divider from U2
-// (or Vout) low to high at the tolerance, the nominal value as a diamond, the
-// wanted value as a dashed line and the band of the max deviation, the bars
-// under their section's heading.
-import { DIVIDER_NUMBER, NO_DIVIDERS } from "./finder_texts.js";
+// Draws the tolerance chart of "Alternativen" from the engine's model (the
+// answer's chart lines, finder_answer.js, which place everything on the
+// axis): one bar per listed divider from U2 (or Vout) low to high at the
+// tolerance, the nominal value as a diamond, the wanted value as a dashed
+// line and the band of the max deviation, the bars under their section's
+// heading. It computes no axis; its words come from the engine's view.
 
 const SVG = "http://www.w3.org/2000/svg";
 const LEFT = 44;
 const RIGHT = 14;
 const TOP = 10;
 const BOTTOM = 40;
-const MIN_ROW = 6;
-const MAX_ROW = 22;
 
 function element(name, attributes, parent, text) {
   const node = document.createElementNS(SVG, name);
@@ -28,13 +26,14 @@ function element(name, attributes, parent, text) {
 
 // The drawing area: the plot inside its margins, the height of a line
 // (a section's heading or a bar) and the x of a value.
-function layout(svg, model) {
+function layout(svg, frame) {
+  const model = frame.model;
   const width = svg.clientWidth || 600;
   const height = svg.clientHeight || 260;
   const plot = { left: LEFT, top: TOP, width: Math.max(10, width - LEFT - RIGHT),
     height: Math.max(10, height - TOP - BOTTOM) };
   const lines = model ? model.lines.length : 0;
-  const rowHeight = Math.min(MAX_ROW, Math.max(MIN_ROW, plot.height / Math.max(lines, 1)));
+  const rowHeight = Math.min(frame.maxLine, Math.max(frame.minLine, plot.height / Math.max(lines, 1)));
   const span = model ? model.axisHigh - model.axisLow : 1;
   const x = (volts) => plot.left + (volts - model.axisLow) / span * plot.width;
   return { width, height, plot, rowHeight, x, bottom: plot.top + plot.height };
@@ -85,9 +84,10 @@ function drawBar(svg, model, i, top, isSelected, area) {
 }
 
 // The wanted value's line, the axes with the model's ticks and the titles.
-function drawAxes(svg, model, area) {
+function drawAxes(svg, frame, area) {
   const { plot, x, bottom, width, height } = area;
-  const xw = x(model.wanted);
+  const model = frame.model;
+  const xw = x(frame.wanted);
   element("line", { class: "wanted", x1: xw, y1: plot.top, x2: xw, y2: bottom }, svg);
   element("line", { class: "axis", x1: plot.left, y1: bottom, x2: plot.left + plot.width, y2: bottom }, svg);
   element("line", { class: "axis", x1: plot.left, y1: plot.top, x2: plot.left, y2: bottom }, svg);
@@ -99,19 +99,20 @@ function drawAxes(svg, model, area) {
   });
   element("text", { x: plot.left + plot.width / 2, y: height - 4, "text-anchor": "middle" }, svg, model.axisTitle);
   element("text", { x: 12, y: plot.top + plot.height / 2, "text-anchor": "middle",
-    transform: `rotate(-90 12 ${plot.top + plot.height / 2})` }, svg, DIVIDER_NUMBER);
+    transform: `rotate(-90 12 ${plot.top + plot.height / 2})` }, svg, frame.rowAxisTitle);
 }
 
-// Draws `model` (chart_model.js, or null before any answer) into `svg`;
-// `selected` is the highlighted row or -1. `onRow(index)` is called when a
-// row is clicked.
-export function drawChart(svg, model, selected, onRow) {
+// Draws `frame` (finder_chart_view.js: the engine's model, null before any
+// answer, with the view's words) into `svg`; `selected` is the highlighted
+// row or -1. `onRow(index)` is called when a row is clicked.
+export function drawChart(svg, frame, selected, onRow) {
   svg.replaceChildren();
-  const area = layout(svg, model);
+  const area = layout(svg, frame);
   svg.setAttribute("viewBox", `0 0 ${area.width} ${area.height}`);
+  const model = frame.model;
   if (!model || model.bars.length === 0) {
     element("text", { x: area.width / 2, y: area.height / 2, "text-anchor": "middle", "dominant-baseline": "middle" },
-      svg, NO_DIVIDERS);
+      svg, frame.emptyText);
     return;
   }
   if (model.band) {
@@ -128,5 +129,5 @@ export function drawChart(svg, model, selected, onRow) {
       drawBar(svg, model, line.bar, top, line.bar === selected, area).addEventListener("click", () => onRow(line.bar));
     }
   });
-  drawAxes(svg, model, area);
+  drawAxes(svg, frame, area);
 }

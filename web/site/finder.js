@@ -13,7 +13,6 @@ import { choose, clearSelection, selectAll, step } from "./finder_selection.js";
 import { createFinderState } from "./finder_state.js";
 import { fillTable } from "./finder_table.js";
 import { followView } from "./finder_table_view.js";
-import { FIX_FIELDS, NOTHING_FOUND, NOT_SEARCHABLE } from "./finder_texts.js";
 import { watchSeries } from "./finder_value_file.js";
 import { announceShown } from "./test_hooks.js";
 
@@ -35,7 +34,8 @@ function showNothingOrRows(finder, answer) {
   nothing.hidden = !none;
   tableScroll.hidden = none;
   svg.closest("figure").hidden = none;
-  message.textContent = answer.status === "found" ? "" : none ? NOTHING_FOUND : NOT_SEARCHABLE;
+  const { nothingFound, cannotSearch } = finder.view.texts;
+  message.textContent = answer.status === "found" ? "" : none ? nothingFound : cannotSearch;
 }
 
 function show(finder, answer) {
@@ -44,7 +44,7 @@ function show(finder, answer) {
   if (answer.status === null) {
     // The last result stays visible, greyed, until the fields are fixed.
     setGreyed(finder, true);
-    finder.page.message.textContent = FIX_FIELDS;
+    finder.page.message.textContent = finder.view.texts.fixMarkedFields;
     announceShown(finder.page.form, "invalid", false);
     return;
   }
@@ -52,7 +52,7 @@ function show(finder, answer) {
   clearSelection(finder);
   fillTable(finder);
   followView(finder);
-  showChart(finder, answer, finder.search.mode);
+  showChart(finder, answer);
   showNothingOrRows(finder, answer);
   setGreyed(finder, false);
   announceShown(finder.page.form, answer.status, true);
@@ -130,7 +130,8 @@ export function setUpFinder(wasmModule, api) {
     searchNow(finder, request);
   });
   showMode(finder);
-  drawChart(finder.page.svg, null, -1, () => {});
+  finder.page.svg.setAttribute("aria-label", finder.view.texts.chartName);
+  drawChart(finder.page.svg, finder.chart, -1, () => {});
   prepareWorker(finder);
   if (typedBefore(finder)) {
     onChange();

@@ -3,8 +3,37 @@
 // into an object, and the rows as the window copies them.
 
 function emptyAnswer() {
-  return { faults: new Map(), status: null, message: "", wanted: 0, maxDeviation: null, columns: [],
+  return { faults: new Map(), status: null, message: "", wanted: 0, maxDeviation: null, chart: null, columns: [],
     copyHeadings: [], sections: [], rows: [], csv: "" };
+}
+
+// The chart as the engine lays it out, from its first line "chartaxis" on:
+// the axis' range and title, the band, the ticks with their texts, and the
+// lines from top to bottom, each a section's heading or a bar (an index into
+// `bars`, which stand in the order of the answer's rows).
+function emptyChart(cells) {
+  return { axisLow: Number(cells[1]), axisHigh: Number(cells[2]), axisTitle: cells[3], band: null, ticks: [],
+    tickTexts: [], bars: [], lines: [] };
+}
+
+function readChartLine(chart, cells) {
+  switch (cells[0]) {
+    case "chartband":
+      chart.band = { low: Number(cells[1]), high: Number(cells[2]) };
+      break;
+    case "charttick":
+      chart.ticks.push(Number(cells[1]));
+      chart.tickTexts.push(cells[2]);
+      break;
+    case "chartheading":
+      chart.lines.push({ heading: cells[1] });
+      break;
+    default: // chartbar
+      chart.lines.push({ bar: chart.bars.length });
+      chart.bars.push({ low: Number(cells[1]), nominal: Number(cells[2]), high: Number(cells[3]),
+        number: Number(cells[4]) });
+      break;
+  }
 }
 
 // The CSV, which ends the answer after a line "csv", and the lines before it.
@@ -32,6 +61,14 @@ function readRow(answer, cells) {
 
 // One line of the answer, its cells split at the tabs, into `answer`.
 function readLine(answer, cells) {
+  if (cells[0] === "chartaxis") {
+    answer.chart = emptyChart(cells);
+    return;
+  }
+  if (cells[0].startsWith("chart") && cells[0] !== "chart") {
+    readChartLine(answer.chart, cells);
+    return;
+  }
   switch (cells[0]) {
     case "fault":
       answer.faults.set(cells[1], cells[2]);
@@ -73,7 +110,8 @@ function readLine(answer, cells) {
 }
 
 // The answer as an object: faults (field name to reason), status, message,
-// the chart's wanted value and max deviation, columns, copy headings,
+// the chart's wanted value and max deviation, the chart's model (null
+// without a result; emptyChart above), columns, copy headings,
 // sections with their rows (numbered within the section), all rows, CSV.
 export function parseAnswer(text) {
   const answer = emptyAnswer();

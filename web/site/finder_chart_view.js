@@ -1,20 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The chart of the answer on screen: its model (chart_model.js) for the
-// sections and the mode that was searched, drawn with the chosen row.
-import { chartModel } from "./chart_model.js";
+// The chart of the answer on screen: the engine's model of it (the answer's
+// `chart`, finder_answer.js) with the view's words and line heights, drawn
+// with the chosen row (chart.js).
 import { redrawChart } from "./finder_selection.js";
-import { chartTexts } from "./finder_texts.js";
 
-export function showChart(finder, answer, mode) {
-  const texts = chartTexts(mode === "regulator");
-  finder.chart = chartModel(answer.wanted, answer.maxDeviation,
-    answer.sections.map((section) => ({ heading: section.heading, bars: section.rows.map((row) => row.bar) })),
-    texts.axisTitle);
-  finder.page.svg.setAttribute("aria-label", texts.label);
+// What chart.js draws: `model` (null before any answer), the wanted value,
+// the row axis' title, the text without bars and a line's least and most
+// height in pixels.
+export function chartFrame(view, answer = null) {
+  return { model: answer?.chart ?? null, wanted: answer?.wanted ?? 0, rowAxisTitle: view.texts.chartRowAxis,
+    emptyText: view.texts.chartEmpty, minLine: view.chartLine.min, maxLine: view.chartLine.max };
+}
+
+export function showChart(finder, answer) {
+  finder.chart = chartFrame(finder.view, answer);
   redrawChart(finder);
 }
 
 // The chart follows its box's size.
 export function watchChartSize(finder) {
-  new ResizeObserver(() => finder.chart && redrawChart(finder)).observe(finder.page.svg);
+  new ResizeObserver(() => redrawChart(finder)).observe(finder.page.svg);
 }

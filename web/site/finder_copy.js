@@ -3,7 +3,7 @@
 // them, and the CSV download of all rows.
 import { tabSeparatedRows } from "./finder_answer.js";
 import { chosenRows } from "./finder_selection.js";
-import { rowsCopied } from "./finder_texts.js";
+import { countedText } from "./finder_view.js";
 
 // Without the clipboard's API (an address that is no secure context): the
 // browser's older copy command on a text area of its own.
@@ -29,14 +29,14 @@ export async function copyRows(finder) {
   } catch {
     copyByCommand(text, page.table);
   }
-  page.message.textContent = rowsCopied(rows.length);
+  page.message.textContent = countedText(finder.view, "copiedRows", rows.length);
 }
 
 export function saveCsv(finder) {
   const blob = new Blob([finder.shown.csv], { type: "text/csv;charset=utf-8" });
   const link = document.createElement("a");
   link.href = URL.createObjectURL(blob);
-  link.download = "alternativen.csv";
+  link.download = finder.view.texts.csvFileName;
   document.body.appendChild(link);
   link.click();
   link.remove();

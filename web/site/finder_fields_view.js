@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The finder's fields on the page: the mode they show, the request they
 // make and the faults the engine found in them.
-import { BOUND_FIELDS, fieldInMode, finderRequestText, pinCurrentName } from "./finder_form.js";
+import { finderRequestText } from "./finder_form.js";
+import { fieldInMode, isConstraint, pinCurrentOf } from "./finder_view.js";
 
 export function currentMode(finder) {
   return finder.page.modeButtons.find((button) => button.checked)?.value ?? "divider";
@@ -15,14 +16,19 @@ export function fieldsRequest(finder) {
     texts[input.dataset.field] = input.value;
   }
   const mode = currentMode(finder);
-  return { mode, text: finderRequestText({ texts, mode, reference: byName.reference.value, series: series.value,
+  return { mode, text: finderRequestText(finder.view, { texts, mode, reference: byName.reference.value, series: series.value,
     pairs: byName.pairs.checked, showAll: byName.showAll.checked, ownValues: finder.form.ownValues }) };
 }
 
-// The fields of the mode, the pin current named after the side of the reference.
+// The fields of the mode, the pin current named after the side of the
+// reference, its tooltip on its whole field (the input's own title is the
+// fault's reason when it has one).
 export function showMode(finder) {
-  finder.page.form.dataset.mode = currentMode(finder);
-  finder.page.pinCurrentLabel.textContent = pinCurrentName(finder.page.byName.reference.value) + ":";
+  const { form, pinCurrentLabel, byName } = finder.page;
+  form.dataset.mode = currentMode(finder);
+  const pin = pinCurrentOf(finder.view, byName.reference.value);
+  pinCurrentLabel.textContent = pin.label;
+  pinCurrentLabel.closest(".field").title = pin.tooltip;
 }
 
 function fieldLabel(input) {
@@ -37,7 +43,7 @@ function markField(finder, input, reason) {
   input.setAttribute("aria-invalid", "true");
   input.setAttribute("aria-describedby", item.id);
   input.title = reason;
-  if (BOUND_FIELDS.includes(input.dataset.field)) {
+  if (isConstraint(finder.view, input.dataset.field)) {
     finder.page.bounds.open = true; // a folded field would hide its red frame
   }
 }
@@ -55,7 +61,7 @@ export function markFields(finder, faults) {
   finder.page.faults.replaceChildren();
   const mode = currentMode(finder);
   for (const input of finder.page.inputs) {
-    const reason = fieldInMode(input.dataset.field, mode) ? faults.get(input.dataset.field) : undefined;
+    const reason = fieldInMode(finder.view, input.dataset.field, mode) ? faults.get(input.dataset.field) : undefined;
     if (reason) {
       markField(finder, input, reason);
     } else {

@@ -4,11 +4,8 @@
 // a while a running search shows that it runs.
 import { parseAnswer } from "./finder_answer.js";
 import { searchMessage, startFinderWorker } from "./finder_protocol.js";
-import { SEARCHING } from "./finder_texts.js";
+import { waitsForTypingPause } from "./finder_view.js";
 import { announceSearching } from "./test_hooks.js";
-
-const TYPING_PAUSE_MS = 150;
-const BUSY_AFTER_MS = 500;
 
 function startWorker(finder) {
   const search = finder.search;
@@ -32,20 +29,20 @@ export function prepareWorker(finder) {
   }, 0);
 }
 
-// An idle finder answers a keystroke at once; while a search runs, only the
-// last keystroke of a burst replaces it, so fast typing does not restart
-// the worker for every character.
+// As the engine's rule says: an idle finder answers a keystroke at once;
+// while a search runs, only the last keystroke of a burst replaces it, so
+// fast typing does not restart the worker for every character.
 export function scheduleSearch(finder, request) {
   const search = finder.search;
   clearTimeout(search.pause);
-  if (search.running) {
-    search.pause = setTimeout(() => searchNow(finder, request), TYPING_PAUSE_MS);
+  if (waitsForTypingPause(finder.view, search.running)) {
+    search.pause = setTimeout(() => searchNow(finder, request), finder.view.timers.typingPause);
   } else {
     searchNow(finder, request);
   }
 }
 
-// Sends the request `request()` makes ({ mode, text }), ending a search that runs.
+// Sends the request `request()` makes ({ text }), ending a search that runs.
 export function searchNow(finder, request) {
   const search = finder.search;
   clearTimeout(search.pause);
@@ -57,10 +54,9 @@ export function searchNow(finder, request) {
     search.worker.terminate(); // a newer request stops the older one
     startWorker(finder);
   }
-  const { mode, text } = request();
+  const { text } = request();
   search.nextId += 1;
   search.running = true;
-  search.mode = mode;
   search.worker.postMessage(searchMessage(search.nextId, text));
   showBusyLater(finder);
 }
@@ -74,9 +70,9 @@ function showBusyLater(finder) {
     search.busyTimer = 0;
     if (search.running) {
       finder.page.busy.hidden = false;
-      finder.page.message.textContent = SEARCHING;
+      finder.page.message.textContent = finder.view.texts.searching;
     }
-  }, BUSY_AFTER_MS);
+  }, finder.view.timers.busyAfter);
 }
 
 // An answer has come: the busy sign goes.

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+import { chartFrame } from "./finder_chart_view.js";
+import { parseFinderView } from "./finder_view.js";
+
 // The finder's one state object, shared by its modules: the page's elements,
 // the engine, the form's own values, the search that runs, the answer on
-// screen with its chart, the selection and the table's drawn rows.
+// screen with its chart, the engine's view of the finder, the selection and the table's drawn rows.
 
 function elements() {
   const form = document.getElementById("finder");
@@ -30,16 +33,18 @@ function elements() {
 // own (engine_api.js).
 export function createFinderState(wasmModule, api) {
   const page = elements();
+  const view = parseFinderView(api.finderViewTexts());
   return {
     page, wasmModule, api,
+    view, // the fields, words, timers and chart lines as the engine describes them (finder_view.js)
     // What the form holds beyond its fields.
     form: { ownValues: [], lastSeriesIndex: page.series.selectedIndex },
     // The worker and its timers (finder_search.js); `nextId` is the latest
-    // request, the only one whose answer is shown, `mode` the mode it asked in.
-    search: { worker: null, running: false, nextId: 0, pause: 0, busyTimer: 0, mode: "divider",
+    // request, the only one whose answer is shown.
+    search: { worker: null, running: false, nextId: 0, pause: 0, busyTimer: 0,
       onAnswer: () => {} },
     shown: null, // the answer on screen (finder_answer.js)
-    chart: null, // its chart's model (chart_model.js)
+    chart: chartFrame(view), // its chart: the engine's model and the view's words (finder_chart_view.js)
     selection: { selected: new Set(), current: -1, anchor: -1, painted: new Set() },
     // The drawn rows by row index; per section of a long answer its spacers and range.
     table: { rowElements: [], sectionViews: [], windowPending: false },

@@ -2,7 +2,6 @@
 // The finder's table: the headings, each section in a body of its own with
 // its heading, its note and its rows; an answer of many rows gets spacers
 // for the rows out of view (finder_table_view.js draws those in view).
-import { NUMBER_HEADING, NUMBER_TITLE } from "./finder_texts.js";
 import { WHOLE_TABLE_ROWS } from "./table_window.js";
 
 function fillHeadings(finder) {
@@ -11,8 +10,8 @@ function fillHeadings(finder) {
   const row = table.createTHead().insertRow();
   const number = document.createElement("th");
   number.scope = "col";
-  number.textContent = NUMBER_HEADING;
-  number.title = NUMBER_TITLE;
+  number.textContent = finder.view.texts.numberHeading;
+  number.title = finder.view.texts.numberTitle;
   row.appendChild(number);
   for (const column of finder.shown.columns) {
     const th = document.createElement("th");

@@ -4,7 +4,7 @@
 // a worker of its own (finder_protocol.js). A refused or cancelled file puts
 // the series back.
 import { startValueFileWorker } from "./finder_protocol.js";
-import { ownValuesChoice } from "./finder_texts.js";
+import { countedText } from "./finder_view.js";
 
 function readValueFile(finder, file) {
   const { api, wasmModule } = finder;
@@ -42,7 +42,7 @@ async function takeValueFile(finder, onChange) {
     return;
   }
   finder.form.ownValues = reading.values;
-  series.options[series.selectedIndex].textContent = ownValuesChoice(reading.values.length);
+  series.options[series.selectedIndex].textContent = countedText(finder.view, "ownValuesChoice", reading.values.length);
   finder.form.lastSeriesIndex = series.selectedIndex;
   onChange();
 }
