@@ -21,6 +21,7 @@ using dravelin::finder::RegulatorTarget;
 using dravelin::finder::WindowAround;
 using dravelin::finder::testing::AsRegulator;
 using dravelin::finder::testing::In;
+using dravelin::finder::testing::LoadedFarFromRatio;
 using dravelin::finder::testing::Request;
 using dravelin::finder::testing::ShowAll;
 
@@ -159,16 +160,7 @@ BENCHMARK(BM_LimitMaxPowerNoneLeftLoaded)->Unit(benchmark::kMillisecond);
 // below, so the rows lie far from the ratio, and most dividers near them
 // put too much into R1's larger part.
 void BM_LimitMaxPowerLoadedFarFromRatio(benchmark::State& state) {
-    FinderRequest r;
-    r.seriesSize = 48;
-    r.u1 = 3.3;
-    r.u2 = 0.05051;
-    r.window = WindowAround(268000.0, 0.5);
-    r.allowPairs = true;
-    r.load = 19.3e6;
-    r.limits.maxPower = 12.4e-6;
-    r.top = 8;
-    RunSearch(state, r);
+    RunSearch(state, LoadedFarFromRatio());
 }
 BENCHMARK(BM_LimitMaxPowerLoadedFarFromRatio)->Unit(benchmark::kMillisecond);
 

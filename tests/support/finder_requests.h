@@ -155,6 +155,16 @@ inline FinderRequest AdjustableRegulator() {
     return R1Within(Series(Regulator(5, 1.25, ReferenceSide::kTop, 50e-6), 24), 120.0, 240.0);
 }
 
+// A loaded divider far from its ratio with a power limit that turns away
+// most of what the ratio wants: 3.3 V to 50.51 mV from E48 with pairs,
+// 268 kOhm +- 0.5 %, a load of 19.3 MOhm, 12.4 uW per part, 8 rows.
+inline FinderRequest LoadedFarFromRatio() {
+    FinderRequest r = Request(48, 3.3, 0.05051, WindowAround(268000.0, 0.5), true, 8);
+    r.load = 19.3e6;
+    r.limits.maxPower = 12.4e-6;
+    return r;
+}
+
 // Limits of one kind each.
 inline DividerLimits MaxCurrent(double amperes) {
     DividerLimits l;

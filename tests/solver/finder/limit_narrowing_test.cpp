@@ -11,6 +11,7 @@
 #include "section_match.h"
 #include "solver/finder/divider_figures.h"
 #include "solver/finder/divider_limits.h"
+#include "tests/support/finder_requests.h"
 
 #include <gtest/gtest.h>
 
@@ -103,15 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, LimitsUnderALoad, ::testing::Range<std::uint32_t
 // and the rows lie far from the ratio. The dividers near it that the limit
 // turns away once made the search give up as too much work.
 TEST(LimitsUnderALoadFarFromTheRatio, FoundAndWithinTheLimit) {
-    FinderRequest request;
-    request.seriesSize = 48;
-    request.u1 = 3.3;
-    request.u2 = 0.05051;
-    request.window = WindowAround(268000, 0.5);
-    request.allowPairs = true;
-    request.load = 19.3e6;
-    request.limits.maxPower = 12.4e-6;
-    request.top = 8;
+    const FinderRequest request = testing::LoadedFarFromRatio();
     const FinderResult result = FindDividers(request);
     ASSERT_EQ(result.status, FinderStatus::kFound);
     ASSERT_FALSE(result.sections.empty());
