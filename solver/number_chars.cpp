@@ -44,6 +44,12 @@ std::from_chars_result DoubleFromChars(std::string_view text, double& value) {
                              std::chars_format::general);
 }
 
+std::string ShortestChars(double value) {
+    std::string plain = DoubleToChars(value, std::chars_format::fixed);
+    std::string exponent = DoubleToChars(value, std::chars_format::scientific);
+    return exponent.size() < plain.size() ? exponent : plain;
+}
+
 std::string ExactChars(double value) {
     if (std::isnan(value)) {
         return kNaNChars;

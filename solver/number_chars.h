@@ -28,6 +28,12 @@ std::string DoubleToChars(double value, std::chars_format format, int precision 
 // number, or out of the double range) `value` is left as it was.
 std::from_chars_result DoubleFromChars(std::string_view text, double& value);
 
+// The shortest text that reads back as `value`, as std::to_chars writes a
+// double without a format (and JavaScript's Number() reads it): the shorter
+// of the shortest plain and the shortest exponent form, plain on a tie
+// ("1200", "1e+05", "0.001", "1e-07").
+std::string ShortestChars(double value);
+
 // The digits printf("%.17g") gives: enough to tell every double apart
 // ("1.2000000000000002"). NaN is "nan" whatever its sign bit, which
 // differs between processors ("inf" and "-inf" keep their sign).

@@ -20,4 +20,10 @@ struct Utf8Step {
 // their first byte as invalid, so the next step starts right after it.
 Utf8Step NextUtf8(std::string_view text);
 
+// Whether `c` is white space: the ASCII blanks (tab, line feed, vertical
+// tab, form feed, carriage return, space) and the Unicode spaces beyond
+// them (the categories Zs, Zl, Zp and U+0085, as Qt's QChar::isSpace has
+// them). Text fields trim these; value lists separate values with them.
+bool IsUnicodeSpace(char32_t c);
+
 } // namespace dravelin

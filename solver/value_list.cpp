@@ -1,24 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/value_list.h"
 
+#include "solver/utf8.h"
 #include "solver/value_parser.h"
 
-#include <array>
 #include <cmath>
 #include <utility>
 
 namespace dravelin {
 
 namespace {
-
-// The UTF-8 forms of the Unicode spaces beyond ASCII (the Unicode categories
-// Zs, Zl, Zp and U+0085), so that a list typed or pasted with them reads as
-// it looks.
-constexpr std::array<std::string_view, 19> kWideSpaces = {
-    "\xC2\x85",     "\xC2\xA0",     "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81",
-    "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86",
-    "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A", "\xE2\x80\xA8",
-    "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80"};
 
 // The length in bytes of the separator that starts `text`, 0 for none.
 std::size_t SeparatorLength(std::string_view text) {
@@ -40,12 +31,10 @@ std::size_t SeparatorLength(std::string_view text) {
     if (static_cast<unsigned char>(text.front()) < 0xC2) {
         return 0;
     }
-    for (const std::string_view space : kWideSpaces) {
-        if (text.substr(0, space.size()) == space) {
-            return space.size();
-        }
-    }
-    return 0;
+    // The Unicode spaces beyond ASCII, so that a list typed or pasted with
+    // them reads as it looks.
+    const Utf8Step step = NextUtf8(text);
+    return step.valid && IsUnicodeSpace(step.codePoint) ? step.length : 0;
 }
 
 // Appends the values of one line; false (and the fault) for a bad word.

@@ -23,14 +23,8 @@ const std::string kValueSyntax =
     "Erlaubt sind Zahlen mit Dezimalpunkt, Exponent und Vorsatz, z. B. 12, 3.3, 4k7, 2.2M, 100n.";
 
 // The spaces a text field trims (the same set as Qt's QChar::isSpace).
-bool IsFieldSpace(char32_t c) {
-    return c == 0x20 || (c >= 0x09 && c <= 0x0d) || c == 0x85 || c == 0xa0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200a) || c == 0x2028 || c == 0x2029 || c == 0x202f ||
-           c == 0x205f || c == 0x3000;
-}
-
 bool IsFieldSpace(const Utf8Step& step) {
-    return step.valid && IsFieldSpace(step.codePoint);
+    return step.valid && IsUnicodeSpace(step.codePoint);
 }
 
 // A whole number as a text field reads a count: an optional sign and

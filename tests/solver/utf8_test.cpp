@@ -91,5 +91,20 @@ TEST(NextUtf8, WalksThroughInvalidBytesOneByOne) {
     EXPECT_EQ(invalid, 2u);
 }
 
+// The white space both text fields and value lists know: ASCII's blanks
+// and the Unicode spaces, nothing that only looks empty.
+TEST(IsUnicodeSpace, TheBlanksAndTheUnicodeSpacesOnly) {
+    for (const char32_t space :
+         {U'\t', U'\n', U'\v', U'\f', U'\r', U' ', U'\u0085', U'\u00A0', U'\u1680', U'\u2000',
+          U'\u200A', U'\u2028', U'\u2029', U'\u202F', U'\u205F', U'\u3000'}) {
+        EXPECT_TRUE(IsUnicodeSpace(space)) << static_cast<unsigned>(space);
+    }
+    for (const char32_t other :
+         {U'\0', U'\b', U'\x0E', U'\x1F', U'a', U'\x7F', U'\u0084', U'\u00A1', U'\u180E', U'\u200B',
+          U'\u2060', U'\uFEFF', U'\u3001'}) {
+        EXPECT_FALSE(IsUnicodeSpace(other)) << static_cast<unsigned>(other);
+    }
+}
+
 } // namespace
 } // namespace dravelin

@@ -8,11 +8,11 @@
 #include "solver/calculate_divider.h"
 #include "solver/dialog_number.h"
 #include "solver/finder_view/dialog_hand_over.h"
+#include "solver/number_chars.h"
 #include "solver/windows1252.h"
 #include "web/bridge/finder_answer.h"
 #include "web/bridge/finder_fields.h"
 #include "web/bridge/finder_view_texts.h"
-#include "web/bridge/number_text.h"
 
 #include <emscripten/emscripten.h>
 
@@ -105,7 +105,7 @@ EMSCRIPTEN_KEEPALIVE char* dravelin_read_own_values(const char* bytes, std::size
     }
     std::string answer = "ok";
     for (const double value : reading.values) {
-        answer += '\n' + dravelin::web::ShortestNumber(value);
+        answer += '\n' + dravelin::ShortestChars(value);
     }
     return Give(answer);
 }

@@ -8,7 +8,7 @@
 #include "solver/finder_view/finder_report.h"
 #include "solver/finder_view/finder_table.h"
 #include "solver/finder_view/shown_sections.h"
-#include "web/bridge/number_text.h"
+#include "solver/number_chars.h"
 
 #include <cstddef>
 #include <optional>
@@ -46,7 +46,7 @@ std::string Bar(const FoundDivider& d) {
     const std::optional<finder::VoltageRange>& range = d.vout ? d.voutRange : d.u2Range;
     const double low = range ? range->low : nominal;
     const double high = range ? range->high : nominal;
-    return ShortestNumber(low) + "\t" + ShortestNumber(nominal) + "\t" + ShortestNumber(high);
+    return ShortestChars(low) + "\t" + ShortestChars(nominal) + "\t" + ShortestChars(high);
 }
 
 const char* StatusName(FinderStatus status) {
@@ -72,14 +72,14 @@ std::string FaultLines(const FieldsWithReasons& reading) {
 // The chart's model (finder_chart.h): its axis, band, ticks and lines.
 std::string ChartModelLines(const FinderRequest& request, const FinderResult& result) {
     const finder::ChartModel model = finder::BuildChartModel(request, result);
-    std::string lines = "chartaxis\t" + ShortestNumber(model.axisLow) + "\t" +
-                        ShortestNumber(model.axisHigh) + "\t" + model.axisTitle + "\n";
+    std::string lines = "chartaxis\t" + ShortestChars(model.axisLow) + "\t" +
+                        ShortestChars(model.axisHigh) + "\t" + model.axisTitle + "\n";
     if (model.band) {
-        lines += "chartband\t" + ShortestNumber(model.band->low) + "\t" +
-                 ShortestNumber(model.band->high) + "\n";
+        lines += "chartband\t" + ShortestChars(model.band->low) + "\t" +
+                 ShortestChars(model.band->high) + "\n";
     }
     for (std::size_t i = 0; i < model.ticks.size(); ++i) {
-        lines += "charttick\t" + ShortestNumber(model.ticks[i]) + "\t" + model.tickTexts[i] + "\n";
+        lines += "charttick\t" + ShortestChars(model.ticks[i]) + "\t" + model.tickTexts[i] + "\n";
     }
     for (const finder::ChartLine& line : model.lines) {
         if (!line.bar) {
@@ -87,8 +87,8 @@ std::string ChartModelLines(const FinderRequest& request, const FinderResult& re
             continue;
         }
         const finder::ChartBar& bar = model.bars[*line.bar];
-        lines += "chartbar\t" + ShortestNumber(bar.low) + "\t" + ShortestNumber(bar.nominal) +
-                 "\t" + ShortestNumber(bar.high) + "\t" + std::to_string(bar.number) + "\n";
+        lines += "chartbar\t" + ShortestChars(bar.low) + "\t" + ShortestChars(bar.nominal) + "\t" +
+                 ShortestChars(bar.high) + "\t" + std::to_string(bar.number) + "\n";
     }
     return lines;
 }
@@ -140,8 +140,8 @@ std::string AnswerFinderFields(const FinderFieldTexts& texts) {
     if (result.status == FinderStatus::kNoCandidate) {
         answer += "message\t" + finder::NothingFoundText(request, result) + "\n";
     }
-    answer += "chart\t" + ShortestNumber(WantedVoltage(request)) + "\t" +
-              (request.maxDeviation ? ShortestNumber(*request.maxDeviation) : std::string()) + "\n";
+    answer += "chart\t" + ShortestChars(WantedVoltage(request)) + "\t" +
+              (request.maxDeviation ? ShortestChars(*request.maxDeviation) : std::string()) + "\n";
     // The sections and the chart's lines only with a result: when nothing
     // is found, the message says why.
     if (found) {

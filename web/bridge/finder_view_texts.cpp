@@ -4,7 +4,7 @@
 #include "solver/finder_view/finder_chart.h"
 #include "solver/finder_view/finder_form.h"
 #include "solver/finder_view/finder_status.h"
-#include "web/bridge/number_text.h"
+#include "solver/number_chars.h"
 
 #include <cstddef>
 #include <initializer_list>
@@ -139,8 +139,8 @@ std::string TimingLines() {
     return Line({"timer", "typingPause", std::to_string(finder::kTypingPauseMs)}) +
            Line({"timer", "busyAfter", std::to_string(finder::kBusyAfterMs)}) +
            Line({"searchstart", waits(false), waits(true)}) +
-           Line({"chartline", ShortestNumber(finder::kChartMinLineHeight),
-                 ShortestNumber(finder::kChartMaxLineHeight)});
+           Line({"chartline", ShortestChars(finder::kChartMinLineHeight),
+                 ShortestChars(finder::kChartMaxLineHeight)});
 }
 
 // A text with a count as the engine words it for `text(count)`, the count
