@@ -7,6 +7,7 @@
 #include "solver/finder_view/finder_csv.h"
 #include "solver/finder_view/finder_table.h"
 #include "table_items.h"
+#include "tests/support/finder_requests.h"
 #include "ui/divider_dialog.h"
 #include "ui/finder/divider_chart.h"
 #include "ui/finder/finder_search.h"
@@ -60,15 +61,10 @@ FinderPrefill KnownPrefill() {
 // The request the window should make of KnownPrefill with its defaults
 // (window 10 %, tolerance 1 %, 5 rows), built here without the window.
 FinderRequest KnownRequest() {
-    FinderRequest request;
-    request.seriesSize = 24;
-    request.u1 = 12.0;
-    request.u2 = 3.3;
-    request.window = dravelin::finder::WindowAround(100000.0, 10.0);
-    request.allowPairs = true;
-    request.top = 5;
-    request.tolerance = 0.01;
-    return request;
+    namespace build = dravelin::finder::testing;
+    return build::Tolerance(
+        build::Request(24, 12.0, 3.3, dravelin::finder::WindowAround(100000.0, 10.0), true, 5),
+        0.01);
 }
 
 QLineEdit* Field(const QWidget& window, const char* name) {
