@@ -267,7 +267,7 @@ async function main() {
   const page = await browser.newPage();
   await page.setViewport({ width: 1280, height: 900 });
   await page.goto(url + TEST_SWITCH);
-  await page.waitForSelector("html[data-ready]");
+  await page.waitForSelector("html[data-ready] #finder[data-ready]");
   const e24 = await keystrokes(page, "24");
   const e192 = await keystrokes(page, "192");
   const big = await bigAnswer(page);

@@ -498,7 +498,7 @@ async function run(url, server) {
   await page.setViewport({ width: 1280, height: 900 });
   // "?test" turns on the hooks these checks wait for (web/site/test_hooks.js).
   await page.goto(url + "?test");
-  await page.waitForSelector("html[data-ready]", { timeout: 20000 });
+  await page.waitForSelector("html[data-ready] #finder[data-ready]", { timeout: 20000 });
   check(true, "the page loads and the engine starts");
 
   // Calculator: three requests, the text as `dravelin-cli calc` prints it.
@@ -675,7 +675,7 @@ async function run(url, server) {
     server.closeAllConnections();
   });
   await page.reload();
-  await page.waitForSelector("html[data-ready]", { timeout: 20000 });
+  await page.waitForSelector("html[data-ready] #finder[data-ready]", { timeout: 20000 });
   await page.select("#calc-series", "12");
   await setField(page, "#calc-u1", "12");
   await setField(page, "#calc-u2", "5");

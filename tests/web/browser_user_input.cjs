@@ -195,7 +195,7 @@ async function checkUserInput(browser, url, shots, check) {
   try {
     await page.setViewport({ width: 1280, height: 900 });
     await page.goto(url + "?test");
-    await page.waitForSelector("html[data-ready]", { timeout: 20000 });
+    await page.waitForSelector("html[data-ready] #finder[data-ready]", { timeout: 20000 });
     await watchReads(page);
     await checkValueFiles(page, folder, check);
     await checkHostileFields(page, check);

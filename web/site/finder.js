@@ -14,7 +14,7 @@ import { createFinderState } from "./finder_state.js";
 import { fillTable } from "./finder_table.js";
 import { followView } from "./finder_table_view.js";
 import { watchSeries } from "./finder_value_file.js";
-import { announceShown } from "./test_hooks.js";
+import { announceFinderReady, announceShown } from "./test_hooks.js";
 
 function setGreyed(finder, greyed) {
   const { results, table, csvButton, copyButton } = finder.page;
@@ -136,5 +136,6 @@ export function setUpFinder(wasmModule, api) {
   if (typedBefore(finder)) {
     onChange();
   }
+  announceFinderReady(finder.page.form);
   return { prefill: (values) => prefill(finder, values) };
 }

@@ -5,6 +5,8 @@
 //   html[data-ready]          the calculator is ready, and performance mark
 //                             "dravelin-ready" says when
 //   globalThis.dravelin.api   the engine as the page uses it (engine_api.js)
+//   #finder[data-ready]       the finder is set up: its fields answer (it
+//                             loads after the calculator is ready)
 //   #finder[data-searching]   "true" from a change until its answer is shown
 //                             and no keystroke waits for a search, then "false"
 //   #finder[data-state]       what is shown: the answer's status ("found",
@@ -19,6 +21,12 @@ export function announceReady(api) {
     globalThis.dravelin = { api };
     document.documentElement.dataset.ready = "true";
     performance.mark("dravelin-ready");
+  }
+}
+
+export function announceFinderReady(form) {
+  if (on) {
+    form.dataset.ready = "true";
   }
 }
 
