@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
             true},
         // A wide window whose best rows use parts of tens of megohms.
         PartLimitCase{"WideWindow",
-                      Limited(ShowAll(Request(96, 16.8, 3.3, WindowBetween(1e6, 50e6), false, 5)),
+                      Limited(ShowAll(Request(48, 16.8, 3.3, WindowBetween(1e6, 50e6), false, 5)),
                               PartMax(10e6)),
                       true},
         PartLimitCase{"RemovesNothing", Limited(TwelveToFive(12, 10, false, 6), PartMax(1e6)),
