@@ -44,12 +44,13 @@ std::string Footer() {
            "Limits: --min-current and --max-current bound the divider current at U1\n"
            "(with --vout: the current the divider draws from the output), --max-power\n"
            "the largest power of any one part, --max-rout the output resistance\n"
-           "R1 || R2 (|| RL). When they leave no divider, stderr says for each limit how\n"
-           "many dividers it removed, counted over the dividers the request finds\n"
-           "without its limits (at most the best " +
+           "R1 || R2 (|| RL), --part-max the value of every part (single or in a pair,\n"
+           "fixed with --r1 or --r2 too). When they leave no divider, stderr says for\n"
+           "each limit how many dividers it removed, counted over the dividers the\n"
+           "request finds without its limits (at most the best " +
            top +
-           " of each section), and when only\n"
-           "the limits together remove them all.\n"
+           " of each section),\n"
+           "and when only the limits together remove them all.\n"
            "\n"
            "Regulator feedback: --vout V --vref V instead of --u1 and --u2.\n"
            "  --reference bottom (default; switching regulators, shunt references):\n"

@@ -53,6 +53,9 @@ void AddLimitOptions(CLI::App& command, FindArguments& arguments) {
     AddEchoedValueOption(command, "--max-rout", arguments.maxRout,
                          "Largest output resistance R1 || R2 (|| RL) in ohms")
         ->type_name("R");
+    AddEchoedValueOption(command, "--part-max", arguments.partMax,
+                         "Largest value of any one part in ohms, single or in a pair")
+        ->type_name("R");
 }
 
 CLI::Option* AddRegulatorOptions(CLI::App& command, FindArguments& arguments) {
@@ -109,9 +112,11 @@ const char* LimitOption(Limit limit) {
     case Limit::kMaxPower:
         return "--max-power";
     case Limit::kMaxOutputResistance:
+        return "--max-rout";
+    case Limit::kMaxPart:
         break;
     }
-    return "--max-rout";
+    return "--part-max";
 }
 
 const EchoedValue& LimitValue(const FindArguments& a, Limit limit) {
@@ -123,9 +128,11 @@ const EchoedValue& LimitValue(const FindArguments& a, Limit limit) {
     case Limit::kMaxPower:
         return a.maxPower;
     case Limit::kMaxOutputResistance:
+        return a.maxRout;
+    case Limit::kMaxPart:
         break;
     }
-    return a.maxRout;
+    return a.partMax;
 }
 
 void CheckPinCurrent(const FindArguments& a) {
@@ -146,6 +153,7 @@ void ApplyDesignOptions(const FindArguments& a, finder::FinderRequest& request) 
     request.limits.maxCurrent = ValueOf(a.maxCurrent);
     request.limits.maxPower = ValueOf(a.maxPower);
     request.limits.maxOutputResistance = ValueOf(a.maxRout);
+    request.limits.maxPart = ValueOf(a.partMax);
     request.showAll = a.all;
     if (a.vout.value) {
         finder::RegulatorTarget target;

@@ -31,8 +31,13 @@ double LargestPartPower(const FoundLeg& leg, double volts) {
     return volts * volts / std::min(leg.first, leg.second);
 }
 
+double LargestPart(const FoundLeg& leg) {
+    return leg.kind == LegKind::kSingle ? leg.value : std::max(leg.first, leg.second);
+}
+
 DividerFigures FiguresOf(const FoundLeg& r1, const FoundLeg& r2, const FinderRequest& request) {
     DividerFigures f;
+    f.largestPart = std::max(LargestPart(r1), LargestPart(r2));
     if (request.regulator) {
         const RegulatorTarget& target = *request.regulator;
         f.vout = RegulatorVout(target, r1.value, r2.value);

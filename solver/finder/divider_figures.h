@@ -26,6 +26,7 @@ struct DividerFigures {
     double powerR1 = 0.0;
     double powerR2 = 0.0;
     double outputResistance = 0.0;
+    double largestPart = 0.0; // the largest value of any one part of R1 and R2
 };
 
 // The output voltage of a regulator whose feedback divider has these legs,
@@ -35,6 +36,9 @@ double RegulatorVout(const RegulatorTarget& target, double r1, double r2);
 
 // The largest power of any one part of a leg with `volts` across it.
 double LargestPartPower(const FoundLeg& leg, double volts);
+
+// The largest value of any one part of a leg.
+double LargestPart(const FoundLeg& leg);
 
 DividerFigures FiguresOf(const FoundLeg& r1, const FoundLeg& r2, const FinderRequest& request);
 

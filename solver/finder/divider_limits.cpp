@@ -13,8 +13,9 @@ namespace dravelin::finder {
 
 namespace {
 
-constexpr std::array<Limit, 4> kAllLimits = {Limit::kMinCurrent, Limit::kMaxCurrent,
-                                             Limit::kMaxPower, Limit::kMaxOutputResistance};
+constexpr std::array<Limit, 5> kAllLimits = {Limit::kMinCurrent, Limit::kMaxCurrent,
+                                             Limit::kMaxPower, Limit::kMaxOutputResistance,
+                                             Limit::kMaxPart};
 
 } // namespace
 
@@ -27,9 +28,11 @@ const std::optional<double>& LimitValue(const DividerLimits& limits, Limit limit
     case Limit::kMaxPower:
         return limits.maxPower;
     case Limit::kMaxOutputResistance:
+        return limits.maxOutputResistance;
+    case Limit::kMaxPart:
         break;
     }
-    return limits.maxOutputResistance;
+    return limits.maxPart;
 }
 
 std::vector<Limit> GivenLimits(const DividerLimits& limits) {
@@ -67,9 +70,11 @@ bool Meets(Limit limit, const DividerLimits& limits, const DividerFigures& figur
     case Limit::kMaxPower:
         return AtMost(std::max(figures.powerR1, figures.powerR2), *bound);
     case Limit::kMaxOutputResistance:
+        return AtMost(figures.outputResistance, *bound);
+    case Limit::kMaxPart:
         break;
     }
-    return AtMost(figures.outputResistance, *bound);
+    return AtMost(figures.largestPart, *bound);
 }
 
 bool MeetsAll(const DividerLimits& limits, const DividerFigures& figures) {

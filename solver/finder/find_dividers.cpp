@@ -135,8 +135,16 @@ RequestFault CheckFigures(const FinderRequest& request, SearchPlan& plan) {
     return RequestFault::kNone;
 }
 
+// Whether a part's value lies within the request's limit on it (one that
+// equals the limit in decimal does).
+bool WithinPartLimit(const FinderRequest& request, double part) {
+    return !request.limits.maxPart || AtMost(part, *request.limits.maxPart);
+}
+
 // The request's parts: the own values, or the series over `decades`,
-// without the excluded values.
+// without the excluded values and those above the limit on a part. Every
+// leg is built from these, so the search sees exactly the dividers whose
+// parts obey the limit.
 std::vector<double> PartsOf(const FinderRequest& request, DecadeRange decades) {
     std::vector<double> parts;
     if (!request.ownValues.empty()) {
@@ -144,7 +152,17 @@ std::vector<double> PartsOf(const FinderRequest& request, DecadeRange decades) {
     } else {
         parts = StandardParts(BuildPartTable(request.table, request.seriesSize), decades);
     }
-    return WithoutExcluded(std::move(parts), request.excluded);
+    parts = WithoutExcluded(std::move(parts), request.excluded);
+    std::erase_if(parts, [&](double part) { return !WithinPartLimit(request, part); });
+    return parts;
+}
+
+// A fixed leg is one part of its own, which the limit on a part may refuse.
+bool FixedLegsWithinPartLimit(const FinderRequest& request) {
+    const auto within = [&](const LegBounds& leg) {
+        return !leg.fixed || WithinPartLimit(request, *leg.fixed);
+    };
+    return within(request.r1) && within(request.r2);
 }
 
 // The largest leg any table of parts needs: a leg that is not fixed lies
@@ -341,7 +359,7 @@ struct Reach {
 FinderResult Search(const FinderRequest& request, const SearchPlan& plan, std::vector<double> parts,
                     compat::stop_token stop, std::vector<Reach>* reaches = nullptr) {
     FinderResult result;
-    if (plan.noLegFits) {
+    if (plan.noLegFits || !FixedLegsWithinPartLimit(request)) {
         result.status = FinderStatus::kNoCandidate;
         return result;
     }
@@ -369,10 +387,13 @@ FinderResult Search(const FinderRequest& request, const SearchPlan& plan, std::v
     query.maxPower = request.limits.maxPower;
     query.parts = set.parts;
     query.top = static_cast<std::size_t>(request.top);
-    if (!GivenLimits(request.limits).empty()) {
+    // Every divider of these parts obeys the limit on a part already; the
+    // other limits are judged divider by divider.
+    DividerLimits judged = request.limits;
+    judged.maxPart.reset();
+    if (!GivenLimits(judged).empty()) {
         query.accepts = [&](const LegCandidate& r1, const LegCandidate& r2) {
-            return MeetsAll(request.limits,
-                            FiguresOf(ToFoundLeg(set, r1), ToFoundLeg(set, r2), request));
+            return MeetsAll(judged, FiguresOf(ToFoundLeg(set, r1), ToFoundLeg(set, r2), request));
         };
     }
 

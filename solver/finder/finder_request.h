@@ -84,10 +84,11 @@ struct DividerLimits {
     std::optional<double> maxCurrent;
     std::optional<double> maxPower;            // the largest power of any one part
     std::optional<double> maxOutputResistance; // R1 || R2 (|| RL)
+    std::optional<double> maxPart;             // the largest value of any one part, fixed or not
 };
 
 // The limits, named for texts and counts.
-enum class Limit { kMinCurrent, kMaxCurrent, kMaxPower, kMaxOutputResistance };
+enum class Limit { kMinCurrent, kMaxCurrent, kMaxPower, kMaxOutputResistance, kMaxPart };
 
 // Where an adjustable regulator's reference voltage lies.
 enum class ReferenceSide {

@@ -171,7 +171,8 @@ std::vector<FinderField> RefusedFields(RequestFault fault, const FinderRequest& 
             {{FinderField::kMinCurrent, request.limits.minCurrent},
              {FinderField::kMaxCurrent, request.limits.maxCurrent},
              {FinderField::kMaxPower, request.limits.maxPower},
-             {FinderField::kMaxOutputResistance, request.limits.maxOutputResistance}})};
+             {FinderField::kMaxOutputResistance, request.limits.maxOutputResistance},
+             {FinderField::kPartMax, request.limits.maxPart}})};
     case RequestFault::kCurrentConflict:
         return {FinderField::kMinCurrent, FinderField::kMaxCurrent};
     case RequestFault::kBadRegulator:
@@ -357,6 +358,7 @@ FinderFieldReading ReadFinderFields(const FinderFieldTexts& texts) {
     limits.maxPower = optionalValue(FinderField::kMaxPower, texts.maxPower);
     limits.maxOutputResistance =
         optionalValue(FinderField::kMaxOutputResistance, texts.maxOutputResistance);
+    limits.maxPart = optionalValue(FinderField::kPartMax, texts.partMax);
     const std::optional<int> rows = ParseWholeNumber(texts.rows);
     if (!rows || *rows < 1 || *rows > kMaxTop) {
         reading.faults[FinderField::kRows] =

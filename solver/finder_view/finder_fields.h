@@ -42,6 +42,7 @@ enum class FinderField {
     kMaxCurrent,
     kMaxPower,
     kMaxOutputResistance,
+    kPartMax, // the largest value of any one part
     kShowAll
 };
 
@@ -80,6 +81,7 @@ struct FinderFieldTexts {
     std::string maxCurrent;
     std::string maxPower;            // watts
     std::string maxOutputResistance; // ohms
+    std::string partMax;             // ohms
     bool showAll = false;
 };
 

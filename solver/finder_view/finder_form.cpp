@@ -83,6 +83,8 @@ const std::array kFields = {
          &T::r2Max),
     Text(F::kMaxCurrent, "maxCurrent", "FinderMaxCurrent", "Strom max:", "A", "keine", kBoth,
          kLimits, 5, 3, &T::maxCurrent),
+    Text(F::kPartMax, "partMax", "FinderPartMax", "Teil max:", "Ohm", "frei", kBoth, kLimits, 6, 1,
+         &T::partMax),
     Text(F::kMaxPower, "maxPower", "FinderMaxPower", "Leistung max:", "W", "keine", kBoth, kLimits,
          6, 2, &T::maxPower),
     Text(F::kMaxOutputResistance, "maxOutputResistance", "FinderMaxRout", "Rout max:", "Ohm",

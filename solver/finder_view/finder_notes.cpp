@@ -12,8 +12,8 @@ namespace dravelin::finder {
 
 namespace {
 
-constexpr std::array<Limit, 4> kLimits = {Limit::kMinCurrent, Limit::kMaxCurrent, Limit::kMaxPower,
-                                          Limit::kMaxOutputResistance};
+constexpr std::array<Limit, 5> kLimits = {Limit::kMinCurrent, Limit::kMaxCurrent, Limit::kMaxPower,
+                                          Limit::kMaxOutputResistance, Limit::kMaxPart};
 
 // "A", "A und B", "A, B und C".
 std::string Enumeration(const std::vector<std::string>& items) {
@@ -176,9 +176,11 @@ std::string LimitText(Limit limit, double value) {
     case Limit::kMaxPower:
         return "Leistung je Teil höchstens " + FormatGiven(value, "W");
     case Limit::kMaxOutputResistance:
+        return "Ausgangswiderstand höchstens " + FormatGiven(value, "Ohm");
+    case Limit::kMaxPart:
         break;
     }
-    return "Ausgangswiderstand höchstens " + FormatGiven(value, "Ohm");
+    return "Wert je Teil höchstens " + FormatGiven(value, "Ohm");
 }
 
 std::vector<std::string> LimitTexts(const DividerLimits& limits) {

@@ -37,7 +37,8 @@ std::string ToleranceWords(const FinderRequest& request);
 std::string LegBoundsText(const char* name, const LegBounds& bounds);
 
 // A limit with its value: "Strom mindestens 1 mA", "Strom höchstens 100 µA",
-// "Leistung je Teil höchstens 125 mW", "Ausgangswiderstand höchstens 10 kOhm".
+// "Leistung je Teil höchstens 125 mW", "Ausgangswiderstand höchstens 10 kOhm",
+// "Wert je Teil höchstens 10 MOhm".
 std::string LimitText(Limit limit, double value);
 
 // The texts of every limit given, in Limit order.

@@ -148,6 +148,23 @@ INSTANTIATE_TEST_SUITE_P(
                        return d.r2.value >= 4700 && d.current >= 500e-6 && d.current <= 800e-6 &&
                               std::max(d.powerR1, d.powerR2) <= 7e-3 && d.outputResistance <= 5e3;
                    }},
+        // No part above 4.7 k: within 1 %, R1 of some 5.8 k only as a pair.
+        DesignCase{"PartMax",
+                   {"--u1", "12", "--u2", "5", "--rges", "10k", "--pairs", "--max-error", "1%",
+                    "--part-max", "4k7"},
+                   [] {
+                       FinderRequest r = Divider(12, 5);
+                       r.window = WindowAround(10e3, 10);
+                       r.allowPairs = true;
+                       r.maxDeviation = 0.01;
+                       r.limits.maxPart = 4700;
+                       return r;
+                   },
+                   [](const FoundDivider& d) {
+                       return std::max({d.r1.first, d.r1.second, d.r2.first, d.r2.second}) <=
+                                  4700 &&
+                              d.r1.kind != LegKind::kSingle;
+                   }},
         // --all: the rows of more parts that are no closer come back, marked.
         DesignCase{"AllRows",
                    {"--u1", "3", "--u2", "1", "--rges", "3k", "--pairs", "--all"},
@@ -204,9 +221,11 @@ bool Removes(const LimitArgument& l, const FoundDivider& d) {
     case Limit::kMaxPower:
         return std::max(d.powerR1, d.powerR2) > l.value;
     case Limit::kMaxOutputResistance:
+        return d.outputResistance > l.value;
+    case Limit::kMaxPart:
         break;
     }
-    return d.outputResistance > l.value;
+    return std::max({d.r1.first, d.r1.second, d.r2.first, d.r2.second}) > l.value;
 }
 
 struct NothingFitsCase {
@@ -307,7 +326,22 @@ INSTANTIATE_TEST_SUITE_P(
             },
             {{Limit::kMaxCurrent, "--max-current", "5u", 5e-6}},
             true,
-            false}),
+            false},
+        // Pairs of E6 parts up to 2.2 k reach no total of 9 k.
+        NothingFitsCase{"PartAloneRemovesAll",
+                        {"--series", "6", "--u1", "12", "--u2", "5", "--rges", "10k", "--pairs",
+                         "--max-error", "5%"},
+                        [] {
+                            FinderRequest r = Divider(12, 5);
+                            r.seriesSize = 6;
+                            r.window = WindowAround(10e3, 10);
+                            r.allowPairs = true;
+                            r.maxDeviation = 0.05;
+                            return r;
+                        },
+                        {{Limit::kMaxPart, "--part-max", "2k2", 2200}},
+                        false,
+                        false}),
     [](const auto& c) { return std::string(c.param.name); });
 
 } // namespace

@@ -100,6 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "--max-power: '-1m' is not a positive limit"},
         RefusalCase{"RoutZero", With(kDivider, {"--rges", "10k", "--max-rout", "0"}),
                     "--max-rout: '0' is not a positive limit"},
+        RefusalCase{"PartMaxNegative", With(kDivider, {"--rges", "10k", "--part-max=-10M"}),
+                    "--part-max: '-10M' is not a positive limit"},
         RefusalCase{"MinCurrentNegative", With(kDivider, {"--rges", "10k", "--min-current", "-5u"}),
                     "--min-current: '-5u' is not a positive limit"},
         RefusalCase{

@@ -186,6 +186,11 @@ inline DividerLimits MaxOutputResistance(double ohms) {
     l.maxOutputResistance = ohms;
     return l;
 }
+inline DividerLimits PartMax(double ohms) {
+    DividerLimits l;
+    l.maxPart = ohms;
+    return l;
+}
 
 // The own values 1, 2, ..., count ohms.
 inline std::vector<double> Consecutive(int count) {

@@ -145,9 +145,10 @@ void FinderModesTest::tabRunsThroughTheShownFieldsInOrder_data() {
     const QStringList head = {"FinderSeries", "FinderPairs", "FinderShowAll"};
     const QStringList total = {"FinderRges", "FinderWindowPercent", "FinderTolerance",
                                "FinderMaxDeviation", "FinderRows"};
-    const QStringList vorgaben = {
-        "FinderR1Fixed", "FinderR1Min", "FinderR1Max",      "FinderMinCurrent", "FinderR2Fixed",
-        "FinderR2Min",   "FinderR2Max", "FinderMaxCurrent", "FinderMaxPower",   "FinderMaxRout"};
+    const QStringList vorgaben = {"FinderR1Fixed",    "FinderR1Min",      "FinderR1Max",
+                                  "FinderMinCurrent", "FinderR2Fixed",    "FinderR2Min",
+                                  "FinderR2Max",      "FinderMaxCurrent", "FinderPartMax",
+                                  "FinderMaxPower",   "FinderMaxRout"};
     QTest::newRow("divider") << false << false
                              << QStringList{"FinderModeDivider"} + head +
                                     QStringList{"FinderU1", "FinderU2", "FinderLoad"} + total +
@@ -351,8 +352,8 @@ void FinderModesTest::showAllMarksTheRowsThatDoNotImprove() {
         const auto found = std::find_if(expected.sections.begin(), expected.sections.end(),
                                         [parts](const auto& x) { return x.parts == parts; });
         QVERIFY(found != expected.sections.end());
-        const QString note = QString::fromStdString(
-            dravelin::finder::ShownSectionNote(request, expected, *found));
+        const QString note =
+            QString::fromStdString(dravelin::finder::ShownSectionNote(request, expected, *found));
         QCOMPARE(table->topLevelItem(s)->text(0),
                  note.isEmpty() ? SectionTitle(parts)
                                 : SectionTitle(parts) + QStringLiteral(" – ") + note);

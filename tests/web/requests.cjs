@@ -152,7 +152,7 @@ function engineerRequests(count, seed = 4711) {
     }
     const current = drive / total;
     for (const [name, typical] of [["minCurrent", current], ["maxCurrent", current], ["maxPower", drive * current],
-      ["maxOutputResistance", total / 4]]) {
+      ["maxOutputResistance", total / 4], ["partMax", total / 2]]) {
       if (random() < 0.2) {
         texts[name] = String(Number((typical * pick(random, [0.1, 0.5, 0.9, 1.1, 2, 10])).toPrecision(2)));
       }
@@ -193,7 +193,8 @@ function finderArguments(request) {
   }
   const options = [["tolerance", "tolerance"], ["maxDeviation", "max-error"], ["r1Fixed", "r1"], ["r1Min", "r1-min"],
     ["r1Max", "r1-max"], ["r2Fixed", "r2"], ["r2Min", "r2-min"], ["r2Max", "r2-max"], ["minCurrent", "min-current"],
-    ["maxCurrent", "max-current"], ["maxPower", "max-power"], ["maxOutputResistance", "max-rout"]];
+    ["maxCurrent", "max-current"], ["maxPower", "max-power"], ["maxOutputResistance", "max-rout"],
+    ["partMax", "part-max"]];
   for (const [name, option] of options) {
     if (given(name)) {
       args.push(`--${option}=${t[name]}`);

@@ -115,15 +115,19 @@ bool BothEnds(const LegBounds& bounds) {
     return bounds.fixed || (bounds.min && bounds.max);
 }
 
-// Each limit compared with the row's own figures, a figure equal to a limit
-// in decimal counted as within it.
-bool WithinLimits(const FoundDivider& d, const DividerLimits& limits) {
+// Each limit compared with the row's own figures and parts, a figure equal
+// to a limit in decimal counted as within it.
+bool WithinLimits(const FoundDivider& d, const Leg& r1, const Leg& r2,
+                  const DividerLimits& limits) {
     const double current = std::fabs(d.current);
     const double power = std::max(d.powerR1, d.powerR2);
+    const double largestPart = std::max(r1.larger, r2.larger);
     return (!limits.minCurrent || AtLeast(current, *limits.minCurrent)) &&
            (!limits.maxCurrent || AtMost(current, *limits.maxCurrent)) &&
            (!limits.maxPower || AtMost(power, *limits.maxPower)) &&
-           (!limits.maxOutputResistance || AtMost(d.outputResistance, *limits.maxOutputResistance));
+           (!limits.maxOutputResistance ||
+            AtMost(d.outputResistance, *limits.maxOutputResistance)) &&
+           (!limits.maxPart || AtMost(largestPart, *limits.maxPart));
 }
 
 } // namespace
@@ -210,9 +214,9 @@ std::vector<FinderSection> BruteForceSections(const FinderRequest& request, Deca
             }
             const DividerLimits& limits = request.limits;
             const bool anyLimit = limits.minCurrent || limits.maxCurrent || limits.maxPower ||
-                                  limits.maxOutputResistance;
-            if (anyLimit &&
-                !WithinLimits(DescribeDivider(Found(r1), Found(r2), request), request.limits)) {
+                                  limits.maxOutputResistance || limits.maxPart;
+            if (anyLimit && !WithinLimits(DescribeDivider(Found(r1), Found(r2), request), r1, r2,
+                                          request.limits)) {
                 continue;
             }
             const double error = std::fabs(measure - target);

@@ -14,10 +14,10 @@ namespace dravelin::finder::testing {
 // (no early loop ends; a fixed resistor is its one part), every pair of
 // legs checked against the window, the legs' bounds, the largest deviation
 // (of U2, or of Vout for a regulator; without a window the implied one
-// unless both legs are bounded) and each limit, each section sorted by the
-// ranking, then the rows of more parts that do not improve on fewer marked
-// or left out. Slow and obviously complete; the reference for the fast
-// search.
+// unless both legs are bounded) and each limit (the one on a part's value
+// on every part, a fixed one too), each section sorted by the ranking, then
+// the rows of more parts that do not improve on fewer marked or left out.
+// Slow and obviously complete; the reference for the fast search.
 std::vector<FinderSection> BruteForceSections(const FinderRequest& request);
 
 // The same with the standard parts of the decades `decades` (both ends

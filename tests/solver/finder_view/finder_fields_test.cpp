@@ -278,8 +278,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const FinderRequest& r) {
                      return !r.r1.fixed && !r.r1.min && !r.r1.max && !r.r2.fixed && !r.r2.min &&
                             !r.r2.max && !r.limits.minCurrent && !r.limits.maxCurrent &&
-                            !r.limits.maxPower && !r.limits.maxOutputResistance && !r.regulator &&
-                            !r.showAll && r.window.has_value();
+                            !r.limits.maxPower && !r.limits.maxOutputResistance &&
+                            !r.limits.maxPart && !r.regulator && !r.showAll && r.window.has_value();
                  }},
         ReadCase{"R1 fixed", [](FinderFieldTexts& f) { f.r1Fixed = " 4k7 "; },
                  [](const FinderRequest& r) { return r.r1.fixed == 4700.0 && !r.r2.fixed; }},
@@ -303,6 +303,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const FinderRequest& r) { return r.limits.maxPower == 250e-3; }},
         ReadCase{"max Rout", [](FinderFieldTexts& f) { f.maxOutputResistance = "10k"; },
                  [](const FinderRequest& r) { return r.limits.maxOutputResistance == 10e3; }},
+        ReadCase{"part max", [](FinderFieldTexts& f) { f.partMax = "10M"; },
+                 [](const FinderRequest& r) { return r.limits.maxPart == 10e6; }},
         ReadCase{"no Rges with R2 fixed",
                  [](FinderFieldTexts& f) {
                      f.rges = "";
@@ -458,6 +460,14 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   RequestFault::kBadLimit,
                                   {FinderField::kMaxOutputResistance},
+                                  "Die Grenze muss größer als 0 sein."},
+                      RefusalCase{"part max zero, max Rout good",
+                                  [](FinderFieldTexts& f) {
+                                      f.maxOutputResistance = "10k";
+                                      f.partMax = "0";
+                                  },
+                                  RequestFault::kBadLimit,
+                                  {FinderField::kPartMax},
                                   "Die Grenze muss größer als 0 sein."},
                       RefusalCase{"Vref above Vout",
                                   [](FinderFieldTexts& f) {

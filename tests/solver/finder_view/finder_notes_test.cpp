@@ -38,11 +38,13 @@ TEST(LimitTexts, NameEveryLimitGivenInOrder) {
     limits.minCurrent = 1e-3;
     limits.maxPower = 0.125;
     limits.maxCurrent = 100e-6;
+    limits.maxPart = 10e6;
     EXPECT_EQ(LimitTexts(limits), (std::vector<std::string>{
                                       "Strom mindestens 1 mA",
                                       "Strom höchstens 100 µA",
                                       "Leistung je Teil höchstens 125 mW",
                                       "Ausgangswiderstand höchstens 10 kOhm",
+                                      "Wert je Teil höchstens 10 MOhm",
                                   }));
 }
 
