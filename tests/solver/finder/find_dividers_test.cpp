@@ -66,11 +66,7 @@ class FindDividersMatchesBruteForce : public ::testing::TestWithParam<BruteForce
 
 TEST_P(FindDividersMatchesBruteForce, SameSectionsAndRows) {
     const FinderRequest& request = GetParam().request;
-    const std::vector<FinderSection> expected = testing::BruteForceSections(request);
-    ASSERT_FALSE(expected.empty());
-    const FinderResult result = FindDividers(request);
-    ASSERT_EQ(result.status, FinderStatus::kFound);
-    testing::ExpectSameSections(result.sections, expected);
+    testing::ExpectFindsTheEnumeratedRows(request);
 }
 
 // Small series and narrow windows, so that the plain enumeration stays quick;

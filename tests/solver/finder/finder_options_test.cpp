@@ -65,11 +65,7 @@ class OptionsMatchBruteForce : public ::testing::TestWithParam<OptionCase> {};
 TEST_P(OptionsMatchBruteForce, SameSectionsAndRows) {
     const FinderRequest& request = GetParam().request;
     ASSERT_EQ(CheckRequest(request), RequestFault::kNone);
-    const std::vector<FinderSection> expected = testing::BruteForceSections(request);
-    ASSERT_FALSE(expected.empty());
-    const FinderResult result = FindDividers(request);
-    ASSERT_EQ(result.status, FinderStatus::kFound);
-    testing::ExpectSameSections(result.sections, expected);
+    testing::ExpectFindsTheEnumeratedRows(request);
 }
 
 const TotalWindow kTenK = WindowAround(10000, 10);

@@ -52,11 +52,7 @@ class PartLimit : public ::testing::TestWithParam<PartLimitCase> {};
 
 TEST_P(PartLimit, SameRowsAsThePlainEnumerationOfTheDividersThatObeyIt) {
     const FinderRequest& request = GetParam().request;
-    const std::vector<FinderSection> expected = testing::BruteForceSections(request);
-    ASSERT_FALSE(expected.empty());
-    const FinderResult result = FindDividers(request);
-    ASSERT_EQ(result.status, FinderStatus::kFound);
-    testing::ExpectSameSections(result.sections, expected);
+    testing::ExpectFindsTheEnumeratedRows(request);
 
     FinderRequest unlimited = request;
     unlimited.limits.maxPart.reset();

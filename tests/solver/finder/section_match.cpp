@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "section_match.h"
 
+#include "brute_force.h"
+#include "solver/finder/find_dividers.h"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -52,6 +55,14 @@ void ExpectSameSections(const std::vector<FinderSection>& actual,
         }
         EXPECT_EQ(actual[s].leftOut, expected[s].leftOut) << "section " << expected[s].parts;
     }
+}
+
+void ExpectFindsTheEnumeratedRows(const FinderRequest& request) {
+    const std::vector<FinderSection> expected = BruteForceSections(request);
+    ASSERT_FALSE(expected.empty());
+    const FinderResult result = FindDividers(request);
+    ASSERT_EQ(result.status, FinderStatus::kFound);
+    ExpectSameSections(result.sections, expected);
 }
 
 } // namespace dravelin::finder::testing

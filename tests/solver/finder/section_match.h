@@ -12,4 +12,8 @@ namespace dravelin::finder::testing {
 void ExpectSameSections(const std::vector<FinderSection>& actual,
                         const std::vector<FinderSection>& expected);
 
+// The finder finds rows for `request`, and they are the brute force's
+// (BruteForceSections), which finds some too.
+void ExpectFindsTheEnumeratedRows(const FinderRequest& request);
+
 } // namespace dravelin::finder::testing
