@@ -1,38 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "solver/texts/language.h"
+
 #include <cstddef>
 #include <string>
 
 namespace dravelin::finder {
 
+// When a change of the fields starts a search, and the status after a copy.
 // The words around the finder's result that the window "Alternativen" and
-// the page both show (UTF-8), and when a change of the fields starts a
-// search.
+// the page both show are in the catalogue (solver/texts/, TextId::kFinder...).
 
-inline constexpr const char* kFinderTitle = "Alternativen";
-inline constexpr const char* kFixMarkedFieldsText = "Bitte die rot markierten Felder korrigieren.";
-inline constexpr const char* kSearchingText = "Suche läuft …";
-inline constexpr const char* kCannotSearchText = "Diese Anfrage kann nicht gesucht werden.";
-inline constexpr const char* kNothingFoundText = "Kein Teiler gefunden.";
-
-// The result table: its name for screen readers, the number column in front
-// of the engine's columns (finder_table.h), and the hint every heading's
-// tooltip ends with where the header has a menu.
-inline constexpr const char* kResultTableName = "Gefundene Teiler";
-inline constexpr const char* kNumberHeading = "Nr.";
-inline constexpr const char* kNumberTitle = "Nummer im Abschnitt, wie im Diagramm";
-inline constexpr const char* kColumnMenuHint = "\nRechtsklick: Spalten zeigen oder ausblenden";
-// What takes the table's place when no divider is left.
-inline constexpr const char* kNothingFitsName = "Warum kein Teiler passt";
-
-// The actions on the result.
-inline constexpr const char* kSaveCsvAction = "Als &CSV speichern…";
-inline constexpr const char* kCopyAction = "&Kopieren";
-inline constexpr const char* kCsvFileName = "alternativen.csv";
-
-// "1 Zeile kopiert." or "N Zeilen kopiert.".
-std::string CopiedRowsText(std::size_t rows);
+// "1 Zeile kopiert." or "N Zeilen kopiert.", in the language.
+std::string CopiedRowsText(texts::Language language, std::size_t rows);
 
 // A change of a field searches again once typing pauses for kTypingPauseMs;
 // the busy mark shows only when a search takes longer than kBusyAfterMs, so

@@ -56,7 +56,7 @@ std::map<std::string, std::vector<Cells>> ByKind(const std::string& text) {
 }
 
 TEST(FinderViewTextsTest, NamesEveryFieldOnceInTheTablesOrder) {
-    const auto kinds = ByKind(FinderViewTexts());
+    const auto kinds = ByKind(FinderViewTexts(texts::Language::kGerman));
     const std::vector<Cells>& fields = kinds.at("field");
     ASSERT_EQ(fields.size(), finder::FormFields().size());
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -67,7 +67,7 @@ TEST(FinderViewTextsTest, NamesEveryFieldOnceInTheTablesOrder) {
 
 // A worked sample of the lines: what the page shows today.
 TEST(FinderViewTextsTest, DescribesFieldsAsThePageShowsThem) {
-    const auto kinds = ByKind(FinderViewTexts());
+    const auto kinds = ByKind(FinderViewTexts(texts::Language::kGerman));
     std::map<std::string, Cells> fields;
     for (const Cells& field : kinds.at("field")) {
         fields[field[1]] = field;
@@ -93,7 +93,7 @@ TEST(FinderViewTextsTest, DescribesFieldsAsThePageShowsThem) {
 }
 
 TEST(FinderViewTextsTest, GivesTheChoicesWordsAndTimers) {
-    const auto kinds = ByKind(FinderViewTexts());
+    const auto kinds = ByKind(FinderViewTexts(texts::Language::kGerman));
     const std::vector<Cells>& modes = kinds.at("mode");
     ASSERT_EQ(modes.size(), 2u);
     EXPECT_EQ(modes[0][1] + " " + modes[0][2], "divider Teiler");
@@ -133,14 +133,15 @@ std::string PageCountedText(const Cells& line, std::size_t count) {
 }
 
 TEST(FinderViewTextsTest, CountedTextsReadAsTheEngineWordsThem) {
-    const auto kinds = ByKind(FinderViewTexts());
+    const auto kinds = ByKind(FinderViewTexts(texts::Language::kGerman));
     std::map<std::string, Cells> counted;
     for (const Cells& line : kinds.at("counted")) {
         EXPECT_TRUE(counted.emplace(line[1], line).second) << line[1];
     }
     ASSERT_EQ(counted.size(), 2u);
     for (const std::size_t count : {1u, 2u, 17u, 1000u, 123456u}) {
-        EXPECT_EQ(PageCountedText(counted.at("copiedRows"), count), finder::CopiedRowsText(count))
+        EXPECT_EQ(PageCountedText(counted.at("copiedRows"), count),
+                  finder::CopiedRowsText(texts::Language::kGerman, count))
             << count;
         EXPECT_EQ(PageCountedText(counted.at("ownValuesChoice"), count),
                   finder::OwnValuesChoiceText(count))

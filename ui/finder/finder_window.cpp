@@ -6,6 +6,7 @@
 #include "solver/finder_view/finder_csv.h"
 #include "solver/finder_view/finder_notes.h"
 #include "solver/finder_view/shown_sections.h"
+#include "solver/texts/catalogue.h"
 #include "ui/finder/divider_chart.h"
 #include "ui/finder/finder_form.h"
 #include "ui/finder/finder_search.h"
@@ -41,6 +42,7 @@
 using dravelin::finder::FinderRequest;
 using dravelin::finder::FinderResult;
 using dravelin::finder::FinderStatus;
+using dravelin::texts::TextId;
 namespace view = dravelin::finder;
 
 namespace {
@@ -53,6 +55,14 @@ constexpr int kDefaultHeight = 640;
 
 QString Text(const char* utf8) {
     return QString::fromUtf8(utf8);
+}
+
+// The window's language: German until the program chooses one at start.
+constexpr dravelin::texts::Language kLanguage = dravelin::texts::Language::kGerman;
+
+QString Say(TextId id) {
+    const std::string_view text = dravelin::texts::Text(kLanguage, id);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QString EngineText(const std::string& text) {
@@ -68,7 +78,7 @@ FinderWindow::FinderWindow(QWidget* owner, FinderSearch* search)
         m_search->setParent(this);
     }
     setObjectName(QStringLiteral("FinderWindow"));
-    setWindowTitle(Text(view::kFinderTitle));
+    setWindowTitle(Say(TextId::kFinderTitle));
     BuildLayout();
 
     m_pause.setSingleShot(true);
@@ -79,7 +89,7 @@ FinderWindow::FinderWindow(QWidget* owner, FinderSearch* search)
     connect(&m_busyDelay, &QTimer::timeout, this, [this] {
         if (m_search->IsRunning()) {
             m_busy->show();
-            m_message->setText(Text(view::kSearchingText));
+            m_message->setText(Say(TextId::kFinderSearching));
         }
     });
     connect(m_search, &FinderSearch::Finished, this, &FinderWindow::ShowResult);
@@ -124,7 +134,7 @@ QHBoxLayout* FinderWindow::MakeStatusRow() {
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("FinderMessage"));
     m_message->setTextFormat(Qt::PlainText);
-    m_saveCsv = new QPushButton(Text(view::kSaveCsvAction), this);
+    m_saveCsv = new QPushButton(Say(TextId::kFinderSaveCsvAction), this);
     m_saveCsv->setObjectName(QStringLiteral("FinderSaveCsv"));
     m_saveCsv->setEnabled(false);
     connect(m_saveCsv, &QPushButton::clicked, this, &FinderWindow::AskAndSaveCsv);
@@ -138,7 +148,7 @@ QHBoxLayout* FinderWindow::MakeStatusRow() {
 QSplitter* FinderWindow::MakeResults() {
     m_table = new QTreeWidget(this);
     m_table->setObjectName(QStringLiteral("FinderTable"));
-    m_table->setAccessibleName(Text(view::kResultTableName));
+    m_table->setAccessibleName(Say(TextId::kFinderResultTableName));
     m_table->setRootIsDecorated(false);
     m_table->setItemsExpandable(false);
     m_table->setUniformRowHeights(true);
@@ -158,7 +168,7 @@ QSplitter* FinderWindow::MakeResults() {
     m_reason = new QLabel(this);
     m_reason->setObjectName(QStringLiteral("FinderNothingFits"));
     m_reason->setTextFormat(Qt::PlainText);
-    m_reason->setAccessibleName(Text(view::kNothingFitsName));
+    m_reason->setAccessibleName(Say(TextId::kFinderNothingFitsName));
     m_reason->setWordWrap(true);
     m_reason->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_reason->setMargin(8);
@@ -223,7 +233,7 @@ void FinderWindow::SearchNow() {
     if (!reading.request) {
         // The last result stays visible, greyed, until the fields are fixed.
         SetResultGreyed(true);
-        m_message->setText(Text(view::kFixMarkedFieldsText));
+        m_message->setText(Say(TextId::kFinderFixMarkedFields));
         return;
     }
     m_search->Submit(*reading.request);
@@ -265,12 +275,12 @@ void FinderWindow::ShowResult(const FinderRequest& request, const FinderResult& 
         break;
     default:
         m_tableOrReason->setCurrentWidget(m_table);
-        m_message->setText(Text(view::kCannotSearchText));
+        m_message->setText(Say(TextId::kFinderCannotSearch));
         break;
     }
     SetResultGreyed(!fieldsValid);
     if (!fieldsValid) {
-        m_message->setText(Text(view::kFixMarkedFieldsText));
+        m_message->setText(Say(TextId::kFinderFixMarkedFields));
     }
     emit ResultShown();
 }
@@ -278,7 +288,7 @@ void FinderWindow::ShowResult(const FinderRequest& request, const FinderResult& 
 void FinderWindow::FillTable() {
     m_table->clear();
     const std::vector<view::TableColumn> columns = view::TableColumns(m_request);
-    QStringList headings = {Text(view::kNumberHeading)};
+    QStringList headings = {Say(TextId::kFinderNumberHeading)};
     m_columnIds = {std::nullopt};
     for (const view::TableColumn& column : columns) {
         headings << EngineText(column.heading);
@@ -287,8 +297,8 @@ void FinderWindow::FillTable() {
     m_table->setColumnCount(static_cast<int>(headings.size())); // fewer columns than before too
     m_table->setHeaderLabels(headings);
     QTreeWidgetItem* header = m_table->headerItem();
-    const QString menuHint = Text(view::kColumnMenuHint);
-    header->setToolTip(0, Text(view::kNumberTitle) + menuHint);
+    const QString menuHint = Say(TextId::kFinderColumnMenuHint);
+    header->setToolTip(0, Say(TextId::kFinderNumberTitle) + menuHint);
     for (std::size_t c = 0; c < columns.size(); ++c) {
         header->setToolTip(static_cast<int>(c) + 1, EngineText(columns[c].title) + menuHint);
     }
@@ -440,7 +450,7 @@ bool FinderWindow::SaveCsv(const QString& path, QString* error) const {
 
 void FinderWindow::AskAndSaveCsv() {
     const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Als CSV speichern"), Text(view::kCsvFileName),
+        this, QStringLiteral("Als CSV speichern"), Say(TextId::kFinderCsvFileName),
         QStringLiteral("CSV-Dateien (*.csv);;Alle Dateien (*)"));
     QString error;
     if (!path.isEmpty() && !SaveCsv(path, &error)) {
@@ -451,10 +461,11 @@ void FinderWindow::AskAndSaveCsv() {
 void FinderWindow::ShowContextMenu(const QPoint& globalPosition) {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("FinderContextMenu"));
-    QAction* copy = menu.addAction(Text(view::kCopyAction), this, &FinderWindow::CopyRows);
+    QAction* copy = menu.addAction(Say(TextId::kFinderCopyAction), this, &FinderWindow::CopyRows);
     copy->setShortcut(QKeySequence::Copy);
     copy->setEnabled(m_result.status == FinderStatus::kFound);
-    QAction* save = menu.addAction(Text(view::kSaveCsvAction), this, &FinderWindow::AskAndSaveCsv);
+    QAction* save =
+        menu.addAction(Say(TextId::kFinderSaveCsvAction), this, &FinderWindow::AskAndSaveCsv);
     save->setEnabled(m_saveCsv->isEnabled());
     menu.exec(globalPosition);
 }

@@ -74,7 +74,8 @@ EMSCRIPTEN_KEEPALIVE char* dravelin_field_for_finder(const char* text, std::size
 
 // The finder's form and words from the engine (finder_view_texts.h).
 EMSCRIPTEN_KEEPALIVE char* dravelin_finder_view_texts() {
-    return Give(dravelin::web::FinderViewTexts());
+    // The page speaks German until it chooses its language.
+    return Give(dravelin::web::FinderViewTexts(dravelin::texts::Language::kGerman));
 }
 
 // The finder for the page's fields (finder_answer.h).

@@ -5,8 +5,10 @@
 #include "solver/finder_view/finder_form.h"
 #include "solver/finder_view/finder_status.h"
 #include "solver/number_chars.h"
+#include "solver/texts/catalogue.h"
 
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -101,24 +103,28 @@ std::string ChoiceLines() {
     return lines;
 }
 
-std::string WordLines() {
+std::string WordLines(texts::Language language) {
+    const auto say = [language](texts::TextId id) {
+        return std::string(texts::Text(language, id));
+    };
+    using enum texts::TextId;
     const std::pair<const char*, std::string> words[] = {
         {"modeLabel", finder::kModeLabel},
         {"constraintsHeading", finder::PlainLabel(finder::kConstraintsHeading)},
         {"constraintsName", finder::kConstraintsName},
-        {"title", finder::kFinderTitle},
-        {"fixMarkedFields", finder::kFixMarkedFieldsText},
-        {"searching", finder::kSearchingText},
-        {"cannotSearch", finder::kCannotSearchText},
-        {"nothingFound", finder::kNothingFoundText},
-        {"resultTable", finder::kResultTableName},
-        {"numberHeading", finder::kNumberHeading},
-        {"numberTitle", finder::kNumberTitle},
-        {"nothingFits", finder::kNothingFitsName},
+        {"title", say(kFinderTitle)},
+        {"fixMarkedFields", say(kFinderFixMarkedFields)},
+        {"searching", say(kFinderSearching)},
+        {"cannotSearch", say(kFinderCannotSearch)},
+        {"nothingFound", say(kFinderNothingFound)},
+        {"resultTable", say(kFinderResultTableName)},
+        {"numberHeading", say(kFinderNumberHeading)},
+        {"numberTitle", say(kFinderNumberTitle)},
+        {"nothingFits", say(kFinderNothingFitsName)},
         {"ownValuesTitle", finder::kOwnValuesDialogTitle},
-        {"copyAction", finder::PlainLabel(finder::kCopyAction)},
-        {"saveCsvAction", finder::PlainLabel(finder::kSaveCsvAction)},
-        {"csvFileName", finder::kCsvFileName},
+        {"copyAction", finder::PlainLabel(say(kFinderCopyAction))},
+        {"saveCsvAction", finder::PlainLabel(say(kFinderSaveCsvAction))},
+        {"csvFileName", say(kFinderCsvFileName)},
         {"chartRowAxis", finder::kChartRowAxisTitle},
         {"chartEmpty", finder::kChartEmptyText},
         {"chartName", finder::kChartName},
@@ -146,7 +152,7 @@ std::string TimingLines() {
 // A text with a count as the engine words it for `text(count)`, the count
 // of "more" replaced by "{n}" for the page to put its own in: the engine's
 // text for a count no other digit of the wording can be mistaken for.
-std::string CountedLine(const char* key, std::string (*text)(std::size_t)) {
+std::string CountedLine(const char* key, const std::function<std::string(std::size_t)>& text) {
     constexpr std::size_t kProbe = 987654321;
     const std::string probe = std::to_string(kProbe);
     std::string more = text(kProbe);
@@ -157,15 +163,18 @@ std::string CountedLine(const char* key, std::string (*text)(std::size_t)) {
     return Line({"counted", key, text(1), more});
 }
 
-std::string CountedLines() {
-    return CountedLine("copiedRows", finder::CopiedRowsText) +
+std::string CountedLines(texts::Language language) {
+    return CountedLine(
+               "copiedRows",
+               [language](std::size_t rows) { return finder::CopiedRowsText(language, rows); }) +
            CountedLine("ownValuesChoice", finder::OwnValuesChoiceText);
 }
 
 } // namespace
 
-std::string FinderViewTexts() {
-    return FieldLines() + ChoiceLines() + WordLines() + TimingLines() + CountedLines();
+std::string FinderViewTexts(texts::Language language) {
+    return FieldLines() + ChoiceLines() + WordLines(language) + TimingLines() +
+           CountedLines(language);
 }
 
 } // namespace dravelin::web

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "solver/texts/language.h"
+
 #include <string>
 
 namespace dravelin::web {
@@ -40,6 +42,8 @@ namespace dravelin::web {
 //                                series' choice once own values are read);
 //                                <one> for a count of 1, <more> for any other
 //                                with "{n}" where the count stands
-std::string FinderViewTexts();
+// The words from the catalogue (title, status, table, actions, the copied
+// rows) are in `language`; the others are German until they move there.
+std::string FinderViewTexts(texts::Language language);
 
 } // namespace dravelin::web

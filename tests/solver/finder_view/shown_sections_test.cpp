@@ -56,7 +56,11 @@ TEST(ShownSections, KeepAnEmptySectionWithItsReason) {
     EXPECT_EQ(shown.front().headingLine, "2 Widerstände – keiner innerhalb max. Abweichung");
 }
 
+constexpr texts::Language kDe = texts::Language::kGerman;
+constexpr texts::Language kEn = texts::Language::kEnglish;
+
 struct CopiedCase {
+    texts::Language language;
     std::size_t rows;
     const char* text;
 };
@@ -64,13 +68,16 @@ struct CopiedCase {
 class CopiedRowsTest : public ::testing::TestWithParam<CopiedCase> {};
 
 TEST_P(CopiedRowsTest, CountsTheRows) {
-    EXPECT_EQ(CopiedRowsText(GetParam().rows), GetParam().text);
+    EXPECT_EQ(CopiedRowsText(GetParam().language, GetParam().rows), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, CopiedRowsTest,
-                         ::testing::Values(CopiedCase{1, "1 Zeile kopiert."},
-                                           CopiedCase{2, "2 Zeilen kopiert."},
-                                           CopiedCase{0, "0 Zeilen kopiert."}));
+                         ::testing::Values(CopiedCase{kDe, 1, "1 Zeile kopiert."},
+                                           CopiedCase{kDe, 2, "2 Zeilen kopiert."},
+                                           CopiedCase{kDe, 0, "0 Zeilen kopiert."},
+                                           CopiedCase{kEn, 1, "1 row copied."},
+                                           CopiedCase{kEn, 1234, "1234 rows copied."},
+                                           CopiedCase{kEn, 0, "0 rows copied."}));
 
 TEST(SearchStart, WaitsForTheTypingPauseByFrontEnd) {
     EXPECT_TRUE(WaitsForTypingPause(SearchStart::kAfterTypingPause, false));

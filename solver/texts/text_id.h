@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace dravelin::texts {
+
+// Every text a user reads, by the name the code uses. Each has a key
+// (text_keys.cpp) and a text in each language's catalogue (german.cpp,
+// english.cpp); a text missing from any of them does not compile.
+enum class TextId : std::uint16_t {
+    // The window "Alternativen" and the page's finder: the words around the result.
+    kFinderTitle,
+    kFinderFixMarkedFields,
+    kFinderSearching,
+    kFinderCannotSearch,
+    kFinderNothingFound,
+    kFinderResultTableName,
+    kFinderNumberHeading,
+    kFinderNumberTitle,
+    kFinderColumnMenuHint,
+    kFinderNothingFitsName,
+    kFinderSaveCsvAction,
+    kFinderCopyAction,
+    kFinderCsvFileName,
+    kFinderCopiedOneRow,
+    kFinderCopiedRows, // slot {count}
+
+    kCount // not a text: how many there are
+};
+
+inline constexpr std::size_t kTextCount = static_cast<std::size_t>(TextId::kCount);
+
+constexpr std::size_t IndexOf(TextId id) {
+    return static_cast<std::size_t>(id);
+}
+
+} // namespace dravelin::texts
