@@ -100,7 +100,8 @@ ChartModel BuildChartModel(const FinderRequest& request, const FinderResult& res
     const bool regulator = request.regulator.has_value();
     ChartModel model;
     model.wanted = regulator ? request.regulator->vout : request.u2;
-    model.axisTitle = regulator ? "Vout / V" : "U2 bei U1 / V";
+    model.axisTitle = regulator ? texts::TextId::kFinderChartRegulatorAxis
+                                : texts::TextId::kFinderChartDividerAxis;
     if (request.maxDeviation) {
         const double a = model.wanted * (1.0 - *request.maxDeviation);
         const double b = model.wanted * (1.0 + *request.maxDeviation);

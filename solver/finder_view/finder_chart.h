@@ -2,6 +2,7 @@
 #pragma once
 
 #include "solver/finder/find_dividers.h"
+#include "solver/texts/text_id.h"
 
 #include <cstddef>
 #include <optional>
@@ -49,16 +50,17 @@ struct ChartModel {
     double axisHigh = 0.0;
     std::vector<double> ticks;          // ascending, within the axis
     std::vector<std::string> tickTexts; // one per tick, as many decimals as the step needs
-    std::string axisTitle;              // "U2 bei U1 / V" or "Vout / V"
+    // "U2 bei U1 / V" or "Vout / V"
+    texts::TextId axisTitle = texts::TextId::kFinderChartDividerAxis;
 };
 
 ChartModel BuildChartModel(const FinderRequest& request, const FinderResult& result);
 
-// The words of the chart: the row axis, what it shows without bars, its
-// name for screen readers.
-inline constexpr const char* kChartRowAxisTitle = "Teiler Nr.";
-inline constexpr const char* kChartEmptyText = "Keine Teiler";
-inline constexpr const char* kChartName = "Diagramm der gefundenen Teiler";
+// The other words of the chart: the row axis, what it shows without bars,
+// its name for screen readers.
+inline constexpr texts::TextId kChartRowAxisTitle = texts::TextId::kFinderChartRowAxis;
+inline constexpr texts::TextId kChartEmptyText = texts::TextId::kFinderChartEmpty;
+inline constexpr texts::TextId kChartName = texts::TextId::kFinderChartName;
 
 // The height of a line, in pixels: the plot's height shared by the lines,
 // never below the minimum (more lines than fit are cut off; the table holds

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "solver/finder_view/finder_fields.h"
+#include "solver/texts/catalogue.h"
 
 #include <optional>
 #include <span>
@@ -14,7 +15,8 @@ namespace dravelin::finder {
 // fields there are, what they are called, where they stand, what they hold
 // at first and in which mode they count. The window and the page build
 // their forms by looping over FormFields() and copy the typed texts in and
-// out through each field's member of FinderFieldTexts.
+// out through each field's member of FinderFieldTexts. The words are ids
+// of the texts catalogue: each front end says them in its language.
 
 // The mode a field belongs to.
 enum class FieldMode { kBoth, kDivider, kRegulator };
@@ -37,10 +39,10 @@ struct FormField {
     std::optional<FinderField> field;
     const char* requestName; // the page's name: "u1", "maxOutputResistance", "pairs"
     const char* objectName;  // the window's: "FinderU1", "FinderMaxRout"
-    const char* label;       // with its mnemonic marker: "U&1:", "Fenster &±"
-    const char* unit;        // "V", "Ohm", "%", "A", "W" or ""
-    const char* placeholder; // shown in an empty field: "keine", "frei", "0" or ""
-    const char* toolTip;     // of a check box; "" for none
+    texts::TextId label;     // with its mnemonic marker: "U&1:", "Fenster &±"
+    const char* unit;        // "V", "Ohm", "%", "A", "W" or "": the same in every language
+    std::optional<texts::TextId> placeholder; // shown in an empty field: "keine", "frei", "0"
+    std::optional<texts::TextId> toolTip;     // of a check box
     FieldMode mode;
     FieldGroup group;
     FieldKind kind;
@@ -71,17 +73,17 @@ bool FieldInMode(const FormField& field, FinderMode mode);
 // ("10" for the window, "1" for the tolerance, "5" rows); "" for the others.
 std::string DefaultText(const FormField& field);
 
+// A text of the form in `language`; "" for none.
+std::string_view FormText(texts::Language language, std::optional<texts::TextId> id);
+
 // A label as the page shows it, without the mnemonic marker ("U1:"), and
 // as a screen reader says it, without the colon too ("U1").
 std::string PlainLabel(std::string_view label);
 std::string SpokenName(std::string_view label);
 
-// The label of the mode switch and the heading of the group "Vorgaben",
-// its spoken name and its place in the window's grid (row, column group;
-// it spans the last two groups).
-inline constexpr const char* kModeLabel = "Art:";
-inline constexpr const char* kConstraintsHeading = "&Vorgaben: R1, R2, Grenzen";
-inline constexpr const char* kConstraintsName = "Vorgaben";
+// The heading of the group "Vorgaben" (texts::TextId::kFinderConstraintsHeading,
+// spoken kFinderConstraintsName) has its place in the window's grid (row,
+// column group; it spans the last two groups).
 inline constexpr int kConstraintsRow = 3;
 inline constexpr int kConstraintsColumn = 2;
 // The column groups of the grid.
@@ -91,40 +93,41 @@ inline constexpr int kFormColumns = 4;
 // value, the tooltip, the spoken name ("Art: Teiler").
 struct ModeChoice {
     FinderMode mode;
-    const char* label;
+    texts::TextId label;
     const char* objectName;
     const char* requestValue;
-    const char* toolTip;
-    const char* spokenName;
+    texts::TextId toolTip;
+    texts::TextId spokenName;
 };
 std::span<const ModeChoice> ModeChoices();
 
 // The series to choose from: E3 .. E192, then the user's own values
 // (size kOwnValuesSeries); kDefaultSeries is chosen at first.
 struct SeriesChoice {
-    const char* text;
+    const char* name; // "E24"; "" for the own values, which are named in words
     int size;
 };
 inline constexpr int kOwnValuesSeries = 0;
 std::span<const SeriesChoice> SeriesChoices();
+// A choice as the list shows it: "E24", "Eigene Werte…".
+std::string SeriesChoiceText(texts::Language language, const SeriesChoice& choice);
 // The own values' choice once `count` values are loaded: "Eigene Werte (12)…".
-std::string OwnValuesChoiceText(std::size_t count);
-inline constexpr const char* kOwnValuesDialogTitle = "Eigene Werte laden";
+std::string OwnValuesChoiceText(texts::Language language, std::size_t count);
 
 // The reference's sides: the choice's text, the page's value, the tooltip.
 struct ReferenceChoice {
     ReferenceSide side;
-    const char* text;
+    texts::TextId text;
     const char* requestValue;
-    const char* toolTip;
+    texts::TextId toolTip;
 };
 std::span<const ReferenceChoice> ReferenceChoices();
 
 // The pin current is named after the reference's side: Ifb into the
 // feedback pin (reference at the bottom), Iadj out of the adjust pin (top).
 struct PinCurrentName {
-    const char* label; // with its mnemonic marker: "If&b:"
-    const char* toolTip;
+    texts::TextId label; // with its mnemonic marker: "If&b:"
+    texts::TextId toolTip;
 };
 PinCurrentName PinCurrentNameOf(ReferenceSide side);
 

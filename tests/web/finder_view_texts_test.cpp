@@ -92,6 +92,32 @@ TEST(FinderViewTextsTest, DescribesFieldsAsThePageShowsThem) {
     EXPECT_EQ(fields.at("pinCurrent")[5], "Ifb:");
 }
 
+// The same lines in English: the words change, the names the page reads do not.
+TEST(FinderViewTextsTest, SaysTheFormInEnglish) {
+    const auto kinds = ByKind(FinderViewTexts(texts::Language::kEnglish));
+    std::map<std::string, Cells> fields;
+    for (const Cells& field : kinds.at("field")) {
+        fields[field[1]] = field;
+    }
+    EXPECT_EQ(fields.at("window"),
+              (Cells{"field", "window", "text", "both", "main", "Window \xC2\xB1",
+                     "Window \xC2\xB1", "%", "", "10", ""}));
+    EXPECT_EQ(fields.at("maxOutputResistance")[8], "none");
+    EXPECT_EQ(fields.at("r1Fixed")[5] + " " + fields.at("r1Fixed")[8], "R1 fixed: any");
+    EXPECT_EQ(fields.at("pairs")[5], "Allow pairs");
+    const std::vector<Cells>& modes = kinds.at("mode");
+    ASSERT_EQ(modes.size(), 2u);
+    EXPECT_EQ(modes[1][1] + " " + modes[1][2] + " / " + modes[1][4],
+              "regulator Regulator / Mode: regulator");
+    EXPECT_EQ(kinds.at("series").back()[2], "Own values\xE2\x80\xA6");
+    std::map<std::string, std::string> words;
+    for (const Cells& word : kinds.at("text")) {
+        words.emplace(word[1], word[2]);
+    }
+    EXPECT_EQ(words.at("constraintsHeading"), "Constraints: R1, R2, limits");
+    EXPECT_EQ(words.at("chartRowAxis"), "Divider no.");
+}
+
 TEST(FinderViewTextsTest, GivesTheChoicesWordsAndTimers) {
     const auto kinds = ByKind(FinderViewTexts(texts::Language::kGerman));
     const std::vector<Cells>& modes = kinds.at("mode");
@@ -144,7 +170,7 @@ TEST(FinderViewTextsTest, CountedTextsReadAsTheEngineWordsThem) {
                   finder::CopiedRowsText(texts::Language::kGerman, count))
             << count;
         EXPECT_EQ(PageCountedText(counted.at("ownValuesChoice"), count),
-                  finder::OwnValuesChoiceText(count))
+                  finder::OwnValuesChoiceText(texts::Language::kGerman, count))
             << count;
     }
 }

@@ -2,6 +2,7 @@
 #include "ui/finder/divider_chart.h"
 
 #include "solver/finder_view/finder_chart.h"
+#include "solver/texts/catalogue.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -28,7 +29,13 @@ QString Text(const std::string& utf8) {
 
 } // namespace
 
-DividerChart::DividerChart(QWidget* parent) : QWidget(parent) {
+QString DividerChart::Say(dravelin::texts::TextId id) const {
+    const std::string_view text = dravelin::texts::Text(m_language, id);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+DividerChart::DividerChart(dravelin::texts::Language language, QWidget* parent)
+    : QWidget(parent), m_language(language) {
     setObjectName(QStringLiteral("FinderChart"));
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
@@ -95,8 +102,7 @@ void DividerChart::paintEvent(QPaintEvent* /*event*/) {
 
     if (m_model.bars.empty()) {
         painter.setPen(text);
-        painter.drawText(rect(), Qt::AlignCenter,
-                         QString::fromUtf8(dravelin::finder::kChartEmptyText));
+        painter.drawText(rect(), Qt::AlignCenter, Say(dravelin::finder::kChartEmptyText));
         return;
     }
     PaintBand(painter, plot);
@@ -207,7 +213,7 @@ void DividerChart::PaintAxes(QPainter& painter, const QRectF& plot, const QColor
             QPointF(std::clamp(x - w / 2, 0.0, width() - w), plot.bottom() + 6 + metrics.ascent()),
             label);
     }
-    const QString title = Text(m_model.axisTitle);
+    const QString title = Say(m_model.axisTitle);
     painter.drawText(
         QRectF(plot.left(), height() - metrics.height() - 2, plot.width(), metrics.height()),
         Qt::AlignCenter, title);
@@ -216,7 +222,7 @@ void DividerChart::PaintAxes(QPainter& painter, const QRectF& plot, const QColor
     painter.rotate(-90);
     painter.drawText(
         QRectF(-plot.height() / 2, -metrics.height() / 2, plot.height(), metrics.height()),
-        Qt::AlignCenter, QString::fromUtf8(dravelin::finder::kChartRowAxisTitle));
+        Qt::AlignCenter, Say(dravelin::finder::kChartRowAxisTitle));
     painter.restore();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "solver/finder_view/finder_chart.h"
+#include "solver/texts/language.h"
 
 #include <QWidget>
 
@@ -26,7 +27,8 @@ class DividerChart : public QWidget {
     Q_OBJECT
 
 public:
-    explicit DividerChart(QWidget* parent = nullptr);
+    // The chart with its words in `language`.
+    explicit DividerChart(dravelin::texts::Language language, QWidget* parent = nullptr);
 
     void SetModel(ChartModel model);
     const ChartModel& Model() const { return m_model; }
@@ -48,6 +50,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    QString Say(dravelin::texts::TextId id) const;
+
+    dravelin::texts::Language m_language;
     QRectF PlotArea() const;
     double RowHeight() const;
     double XOf(double volts, const QRectF& plot) const;

@@ -19,6 +19,7 @@
 #include <algorithm>
 
 namespace view = dravelin::finder;
+using dravelin::texts::TextId;
 using view::FieldGroup;
 using view::FieldKind;
 using view::FieldMode;
@@ -31,9 +32,8 @@ QString Text(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-// A label's text as a screen reader should say it.
-QString Spoken(const char* label) {
-    return QString::fromStdString(view::SpokenName(label));
+QString Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 void SetShown(const std::vector<QWidget*>& widgets, bool shown) {
@@ -48,7 +48,16 @@ void Append(std::vector<QWidget*>& to, const std::vector<QWidget*>& widgets) {
 
 } // namespace
 
-FinderForm::FinderForm(QWidget* parent) : QWidget(parent) {
+QString FinderForm::Say(std::optional<TextId> id) const {
+    return Utf8(view::FormText(m_language, id));
+}
+
+QString FinderForm::Spoken(TextId label) const {
+    return QString::fromStdString(view::SpokenName(dravelin::texts::Text(m_language, label)));
+}
+
+FinderForm::FinderForm(dravelin::texts::Language language, QWidget* parent)
+    : QWidget(parent), m_language(language) {
     setObjectName(QStringLiteral("FinderForm"));
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -104,7 +113,7 @@ std::vector<QWidget*> FinderForm::AddField(QGridLayout* grid, const FormField& e
 std::vector<QWidget*> FinderForm::Place(QGridLayout* grid, const FormField& entry, QWidget* field) {
     field->setObjectName(Text(entry.objectName));
     m_entries.push_back(field);
-    auto* caption = new QLabel(Text(entry.label), this);
+    auto* caption = new QLabel(Say(entry.label), this);
     caption->setBuddy(field);
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     field->setAccessibleName(Spoken(entry.label));
@@ -132,10 +141,10 @@ std::vector<QWidget*> FinderForm::PlaceModeSwitch(QGridLayout* grid, const FormF
     modeRow->setContentsMargins(0, 0, 0, 0);
     auto* group = new QButtonGroup(this);
     for (const view::ModeChoice& choice : view::ModeChoices()) {
-        auto* button = new QRadioButton(Text(choice.label), this);
+        auto* button = new QRadioButton(Say(choice.label), this);
         button->setObjectName(Text(choice.objectName));
-        button->setToolTip(Text(choice.toolTip));
-        button->setAccessibleName(Text(choice.spokenName));
+        button->setToolTip(Say(choice.toolTip));
+        button->setAccessibleName(Say(choice.spokenName));
         group->addButton(button);
         modeRow->addWidget(button);
         m_tabOrder.push_back(button);
@@ -147,7 +156,7 @@ std::vector<QWidget*> FinderForm::PlaceModeSwitch(QGridLayout* grid, const FormF
         ShowMode(regulator ? FinderMode::kRegulator : FinderMode::kDivider);
         emit Changed();
     });
-    auto* modeLabel = new QLabel(Text(entry.label), this);
+    auto* modeLabel = new QLabel(Say(entry.label), this);
     modeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(modeLabel, entry.row, entry.column * 3);
     grid->addWidget(modes, entry.row, entry.column * 3 + 1, 1, 2);
@@ -155,9 +164,9 @@ std::vector<QWidget*> FinderForm::PlaceModeSwitch(QGridLayout* grid, const FormF
 }
 
 std::vector<QWidget*> FinderForm::PlaceCheck(QGridLayout* grid, const FormField& entry) {
-    auto* box = new QCheckBox(Text(entry.label), this);
+    auto* box = new QCheckBox(Say(entry.label), this);
     box->setObjectName(Text(entry.objectName));
-    box->setToolTip(Text(entry.toolTip));
+    box->setToolTip(Say(entry.toolTip));
     box->setAccessibleName(Spoken(entry.label));
     connect(box, &QCheckBox::toggled, this, &FinderForm::Changed);
     if (entry.flag == &FinderFieldTexts::allowPairs) {
@@ -173,7 +182,7 @@ QLineEdit* FinderForm::MakeTextField(const FormField& entry) {
     auto* edit = new QLineEdit(QString::fromStdString(view::DefaultText(entry)), this);
     edit->setAlignment(Qt::AlignRight);
     edit->setMinimumWidth(60);
-    edit->setPlaceholderText(Text(entry.placeholder));
+    edit->setPlaceholderText(Say(entry.placeholder));
     connect(edit, &QLineEdit::textChanged, this, &FinderForm::Changed);
     return edit;
 }
@@ -181,7 +190,8 @@ QLineEdit* FinderForm::MakeTextField(const FormField& entry) {
 QComboBox* FinderForm::MakeSeriesChoice() {
     m_series = new QComboBox(this);
     for (const view::SeriesChoice& choice : view::SeriesChoices()) {
-        m_series->addItem(Text(choice.text), choice.size);
+        m_series->addItem(QString::fromStdString(view::SeriesChoiceText(m_language, choice)),
+                          choice.size);
     }
     m_series->setCurrentIndex(m_series->findData(FinderFieldTexts{}.seriesSize));
     m_lastSeriesIndex = m_series->currentIndex();
@@ -192,8 +202,8 @@ QComboBox* FinderForm::MakeSeriesChoice() {
 QComboBox* FinderForm::MakeReferenceChoice() {
     m_reference = new QComboBox(this);
     for (const view::ReferenceChoice& choice : view::ReferenceChoices()) {
-        m_reference->addItem(Text(choice.text), static_cast<int>(choice.side));
-        m_reference->setItemData(m_reference->count() - 1, Text(choice.toolTip), Qt::ToolTipRole);
+        m_reference->addItem(Say(choice.text), static_cast<int>(choice.side));
+        m_reference->setItemData(m_reference->count() - 1, Say(choice.toolTip), Qt::ToolTipRole);
     }
     connect(m_reference, &QComboBox::currentIndexChanged, this, [this] {
         ShowPinCurrentName();
@@ -205,8 +215,8 @@ QComboBox* FinderForm::MakeReferenceChoice() {
 void FinderForm::AddConstraintsToggle(QGridLayout* grid) {
     m_constraintsToggle = new QToolButton(this);
     m_constraintsToggle->setObjectName(QStringLiteral("FinderConstraintsToggle"));
-    m_constraintsToggle->setText(Text(view::kConstraintsHeading));
-    m_constraintsToggle->setAccessibleName(Text(view::kConstraintsName));
+    m_constraintsToggle->setText(Say(TextId::kFinderConstraintsHeading));
+    m_constraintsToggle->setAccessibleName(Say(TextId::kFinderConstraintsName));
     m_constraintsToggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_constraintsToggle->setAutoRaise(true);
     m_constraintsToggle->setCheckable(true);
@@ -227,9 +237,9 @@ void FinderForm::ShowMode(FinderMode mode) {
 void FinderForm::ShowPinCurrentName() {
     const auto side = static_cast<ReferenceSide>(m_reference->currentData().toInt());
     const view::PinCurrentName name = view::PinCurrentNameOf(side);
-    m_pinCurrentLabel->setText(Text(name.label));
+    m_pinCurrentLabel->setText(Say(name.label));
     m_fields.at(FinderField::kPinCurrent)->setAccessibleName(Spoken(name.label));
-    m_pinCurrentLabel->setToolTip(Text(name.toolTip));
+    m_pinCurrentLabel->setToolTip(Say(name.toolTip));
 }
 
 void FinderForm::OpenConstraints(bool open) {
@@ -310,7 +320,7 @@ void FinderForm::OnSeriesChosen(int index) {
         return;
     }
     const QString path =
-        QFileDialog::getOpenFileName(this, Text(view::kOwnValuesDialogTitle), QString(),
+        QFileDialog::getOpenFileName(this, Say(TextId::kFinderOwnValuesDialogTitle), QString(),
                                      QStringLiteral("Wertelisten (*.txt *.csv);;Alle Dateien (*)"));
     QString error;
     if (path.isEmpty() || !LoadOwnValues(path, &error)) {
@@ -332,8 +342,8 @@ bool FinderForm::LoadOwnValues(const QString& path, QString* error) {
     }
     const int index = m_series->findData(view::kOwnValuesSeries);
     m_ownValues = std::move(reading.values);
-    m_series->setItemText(index,
-                          QString::fromStdString(view::OwnValuesChoiceText(m_ownValues.size())));
+    m_series->setItemText(
+        index, QString::fromStdString(view::OwnValuesChoiceText(m_language, m_ownValues.size())));
     m_lastSeriesIndex = index;
     m_series->setCurrentIndex(index); // not `activated`: no file dialog again
     emit Changed();

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 class QButtonGroup;
@@ -29,7 +30,8 @@ class FinderForm : public QWidget {
     Q_OBJECT
 
 public:
-    explicit FinderForm(QWidget* parent = nullptr);
+    // The form in `language`.
+    explicit FinderForm(dravelin::texts::Language language, QWidget* parent = nullptr);
 
     // The fields' texts in UTF-8, for the engine's ReadFinderFields.
     FinderFieldTexts Texts() const;
@@ -59,6 +61,11 @@ signals:
 private:
     using FormField = dravelin::finder::FormField;
 
+    // A text of the engine's catalogue in the form's language ("" for none),
+    // and a label as a screen reader says it.
+    QString Say(std::optional<dravelin::texts::TextId> id) const;
+    QString Spoken(dravelin::texts::TextId label) const;
+
     // One entry of the engine's form: its widgets in the grid.
     std::vector<QWidget*> AddField(QGridLayout* grid, const FormField& entry);
     // The label-field-unit group of an entry; the label names the field for
@@ -75,6 +82,7 @@ private:
     void OpenConstraints(bool open);
     void OnSeriesChosen(int index);
 
+    dravelin::texts::Language m_language;
     QRadioButton* m_divider = nullptr;
     QRadioButton* m_regulator = nullptr;
     QComboBox* m_series = nullptr;

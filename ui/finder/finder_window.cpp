@@ -53,10 +53,6 @@ namespace {
 constexpr int kDefaultWidth = 830;
 constexpr int kDefaultHeight = 640;
 
-QString Text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 // The window's language: German until the program chooses one at start.
 constexpr dravelin::texts::Language kLanguage = dravelin::texts::Language::kGerman;
 
@@ -106,7 +102,7 @@ FinderWindow::FinderWindow(QWidget* owner, FinderSearch* search)
 FinderWindow::~FinderWindow() = default;
 
 void FinderWindow::BuildLayout() {
-    m_form = new FinderForm(this);
+    m_form = new FinderForm(kLanguage, this);
     connect(m_form, &FinderForm::Changed, this, &FinderWindow::ScheduleSearch);
     QHBoxLayout* status = MakeStatusRow();
     QSplitter* results = MakeResults();
@@ -181,8 +177,8 @@ QSplitter* FinderWindow::MakeResults() {
     m_tableOrReason->addWidget(m_table);
     m_tableOrReason->addWidget(m_reason);
 
-    m_chart = new DividerChart(this);
-    m_chart->setAccessibleName(Text(view::kChartName));
+    m_chart = new DividerChart(kLanguage, this);
+    m_chart->setAccessibleName(Say(view::kChartName));
     m_chart->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_chart, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { ShowContextMenu(m_chart->mapToGlobal(at)); });

@@ -9,6 +9,7 @@
 #include "solver/finder_view/finder_table.h"
 #include "solver/finder_view/shown_sections.h"
 #include "solver/number_chars.h"
+#include "solver/texts/catalogue.h"
 
 #include <cstddef>
 #include <optional>
@@ -23,6 +24,9 @@ using finder::FinderRequest;
 using finder::FinderResult;
 using finder::FinderStatus;
 using finder::FoundDivider;
+
+// The chart's axis title is said in German until the page chooses a language.
+constexpr texts::Language kChartLanguage = texts::Language::kGerman;
 
 // The cells (engine texts) joined by tabs, each led by one.
 std::string Tabbed(const std::vector<std::string>& cells) {
@@ -73,7 +77,8 @@ std::string FaultLines(const FieldsWithReasons& reading) {
 std::string ChartModelLines(const FinderRequest& request, const FinderResult& result) {
     const finder::ChartModel model = finder::BuildChartModel(request, result);
     std::string lines = "chartaxis\t" + ShortestChars(model.axisLow) + "\t" +
-                        ShortestChars(model.axisHigh) + "\t" + model.axisTitle + "\n";
+                        ShortestChars(model.axisHigh) + "\t" +
+                        std::string(texts::Text(kChartLanguage, model.axisTitle)) + "\n";
     if (model.band) {
         lines += "chartband\t" + ShortestChars(model.band->low) + "\t" +
                  ShortestChars(model.band->high) + "\n";

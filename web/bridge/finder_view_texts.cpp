@@ -75,30 +75,34 @@ std::string DefaultOf(const FormField& field) {
     return finder::DefaultText(field);
 }
 
-std::string FieldLines() {
+std::string FieldLines(texts::Language language) {
     std::string lines;
     for (const FormField& field : finder::FormFields()) {
+        const std::string_view label = texts::Text(language, field.label);
         lines += Line({"field", field.requestName, KindName(field.kind), ModeName(field.mode),
                        field.group == finder::FieldGroup::kMain ? "main" : "constraints",
-                       finder::PlainLabel(field.label), finder::SpokenName(field.label), field.unit,
-                       field.placeholder, DefaultOf(field), field.toolTip});
+                       finder::PlainLabel(label), finder::SpokenName(label), field.unit,
+                       finder::FormText(language, field.placeholder), DefaultOf(field),
+                       finder::FormText(language, field.toolTip)});
     }
     return lines;
 }
 
-std::string ChoiceLines() {
+std::string ChoiceLines(texts::Language language) {
+    const auto say = [language](texts::TextId id) { return texts::Text(language, id); };
     std::string lines;
     for (const finder::ModeChoice& mode : finder::ModeChoices()) {
-        lines += Line({"mode", mode.requestValue, finder::PlainLabel(mode.label), mode.toolTip,
-                       mode.spokenName});
+        lines += Line({"mode", mode.requestValue, finder::PlainLabel(say(mode.label)),
+                       say(mode.toolTip), say(mode.spokenName)});
     }
     for (const finder::SeriesChoice& series : finder::SeriesChoices()) {
-        lines += Line({"series", std::to_string(series.size), series.text});
+        lines += Line(
+            {"series", std::to_string(series.size), finder::SeriesChoiceText(language, series)});
     }
     for (const finder::ReferenceChoice& side : finder::ReferenceChoices()) {
         const finder::PinCurrentName pin = finder::PinCurrentNameOf(side.side);
-        lines += Line({"reference", side.requestValue, side.text, side.toolTip,
-                       finder::PlainLabel(pin.label), pin.toolTip});
+        lines += Line({"reference", side.requestValue, say(side.text), say(side.toolTip),
+                       finder::PlainLabel(say(pin.label)), say(pin.toolTip)});
     }
     return lines;
 }
@@ -109,9 +113,9 @@ std::string WordLines(texts::Language language) {
     };
     using enum texts::TextId;
     const std::pair<const char*, std::string> words[] = {
-        {"modeLabel", finder::kModeLabel},
-        {"constraintsHeading", finder::PlainLabel(finder::kConstraintsHeading)},
-        {"constraintsName", finder::kConstraintsName},
+        {"modeLabel", say(kFinderModeLabel)},
+        {"constraintsHeading", finder::PlainLabel(say(kFinderConstraintsHeading))},
+        {"constraintsName", say(kFinderConstraintsName)},
         {"title", say(kFinderTitle)},
         {"fixMarkedFields", say(kFinderFixMarkedFields)},
         {"searching", say(kFinderSearching)},
@@ -121,13 +125,13 @@ std::string WordLines(texts::Language language) {
         {"numberHeading", say(kFinderNumberHeading)},
         {"numberTitle", say(kFinderNumberTitle)},
         {"nothingFits", say(kFinderNothingFitsName)},
-        {"ownValuesTitle", finder::kOwnValuesDialogTitle},
+        {"ownValuesTitle", say(kFinderOwnValuesDialogTitle)},
         {"copyAction", finder::PlainLabel(say(kFinderCopyAction))},
         {"saveCsvAction", finder::PlainLabel(say(kFinderSaveCsvAction))},
         {"csvFileName", say(kFinderCsvFileName)},
-        {"chartRowAxis", finder::kChartRowAxisTitle},
-        {"chartEmpty", finder::kChartEmptyText},
-        {"chartName", finder::kChartName},
+        {"chartRowAxis", say(finder::kChartRowAxisTitle)},
+        {"chartEmpty", say(finder::kChartEmptyText)},
+        {"chartName", say(finder::kChartName)},
     };
     std::string lines;
     for (const auto& [key, text] : words) {
@@ -167,13 +171,15 @@ std::string CountedLines(texts::Language language) {
     return CountedLine(
                "copiedRows",
                [language](std::size_t rows) { return finder::CopiedRowsText(language, rows); }) +
-           CountedLine("ownValuesChoice", finder::OwnValuesChoiceText);
+           CountedLine("ownValuesChoice", [language](std::size_t count) {
+               return finder::OwnValuesChoiceText(language, count);
+           });
 }
 
 } // namespace
 
 std::string FinderViewTexts(texts::Language language) {
-    return FieldLines() + ChoiceLines() + WordLines(language) + TimingLines() +
+    return FieldLines(language) + ChoiceLines(language) + WordLines(language) + TimingLines() +
            CountedLines(language);
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/finder_view/finder_chart.h"
+#include "solver/texts/catalogue.h"
 
 #include "tests/support/finder_requests.h"
 
@@ -40,7 +41,7 @@ TEST(ChartModel, PlacesTheAxisAndTicksAroundTheBars) {
     EXPECT_EQ(model.tickTexts, (std::vector<std::string>{"4.90", "4.95", "5.00", "5.05", "5.10"}));
     ASSERT_EQ(model.ticks.size(), model.tickTexts.size());
     EXPECT_NEAR(model.ticks.front(), 4.9, 1e-12);
-    EXPECT_EQ(model.axisTitle, "U2 bei U1 / V");
+    EXPECT_EQ(texts::Text(texts::Language::kGerman, model.axisTitle), "U2 bei U1 / V");
     EXPECT_DOUBLE_EQ(model.wanted, 5.0);
     EXPECT_FALSE(model.band.has_value());
 }
@@ -93,7 +94,7 @@ TEST(ChartModel, TitlesTheAxisVoutForARegulator) {
     FoundDivider d;
     d.vout = 3.31;
     const ChartModel model = BuildChartModel(request, TwoParts({d}));
-    EXPECT_EQ(model.axisTitle, "Vout / V");
+    EXPECT_EQ(texts::Text(texts::Language::kGerman, model.axisTitle), "Vout / V");
     EXPECT_DOUBLE_EQ(model.bars[0].nominal, 3.31);
     EXPECT_DOUBLE_EQ(model.wanted, 3.3);
 }

@@ -131,14 +131,18 @@ TEST(FinderForm, OffersTheDefaultSeriesAndOwnValuesLast) {
                             [](const SeriesChoice& c) { return c.size == kDefaultSeries; }),
               1);
     EXPECT_EQ(choices.back().size, kOwnValuesSeries);
-    EXPECT_EQ(OwnValuesChoiceText(12), "Eigene Werte (12)…");
+    EXPECT_EQ(OwnValuesChoiceText(texts::Language::kGerman, 12), "Eigene Werte (12)…");
+    EXPECT_EQ(OwnValuesChoiceText(texts::Language::kEnglish, 12), "Own values (12)…");
+    EXPECT_EQ(SeriesChoiceText(texts::Language::kGerman, choices.back()), "Eigene Werte…");
+    EXPECT_EQ(SeriesChoiceText(texts::Language::kEnglish, choices.front()), "E3");
 }
 
 TEST(FinderForm, NamesThePinCurrentAfterTheReferenceSide) {
-    EXPECT_STREQ(PinCurrentNameOf(ReferenceSide::kBottom).label, "If&b:");
-    EXPECT_STREQ(PinCurrentNameOf(ReferenceSide::kTop).label, "Iad&j:");
-    EXPECT_STREQ(FormFieldOf(FinderField::kPinCurrent).label,
-                 PinCurrentNameOf(FinderFieldTexts{}.reference).label);
+    const auto german = [](texts::TextId id) { return texts::Text(texts::Language::kGerman, id); };
+    EXPECT_EQ(german(PinCurrentNameOf(ReferenceSide::kBottom).label), "If&b:");
+    EXPECT_EQ(german(PinCurrentNameOf(ReferenceSide::kTop).label), "Iad&j:");
+    EXPECT_EQ(FormFieldOf(FinderField::kPinCurrent).label,
+              PinCurrentNameOf(FinderFieldTexts{}.reference).label);
 }
 
 } // namespace
