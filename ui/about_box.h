@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "solver/texts/language.h"
+
 #include <QDialog>
 
 class HelpPages;
@@ -9,5 +11,5 @@ class HelpPages;
 // lines, with the icon; modal over the main dialog.
 class AboutBox : public QDialog {
 public:
-    AboutBox(const HelpPages& help, QWidget* owner);
+    AboutBox(const HelpPages& help, dravelin::texts::Language language, QWidget* owner);
 };

@@ -31,7 +31,8 @@ QString ProfileFile() {
 }
 
 void RunMainDialog(const Profile& profile, const HelpPages& help) {
-    DividerDialog dialog(profile, help);
+    // German until the locale and the command line choose the language.
+    DividerDialog dialog(profile, help, dravelin::texts::Language::kGerman);
     dialog.exec();
 }
 

@@ -7,6 +7,7 @@
 #include "ui/field_transfer.h"
 #include "ui/finder/finder_window.h"
 #include "ui/res/images.h"
+#include "ui/widgets/catalogue_text.h"
 #include "ui/widgets/dialog_parts.h"
 #include "ui/widgets/report_box.h"
 #include "ui/widgets/window_menu.h"
@@ -23,6 +24,9 @@
 
 #include <array>
 #include <cstdio>
+
+using dravelin::texts::Language;
+using dravelin::texts::TextId;
 
 namespace {
 
@@ -55,10 +59,6 @@ constexpr std::array<ValueRow, 5> kValueRows = {{
     {"R2:", "r2", "Ohm", 61, 58, 61, 16},
     {"Rges:", "rges", "Ohm", 81, 79, 81, 16},
 }};
-
-constexpr const char* kHint =
-    "Setzen Sie die bekannten Werte ein. Mindestens eine der beiden Dravelinen muß angegeben "
-    "werden. Nicht bekannte Werte werden auf 0 gesetzt.";
 
 int PartsAllowed(bool pairsAllowed) {
     return pairsAllowed ? 2 : 1;
@@ -94,10 +94,11 @@ std::string FieldForFinder(const QLineEdit& field) {
 
 } // namespace
 
-DividerDialog::DividerDialog(Profile profile, HelpPages help, QWidget* parent)
-    : QDialog(parent, kDialogWindowFlags), m_profile(std::move(profile)), m_help(std::move(help)) {
+DividerDialog::DividerDialog(Profile profile, HelpPages help, Language language, QWidget* parent)
+    : QDialog(parent, kDialogWindowFlags), m_profile(std::move(profile)), m_help(std::move(help)),
+      m_language(language) {
     setObjectName(QStringLiteral("dividerDialog"));
-    setWindowTitle(QStringLiteral("Dravelinsteiler"));
+    setWindowTitle(Say(TextId::kDialogTitle));
     const DialogBaseUnits units = UseDialogFont(*this, kWidth, kHeight);
     AddCircuitAndValues(units);
     AddHintAndOptions(units);
@@ -116,6 +117,10 @@ DividerDialog::DividerDialog(Profile profile, HelpPages help, QWidget* parent)
 }
 
 DividerDialog::~DividerDialog() = default;
+
+QString DividerDialog::Say(TextId id) const {
+    return CatalogueText(m_language, id);
+}
 
 void DividerDialog::AddCircuitAndValues(const DialogBaseUnits& units) {
     MakePicture(*this, QStringLiteral("circuitPicture"), CircuitPicture(), true,
@@ -140,17 +145,16 @@ void DividerDialog::AddCircuitAndValues(const DialogBaseUnits& units) {
 
 void DividerDialog::AddHintAndOptions(const DialogBaseUnits& units) {
     // The caption sits on the frame line, so the frame takes its whole area.
-    auto* group = new QGroupBox(QStringLiteral("Hinweis"), this);
+    auto* group = new QGroupBox(Say(TextId::kDialogHintHeading), this);
     group->setObjectName(QStringLiteral("hintGroup"));
     group->setStyleSheet(QStringLiteral(
         "QGroupBox { margin-top: 0.5em; border: 1px solid palette(mid); }"
         "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
     group->setFocusPolicy(Qt::NoFocus);
     group->setGeometry(units.ToPixels(7, 100, 232, 40));
-    MakeLabel(*this, QStringLiteral("hintLabel"), QString::fromUtf8(kHint), Qt::AlignLeft,
+    MakeLabel(*this, QStringLiteral("hintLabel"), Say(TextId::kDialogHint), Qt::AlignLeft,
               units.ToPixels(14, 108, 219, 25));
-    MakeLabel(*this, QStringLiteral("seriesLabel"),
-              QStringLiteral("zu benutzende Widerstandsreihe:"), Qt::AlignLeft,
+    MakeLabel(*this, QStringLiteral("seriesLabel"), Say(TextId::kDialogSeriesLabel), Qt::AlignLeft,
               units.ToPixels(7, 175, 119, 8));
     m_seriesList = new QComboBox(this);
     m_seriesList->setObjectName(QStringLiteral("seriesList"));
@@ -164,20 +168,18 @@ void DividerDialog::AddReportAndButtons(const DialogBaseUnits& units) {
     m_report = new ReportBox(this);
     m_report->setObjectName(QStringLiteral("reportBox"));
     m_report->setGeometry(units.ToPixels(7, 197, 176, 118));
-    QPushButton* calculate = MakeButton(*this, "calculateButton", QStringLiteral("Berechnen"),
+    QPushButton* calculate = MakeButton(*this, "calculateButton", Say(TextId::kDialogCalculate),
                                         units.ToPixels(189, 197, 50, 14));
     connect(calculate, &QPushButton::clicked, this, &DividerDialog::Calculate);
     QPushButton* end =
-        MakeButton(*this, "endButton", QStringLiteral("Beenden"), units.ToPixels(189, 301, 50, 14));
+        MakeButton(*this, "endButton", Say(TextId::kDialogExit), units.ToPixels(189, 301, 50, 14));
     end->setDefault(true);
     connect(end, &QPushButton::clicked, this, &DividerDialog::EndWithValues);
     m_calculate = calculate;
     m_end = end;
-    m_pairsForR1 = MakeCheckBox(*this, "pairsForR1Box",
-                                QStringLiteral("Parallel / Serienschaltung für R1 zulassen"),
+    m_pairsForR1 = MakeCheckBox(*this, "pairsForR1Box", Say(TextId::kDialogPairsForR1),
                                 units.ToPixels(7, 145, 232, 10));
-    m_pairsForR2 = MakeCheckBox(*this, "pairsForR2Box",
-                                QStringLiteral("Parallel / Serienschaltung für R2 zulassen"),
+    m_pairsForR2 = MakeCheckBox(*this, "pairsForR2Box", Say(TextId::kDialogPairsForR2),
                                 units.ToPixels(7, 159, 232, 10));
 }
 
@@ -194,12 +196,12 @@ void DividerDialog::SetTabOrder() {
 }
 
 void DividerDialog::AddWindowMenu() {
-    auto* menu = new WindowMenu(*this);
+    auto* menu = new WindowMenu(*this, m_language);
     menu->addSeparator();
-    QAction* find = menu->addAction(QStringLiteral("&Alternativen suchen...\tStrg+F"));
+    QAction* find = menu->addAction(Say(TextId::kDialogFindAction));
     find->setObjectName(QStringLiteral("findAction"));
     connect(find, &QAction::triggered, this, &DividerDialog::OpenFinder);
-    QAction* about = menu->addAction(QStringLiteral("Inf&o über Dravelin..."));
+    QAction* about = menu->addAction(Say(TextId::kDialogAboutAction));
     about->setObjectName(QStringLiteral("aboutAction"));
     connect(about, &QAction::triggered, this, &DividerDialog::ShowAbout);
 }
@@ -267,7 +269,7 @@ void DividerDialog::EndWithValues() {
 }
 
 void DividerDialog::ShowAbout() {
-    AboutBox about(m_help, this);
+    AboutBox about(m_help, m_language, this);
     about.exec();
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "solver/texts/catalogue.h"
 #include "ui/help_pages.h"
 #include "ui/profile/profile.h"
 #include "ui/widgets/dialog_units.h"
@@ -21,7 +22,8 @@ class QPlainTextEdit;
 // "Alternativen" (also Ctrl+F) and the about box; F1 opens the help page.
 class DividerDialog : public QDialog {
 public:
-    DividerDialog(Profile profile, HelpPages help, QWidget* parent = nullptr);
+    DividerDialog(Profile profile, HelpPages help, dravelin::texts::Language language,
+                  QWidget* parent = nullptr);
     ~DividerDialog() override;
 
     // Stores the selected series position however the dialog ends.
@@ -46,6 +48,8 @@ private:
     void SetTabOrder();
     void AddWindowMenu();
     void FillSeriesList();
+    // A text of the catalogue in the dialog's language.
+    QString Say(dravelin::texts::TextId id) const;
 
     // Fields into the values in tab order, up to a refused field; false then.
     bool ReadFields();
@@ -60,6 +64,7 @@ private:
 
     Profile m_profile;
     HelpPages m_help;
+    dravelin::texts::Language m_language;
     Values m_values;
 
     QLineEdit* m_u1 = nullptr;

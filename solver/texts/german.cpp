@@ -9,6 +9,23 @@ namespace {
 using enum TextId;
 
 constexpr std::array kGerman = {
+    CatalogueEntry{kDialogTitle, "Dravelinsteiler"},
+    CatalogueEntry{kDialogHintHeading, "Hinweis"},
+    CatalogueEntry{kDialogHint, "Setzen Sie die bekannten Werte ein. Mindestens eine der beiden "
+                                "Dravelinen muß angegeben werden. Nicht bekannte Werte werden "
+                                "auf 0 gesetzt."},
+    CatalogueEntry{kDialogSeriesLabel, "zu benutzende Widerstandsreihe:"},
+    CatalogueEntry{kDialogCalculate, "Berechnen"},
+    CatalogueEntry{kDialogExit, "Beenden"},
+    CatalogueEntry{kDialogPairsForR1, "Parallel / Serienschaltung für R1 zulassen"},
+    CatalogueEntry{kDialogPairsForR2, "Parallel / Serienschaltung für R2 zulassen"},
+    CatalogueEntry{kDialogFindAction, "&Alternativen suchen...\tStrg+F"},
+    CatalogueEntry{kDialogAboutAction, "Inf&o über Dravelin..."},
+    CatalogueEntry{kWindowMenuClose, "Schließen"},
+    CatalogueEntry{kAboutTitle, "Info über Dravelin"},
+    CatalogueEntry{kAboutVersion, "Dravelin Version {version}"},
+    CatalogueEntry{kAboutSubject, "Spannungsteiler mit Normwerten"},
+    CatalogueEntry{kAboutSeries, "E3 bis E192"},
     CatalogueEntry{kFinderTitle, "Alternativen"},
     CatalogueEntry{kFinderFixMarkedFields, "Bitte die rot markierten Felder korrigieren."},
     CatalogueEntry{kFinderSearching, "Suche läuft …"},

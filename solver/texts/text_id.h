@@ -10,6 +10,23 @@ namespace dravelin::texts {
 // (text_keys.cpp) and a text in each language's catalogue (german.cpp,
 // english.cpp); a text missing from any of them does not compile.
 enum class TextId : std::uint16_t {
+    // The main dialog, its window menu and the about box.
+    kDialogTitle,
+    kDialogHintHeading,
+    kDialogHint,
+    kDialogSeriesLabel,
+    kDialogCalculate,
+    kDialogExit,
+    kDialogPairsForR1,
+    kDialogPairsForR2,
+    kDialogFindAction,
+    kDialogAboutAction,
+    kWindowMenuClose,
+    kAboutTitle,
+    kAboutVersion, // slot {version}
+    kAboutSubject,
+    kAboutSeries,
+
     // The window "Alternativen" and the page's finder: the words around the result.
     kFinderTitle,
     kFinderFixMarkedFields,

@@ -8,6 +8,21 @@ namespace {
 using enum TextId;
 
 constexpr std::array kKeys = {
+    CatalogueEntry{kDialogTitle, "dialog.title"},
+    CatalogueEntry{kDialogHintHeading, "dialog.hintHeading"},
+    CatalogueEntry{kDialogHint, "dialog.hint"},
+    CatalogueEntry{kDialogSeriesLabel, "dialog.seriesLabel"},
+    CatalogueEntry{kDialogCalculate, "dialog.calculate"},
+    CatalogueEntry{kDialogExit, "dialog.exit"},
+    CatalogueEntry{kDialogPairsForR1, "dialog.pairsForR1"},
+    CatalogueEntry{kDialogPairsForR2, "dialog.pairsForR2"},
+    CatalogueEntry{kDialogFindAction, "dialog.findAction"},
+    CatalogueEntry{kDialogAboutAction, "dialog.aboutAction"},
+    CatalogueEntry{kWindowMenuClose, "windowMenu.close"},
+    CatalogueEntry{kAboutTitle, "about.title"},
+    CatalogueEntry{kAboutVersion, "about.version"},
+    CatalogueEntry{kAboutSubject, "about.subject"},
+    CatalogueEntry{kAboutSeries, "about.series"},
     CatalogueEntry{kFinderTitle, "finder.title"},
     CatalogueEntry{kFinderFixMarkedFields, "finder.fixMarkedFields"},
     CatalogueEntry{kFinderSearching, "finder.searching"},

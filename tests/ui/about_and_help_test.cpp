@@ -8,21 +8,43 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
+Q_DECLARE_METATYPE(dravelin::texts::Language)
+
 namespace {
 
 QMenu* OpenSystemMenu() {
     PressKey(Qt::Key_Space, Qt::AltModifier);
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+// Every caption of `window` fits its place: one line within its width, or a
+// wrapped label within its height.
+void ExpectNothingClipped(const QWidget& window) {
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->pixmap().isNull() && !label->text().isEmpty()) {
+            const int needed = label->wordWrap() ? label->heightForWidth(label->width())
+                                                 : label->sizeHint().width();
+            const int room = label->wordWrap() ? label->height() : label->width();
+            QVERIFY2(needed <= room,
+                     qPrintable(label->objectName() + QLatin1String(": ") + label->text()));
+        }
+    }
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        QVERIFY2(button->sizeHint().width() <= button->width(),
+                 qPrintable(button->objectName() + QLatin1String(": ") + button->text()));
+    }
 }
 
 QAction* InfoItem(QMenu* menu) {
@@ -47,6 +69,8 @@ private slots:
     void helpKeyOpensThePageOfTheDialog();
     void helpThatCannotBeShownSaysSo_data();
     void helpThatCannotBeShownSaysSo();
+    void dialogsSpeakTheirLanguage_data();
+    void dialogsSpeakTheirLanguage();
 
 private:
     void InstallHelpPages() const;
@@ -78,7 +102,7 @@ void AboutAndHelpTest::programEndsWithTheMainDialog() {
 }
 
 void AboutAndHelpTest::systemMenuEndsWithTheInfoItem() {
-    DividerDialog dlg(m_app->profile, m_app->help);
+    DividerDialog dlg(m_app->profile, m_app->help, dravelin::texts::Language::kGerman);
     RunModal(dlg, [](QDialog&) {
         QMenu* menu = OpenSystemMenu();
         QVERIFY(menu != nullptr);
@@ -97,7 +121,7 @@ void AboutAndHelpTest::systemMenuEndsWithTheInfoItem() {
 }
 
 void AboutAndHelpTest::rightClickOpensTheSystemMenu() {
-    DividerDialog dlg(m_app->profile, m_app->help);
+    DividerDialog dlg(m_app->profile, m_app->help, dravelin::texts::Language::kGerman);
     RunModal(dlg, [](QDialog& window) {
         // Right of the series list, above "Berechnen": the bare dialog.
         const QPoint background(window.width() - 40, Find<QWidget>(window, "seriesList")->y() + 4);
@@ -115,7 +139,7 @@ void AboutAndHelpTest::rightClickOpensTheSystemMenu() {
 
 void AboutAndHelpTest::systemMenuCloseEndsTheDialog() {
     m_app->WriteProfile("[Setting]\nSeries=4\n");
-    DividerDialog dlg(m_app->profile, m_app->help);
+    DividerDialog dlg(m_app->profile, m_app->help, dravelin::texts::Language::kGerman);
     const int result = RunModal(dlg, [](QDialog& window) {
         // Even with a field that would be refused: closing transfers nothing.
         Find<QLineEdit>(window, "u1Field")->setText(QStringLiteral("x"));
@@ -128,7 +152,7 @@ void AboutAndHelpTest::systemMenuCloseEndsTheDialog() {
 }
 
 void AboutAndHelpTest::aboutBoxOpensOverTheMainDialog() {
-    DividerDialog dlg(m_app->profile, m_app->help);
+    DividerDialog dlg(m_app->profile, m_app->help, dravelin::texts::Language::kGerman);
     RunModal(dlg, [&](QDialog& window) {
         Find<QLineEdit>(window, "u1Field")->setText(QStringLiteral("230"));
         bool aboutShown = false;
@@ -175,7 +199,7 @@ void AboutAndHelpTest::helpKeyOpensThePageOfTheDialog() {
     QFETCH(bool, inAboutBox);
     QFETCH(QString, page);
     InstallHelpPages();
-    DividerDialog dlg(m_app->profile, m_app->help);
+    DividerDialog dlg(m_app->profile, m_app->help, dravelin::texts::Language::kGerman);
     RunModal(dlg, [&](QDialog&) {
         if (!inAboutBox) {
             PressKey(Qt::Key_F1);
@@ -210,13 +234,70 @@ void AboutAndHelpTest::helpThatCannotBeShownSaysSo() {
         InstallHelpPages();
     }
     m_app->helpOpenerSucceeds = openerSucceeds;
-    DividerDialog dlg(m_app->profile, m_app->help);
+    DividerDialog dlg(m_app->profile, m_app->help, dravelin::texts::Language::kGerman);
     RunModal(dlg, [](QDialog&) {
         const auto box = AnswerNextMessageBox();
         PressKey(Qt::Key_F1);
         QVERIFY(box->shown);
         QCOMPARE(box->text, QStringLiteral("Die Hilfe konnte nicht aufgerufen werden."));
         QCOMPARE(box->caption, QStringLiteral("Dravelin"));
+        PressKey(Qt::Key_Escape);
+    });
+}
+
+void AboutAndHelpTest::dialogsSpeakTheirLanguage_data() {
+    QTest::addColumn<dravelin::texts::Language>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("calculate");
+    QTest::addColumn<QString>("hintHeading");
+    QTest::addColumn<QStringList>("menuItems");
+    QTest::addColumn<QString>("aboutTitle");
+    QTest::addColumn<QString>("versionStart");
+    QTest::newRow("German") << dravelin::texts::Language::kGerman << "Dravelinsteiler"
+                            << "Berechnen"
+                            << "Hinweis"
+                            << QStringList{"Schließen", "", "&Alternativen suchen...\tStrg+F",
+                                           "Inf&o über Dravelin..."}
+                            << "Info über Dravelin"
+                            << "Dravelin Version ";
+    QTest::newRow("English") << dravelin::texts::Language::kEnglish << "Voltage divider"
+                             << "Calculate"
+                             << "Hint"
+                             << QStringList{"Close", "", "&Find alternatives...\tCtrl+F",
+                                            "Ab&out Dravelin..."}
+                             << "About Dravelin"
+                             << "Dravelin version ";
+}
+
+void AboutAndHelpTest::dialogsSpeakTheirLanguage() {
+    QFETCH(dravelin::texts::Language, language);
+    QFETCH(QString, title);
+    QFETCH(QString, calculate);
+    QFETCH(QString, hintHeading);
+    QFETCH(QStringList, menuItems);
+    QFETCH(QString, aboutTitle);
+    QFETCH(QString, versionStart);
+    DividerDialog dlg(m_app->profile, m_app->help, language);
+    RunModal(dlg, [&](QDialog& window) {
+        QCOMPARE(window.windowTitle(), title);
+        QCOMPARE(Find<QPushButton>(window, "calculateButton")->text(), calculate);
+        QCOMPARE(Find<QGroupBox>(window, "hintGroup")->title(), hintHeading);
+        ExpectNothingClipped(window);
+        QMenu* menu = OpenSystemMenu();
+        QVERIFY(menu != nullptr);
+        QStringList items;
+        for (const QAction* item : menu->actions()) {
+            items << item->text();
+        }
+        QCOMPARE(items, menuItems);
+        WhenModalAppears(QStringLiteral("aboutBox"), [&](QDialog& about) {
+            QCOMPARE(about.windowTitle(), aboutTitle);
+            QVERIFY(Find<QLabel>(about, "versionLabel")->text().startsWith(versionStart));
+            ExpectNothingClipped(about);
+            QVERIFY(QTest::qWaitForWindowActive(&about));
+            PressKey(Qt::Key_Escape);
+        });
+        InfoItem(menu)->trigger();
         PressKey(Qt::Key_Escape);
     });
 }

@@ -74,7 +74,7 @@ private:
 };
 
 void DividerDialogTest::firstStartShowsTheInitialState() {
-    DividerDialog dlg(m_app->profile, m_app->help);
+    DividerDialog dlg(m_app->profile, m_app->help, dravelin::texts::Language::kGerman);
     const int result = RunModal(dlg, [](QDialog& window) {
         QCOMPARE(window.windowTitle(), QStringLiteral("Dravelinsteiler"));
         QVERIFY(!window.windowIcon().isNull());
@@ -101,7 +101,7 @@ void DividerDialogTest::firstStartShowsTheInitialState() {
 }
 
 void DividerDialogTest::tabOrderFollowsTheTemplate() {
-    DividerDialog dlg(m_app->profile, m_app->help);
+    DividerDialog dlg(m_app->profile, m_app->help, dravelin::texts::Language::kGerman);
     RunModal(dlg, [](QDialog&) {
         const QStringList expected = {"u2Field",         "r1Field",    "r2Field",
                                       "rgesField",       "seriesList", "reportBox",
@@ -118,7 +118,7 @@ void DividerDialogTest::tabOrderFollowsTheTemplate() {
 }
 
 void DividerDialogTest::layoutIsInDialogUnits() {
-    DividerDialog dlg(m_app->profile, m_app->help);
+    DividerDialog dlg(m_app->profile, m_app->help, dravelin::texts::Language::kGerman);
     RunModal(dlg, [](QDialog& window) {
         const DialogBaseUnits units = DialogBaseUnits::ForFont(window.font());
         QCOMPARE(window.size(), QSize(units.ToPixelsX(246), units.ToPixelsY(322)));
@@ -156,7 +156,7 @@ void DividerDialogTest::startsWithTheStoredSeries() {
     if (!profile.isEmpty()) {
         m_app->WriteProfile(profile);
     }
-    DividerDialog dlg(m_app->profile, m_app->help);
+    DividerDialog dlg(m_app->profile, m_app->help, dravelin::texts::Language::kGerman);
     RunModal(dlg, [&](QDialog& window) {
         const auto* series = Find<QComboBox>(window, "seriesList");
         QCOMPARE(series->currentIndex(), selected);
@@ -182,7 +182,7 @@ void DividerDialogTest::keepsTheChosenSeriesHoweverClosed() {
     QFETCH(QString, way);
     QFETCH(int, result);
     {
-        DividerDialog dlg(m_app->profile, m_app->help);
+        DividerDialog dlg(m_app->profile, m_app->help, dravelin::texts::Language::kGerman);
         const int ended = RunModal(dlg, [&](QDialog& window) {
             auto* series = Find<QComboBox>(window, "seriesList");
             series->setFocus();
@@ -206,7 +206,7 @@ void DividerDialogTest::keepsTheChosenSeriesHoweverClosed() {
     QVERIFY2(m_app->ReadProfile().contains("Series=5"), m_app->ReadProfile().constData());
 
     // The next run starts with the choice.
-    DividerDialog next(m_app->profile, m_app->help);
+    DividerDialog next(m_app->profile, m_app->help, dravelin::texts::Language::kGerman);
     RunModal(next, [](QDialog& window) {
         QCOMPARE(Find<QComboBox>(window, "seriesList")->currentText(), QStringLiteral("96"));
         PressKey(Qt::Key_Escape);
@@ -215,7 +215,7 @@ void DividerDialogTest::keepsTheChosenSeriesHoweverClosed() {
 
 void DividerDialogTest::unwritableProfileStillCloses() {
     QVERIFY(QDir().mkpath(m_app->ProfilePath())); // a folder where the file belongs
-    DividerDialog dlg(m_app->profile, m_app->help);
+    DividerDialog dlg(m_app->profile, m_app->help, dravelin::texts::Language::kGerman);
     const int result = RunModal(dlg, [](QDialog&) { PressKey(Qt::Key_Escape); });
     QCOMPARE(result, int(QDialog::Rejected));
 }
@@ -245,7 +245,7 @@ void DividerDialogTest::readsAndWritesNumberFields() {
     QFETCH(QString, typed);
     QFETCH(bool, refused);
     QFETCH(QString, shownAfter);
-    DividerDialog dlg(m_app->profile, m_app->help);
+    DividerDialog dlg(m_app->profile, m_app->help, dravelin::texts::Language::kGerman);
     RunModal(dlg, [&](QDialog& window) {
         auto* field = Find<QLineEdit>(window, "u2Field");
         TypeInto(field, QStringLiteral("7"));
@@ -261,7 +261,7 @@ void DividerDialogTest::readsAndWritesNumberFields() {
 
 void DividerDialogTest::refusedFieldKeepsItAndTheLaterMembers() {
     m_app->WriteProfile("[Setting]\nSeries=2\n"); // E12
-    DividerDialog dlg(m_app->profile, m_app->help);
+    DividerDialog dlg(m_app->profile, m_app->help, dravelin::texts::Language::kGerman);
     RunModal(dlg, [&](QDialog& window) {
         auto* pairR1 = Find<QCheckBox>(window, "pairsForR1Box");
         TypeInto(Find<QLineEdit>(window, "u1Field"), QStringLiteral("12"));
@@ -299,7 +299,7 @@ void DividerDialogTest::refusedFieldKeepsItAndTheLaterMembers() {
 }
 
 void DividerDialogTest::enterWithARefusedFieldKeepsTheDialogOpen() {
-    DividerDialog dlg(m_app->profile, m_app->help);
+    DividerDialog dlg(m_app->profile, m_app->help, dravelin::texts::Language::kGerman);
     const int result = RunModal(dlg, [&](QDialog& window) {
         auto* r2 = Find<QLineEdit>(window, "r2Field");
         TypeInto(r2, QStringLiteral("4,7"));
@@ -330,7 +330,7 @@ void DividerDialogTest::enterPressesBeendenUnlessBerechnenHasTheFocus_data() {
 void DividerDialogTest::enterPressesBeendenUnlessBerechnenHasTheFocus() {
     QFETCH(QString, focus);
     QFETCH(bool, ends);
-    DividerDialog dlg(m_app->profile, m_app->help);
+    DividerDialog dlg(m_app->profile, m_app->help, dravelin::texts::Language::kGerman);
     const int result = RunModal(
         dlg,
         [&](QDialog& window) {
@@ -350,7 +350,7 @@ void DividerDialogTest::enterPressesBeendenUnlessBerechnenHasTheFocus() {
 
 void DividerDialogTest::escEndsWithoutTransfer() {
     m_app->WriteProfile("[Setting]\nSeries=3\n");
-    DividerDialog dlg(m_app->profile, m_app->help);
+    DividerDialog dlg(m_app->profile, m_app->help, dravelin::texts::Language::kGerman);
     const auto box = AnswerNextMessageBox();
     const int result = RunModal(dlg, [](QDialog& window) {
         TypeInto(Find<QLineEdit>(window, "u1Field"), QStringLiteral("not a number"));
@@ -363,7 +363,7 @@ void DividerDialogTest::escEndsWithoutTransfer() {
 
 void DividerDialogTest::reportShowsTheCalculation() {
     m_app->WriteProfile("[Setting]\nSeries=2\n"); // E12
-    DividerDialog dlg(m_app->profile, m_app->help);
+    DividerDialog dlg(m_app->profile, m_app->help, dravelin::texts::Language::kGerman);
     RunModal(dlg, [](QDialog& window) {
         TypeInto(Find<QLineEdit>(window, "u1Field"), QStringLiteral("12"));
         TypeInto(Find<QLineEdit>(window, "u2Field"), QStringLiteral("5"));
@@ -378,7 +378,7 @@ void DividerDialogTest::reportShowsTheCalculation() {
 }
 
 void DividerDialogTest::messageStandsAloneInTheReport() {
-    DividerDialog dlg(m_app->profile, m_app->help);
+    DividerDialog dlg(m_app->profile, m_app->help, dravelin::texts::Language::kGerman);
     RunModal(dlg, [](QDialog& window) {
         for (const char* name : {"u1Field", "u2Field", "r1Field", "r2Field"}) {
             TypeInto(Find<QLineEdit>(window, name), QStringLiteral("5"));
@@ -391,7 +391,7 @@ void DividerDialogTest::messageStandsAloneInTheReport() {
 
 void DividerDialogTest::noSeriesSelectedAsksForOne() {
     m_app->WriteProfile("[Setting]\nSeries=7\n");
-    DividerDialog dlg(m_app->profile, m_app->help);
+    DividerDialog dlg(m_app->profile, m_app->help, dravelin::texts::Language::kGerman);
     RunModal(dlg, [](QDialog& window) {
         TypeInto(Find<QLineEdit>(window, "u1Field"), QStringLiteral("12"));
         TypeInto(Find<QLineEdit>(window, "u2Field"), QStringLiteral("5"));
@@ -404,7 +404,7 @@ void DividerDialogTest::noSeriesSelectedAsksForOne() {
 }
 
 void DividerDialogTest::typedReportTextStaysUntilBerechnen() {
-    DividerDialog dlg(m_app->profile, m_app->help);
+    DividerDialog dlg(m_app->profile, m_app->help, dravelin::texts::Language::kGerman);
     RunModal(dlg, [](QDialog& window) {
         auto* report = Find<QPlainTextEdit>(window, "reportBox");
         report->setFocus();
@@ -424,7 +424,7 @@ void DividerDialogTest::typedReportTextStaysUntilBerechnen() {
 }
 
 void DividerDialogTest::unchangedFieldKeepsItsCaret() {
-    DividerDialog dlg(m_app->profile, m_app->help);
+    DividerDialog dlg(m_app->profile, m_app->help, dravelin::texts::Language::kGerman);
     RunModal(dlg, [](QDialog& window) {
         auto* u1 = Find<QLineEdit>(window, "u1Field");
         auto* u2 = Find<QLineEdit>(window, "u2Field");

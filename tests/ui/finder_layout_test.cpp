@@ -126,7 +126,7 @@ void FinderLayoutTest::opensBesideTheDialogAndShowsEveryColumnItKeeps() {
         QGuiApplication::primaryScreen()->size() != QSize(1280, 800)) {
         QSKIP("needs an X screen of 1280 x 800 (Xvfb)");
     }
-    DividerDialog dlg(m_app->profile, m_app->help);
+    DividerDialog dlg(m_app->profile, m_app->help, dravelin::texts::Language::kGerman);
     RunModal(
         dlg,
         [&](QDialog& dialog) {

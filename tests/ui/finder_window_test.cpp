@@ -206,7 +206,7 @@ void FinderWindowTest::ctrlFOpensTheWindowFilledFromTheDialog() {
     QFETCH(QString, expectedRges);
     QFETCH(QString, expectedSeries);
     QFETCH(bool, expectedPairs);
-    DividerDialog dlg(m_app->profile, m_app->help);
+    DividerDialog dlg(m_app->profile, m_app->help, dravelin::texts::Language::kGerman);
     RunModal(
         dlg,
         [&](QDialog& dialog) {
@@ -236,7 +236,7 @@ void FinderWindowTest::ctrlFOpensTheWindowFilledFromTheDialog() {
 }
 
 void FinderWindowTest::systemMenuItemSitsAboveInfoAndReopensWithCurrentValues() {
-    DividerDialog dlg(m_app->profile, m_app->help);
+    DividerDialog dlg(m_app->profile, m_app->help, dravelin::texts::Language::kGerman);
     RunModal(
         dlg,
         [&](QDialog& dialog) {
@@ -269,7 +269,7 @@ void FinderWindowTest::systemMenuItemSitsAboveInfoAndReopensWithCurrentValues() 
 }
 
 void FinderWindowTest::closingTheWindowLeavesTheDialogWorking() {
-    DividerDialog dlg(m_app->profile, m_app->help);
+    DividerDialog dlg(m_app->profile, m_app->help, dravelin::texts::Language::kGerman);
     const int result = RunModal(dlg, [&](QDialog& dialog) {
         TypeInto(Find<QWidget>(dialog, "u1Field"), QStringLiteral("12"));
         TypeInto(Find<QWidget>(dialog, "u2Field"), QStringLiteral("5"));
@@ -581,7 +581,7 @@ void FinderWindowTest::helpKeyOpensTheWindowsPage() {
         QFile file(m_app->help.Folder() + QLatin1Char('/') + QLatin1String(page));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    DividerDialog dlg(m_app->profile, m_app->help);
+    DividerDialog dlg(m_app->profile, m_app->help, dravelin::texts::Language::kGerman);
     RunModal(
         dlg,
         [&](QDialog& dialog) {

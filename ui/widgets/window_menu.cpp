@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/window_menu.h"
 
+#include "ui/widgets/catalogue_text.h"
+
 #include <QAction>
 #include <QDialog>
 #include <QShortcut>
 
-WindowMenu::WindowMenu(QDialog& dialog) : QMenu(&dialog) {
+WindowMenu::WindowMenu(QDialog& dialog, dravelin::texts::Language language) : QMenu(&dialog) {
     setObjectName(QStringLiteral("windowMenu"));
-    QAction* close = addAction(QStringLiteral("Schließen"));
+    QAction* close = addAction(CatalogueText(language, dravelin::texts::TextId::kWindowMenuClose));
     close->setObjectName(QStringLiteral("closeAction"));
     close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     close->setShortcutContext(Qt::WindowShortcut);

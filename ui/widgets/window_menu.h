@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "solver/texts/language.h"
+
 #include <QMenu>
 
 class QDialog;
@@ -12,5 +14,5 @@ class QDialog;
 // as its close box does. A dialog appends its own entries.
 class WindowMenu : public QMenu {
 public:
-    explicit WindowMenu(QDialog& dialog);
+    WindowMenu(QDialog& dialog, dravelin::texts::Language language);
 };
