@@ -276,7 +276,7 @@ void DividerDialog::ShowAbout() {
 void DividerDialog::OpenFinder() {
     const bool first = m_finder.isNull();
     if (first) {
-        m_finder = new FinderWindow(this);
+        m_finder = new FinderWindow(this, m_language);
         connect(m_finder, &FinderWindow::HelpRequested, m_finder,
                 [this] { m_help.Show(HelpPage::Finder); });
     }

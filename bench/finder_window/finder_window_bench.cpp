@@ -30,7 +30,7 @@ void WaitForResultPainted(FinderWindow& window) {
 
 void BM_OpenUntilFirstResultPainted_E24Pairs(benchmark::State& state) {
     for (auto _ : state) {
-        FinderWindow window(nullptr);
+        FinderWindow window(nullptr, dravelin::texts::Language::kGerman);
         window.show();
         window.Prefill(Request(24));
         WaitForResultPainted(window);
@@ -39,7 +39,7 @@ void BM_OpenUntilFirstResultPainted_E24Pairs(benchmark::State& state) {
 BENCHMARK(BM_OpenUntilFirstResultPainted_E24Pairs)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_KeystrokeToUpdatedResult_E192Pairs(benchmark::State& state) {
-    FinderWindow window(nullptr);
+    FinderWindow window(nullptr, dravelin::texts::Language::kGerman);
     window.show();
     window.Prefill(Request(192));
     WaitForResultPainted(window);

@@ -63,7 +63,7 @@ struct OpenWindow {
         window.show();
         window.Prefill({"12", "3.3", "100000", 24, true});
     }
-    FinderWindow window{nullptr};
+    FinderWindow window{nullptr, dravelin::texts::Language::kGerman};
 };
 
 } // namespace

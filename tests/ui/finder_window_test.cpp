@@ -292,7 +292,7 @@ void FinderWindowTest::closingTheWindowLeavesTheDialogWorking() {
 }
 
 void FinderWindowTest::knownRequestListsTheFindersRows() {
-    FinderWindow window(nullptr);
+    FinderWindow window(nullptr, dravelin::texts::Language::kGerman);
     window.show();
     window.Prefill(KnownPrefill());
     QVERIFY(WaitForResult(window));
@@ -329,7 +329,7 @@ void FinderWindowTest::typingSearchesOnceAfterThePause() {
         ++searches;
         return dravelin::finder::FindDividers(request, stop);
     });
-    FinderWindow window(nullptr, search);
+    FinderWindow window(nullptr, dravelin::texts::Language::kGerman, search);
     window.show();
     window.Prefill(KnownPrefill());
     QVERIFY(WaitForResult(window));
@@ -393,7 +393,7 @@ void FinderWindowTest::slowSearchShowsTheBusyIndicator() {
         }
         return dravelin::finder::FindDividers(request, stop);
     });
-    FinderWindow window(nullptr, search);
+    FinderWindow window(nullptr, dravelin::texts::Language::kGerman, search);
     window.show();
     const auto* busy = Find<QProgressBar>(window, "FinderBusy");
     window.Prefill(KnownPrefill());
@@ -435,7 +435,7 @@ void FinderWindowTest::badFieldIsMarkedAndTheResultGreyed() {
     QFETCH(QByteArray, field);
     QFETCH(QString, bad);
     QFETCH(QString, reasonPart);
-    FinderWindow window(nullptr);
+    FinderWindow window(nullptr, dravelin::texts::Language::kGerman);
     window.show();
     window.Prefill(KnownPrefill());
     QVERIFY(WaitForResult(window));
@@ -468,7 +468,7 @@ void FinderWindowTest::copyGivesTabSeparatedRowsWithHeading_data() {
 
 void FinderWindowTest::copyGivesTabSeparatedRowsWithHeading() {
     QFETCH(QList<int>, selected);
-    FinderWindow window(nullptr);
+    FinderWindow window(nullptr, dravelin::texts::Language::kGerman);
     window.show();
     window.Prefill(KnownPrefill());
     QVERIFY(WaitForResult(window));
@@ -519,7 +519,7 @@ void FinderWindowTest::copyGivesTabSeparatedRowsWithHeading() {
 }
 
 void FinderWindowTest::csvIsTheFindersCsv() {
-    FinderWindow window(nullptr);
+    FinderWindow window(nullptr, dravelin::texts::Language::kGerman);
     window.Prefill(KnownPrefill());
     QVERIFY(WaitForResult(window));
     QTemporaryDir dir;
@@ -534,7 +534,7 @@ void FinderWindowTest::csvIsTheFindersCsv() {
 }
 
 void FinderWindowTest::csvThatCannotBeWrittenSaysWhy() {
-    FinderWindow window(nullptr);
+    FinderWindow window(nullptr, dravelin::texts::Language::kGerman);
     window.Prefill(KnownPrefill());
     QVERIFY(WaitForResult(window));
     QTemporaryDir dir;
@@ -546,7 +546,7 @@ void FinderWindowTest::csvThatCannotBeWrittenSaysWhy() {
 }
 
 void FinderWindowTest::chartIsDrawnAndSharesTheSelection() {
-    FinderWindow window(nullptr);
+    FinderWindow window(nullptr, dravelin::texts::Language::kGerman);
     window.show();
     window.Prefill(KnownPrefill());
     QVERIFY(WaitForResult(window));
@@ -641,7 +641,7 @@ void FinderWindowTest::ownValuesChoiceNeverWaits() {
                        "1k, 2k2\r\n4k7\r\n");
         }
     }
-    FinderWindow window(nullptr);
+    FinderWindow window(nullptr, dravelin::texts::Language::kGerman);
     window.Prefill(KnownPrefill());
     QVERIFY(WaitForResult(window));
     auto* series = Find<QComboBox>(window, "FinderSeries");

@@ -119,7 +119,7 @@ void UserTextTest::fieldToolTipShowsTheEntryAsWritten_data() {
 void UserTextTest::fieldToolTipShowsTheEntryAsWritten() {
     QFETCH(QString, entry);
     QFETCH(QString, echo);
-    FinderWindow window(nullptr);
+    FinderWindow window(nullptr, dravelin::texts::Language::kGerman);
     window.show();
     window.Prefill(KnownPrefill());
     auto* u1 = Find<QLineEdit>(window, "FinderU1");
@@ -157,7 +157,7 @@ void UserTextTest::valueFileWarningShowsTheLineAsWritten() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(line + '\n');
     file.close();
-    FinderWindow window(nullptr);
+    FinderWindow window(nullptr, dravelin::texts::Language::kGerman);
     window.show();
     window.Prefill(KnownPrefill());
     auto* series = Find<QComboBox>(window, "FinderSeries");
@@ -180,7 +180,7 @@ void UserTextTest::valueFileWarningShowsTheLineAsWritten() {
 void UserTextTest::csvWarningShowsTheFileNameAsWritten() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("<img src=x width=6000>/alternativen.csv"));
-    FinderWindow window(nullptr);
+    FinderWindow window(nullptr, dravelin::texts::Language::kGerman);
     window.show();
     QSignalSpy shown(&window, &FinderWindow::ResultShown);
     window.Prefill(KnownPrefill());

@@ -12,6 +12,7 @@
 #include "ui/finder/finder_search.h"
 #include "ui/finder/result_rows.h"
 #include "ui/finder/window_placement.h"
+#include "ui/widgets/catalogue_text.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/plain_tool_tip.h"
 
@@ -53,22 +54,14 @@ namespace {
 constexpr int kDefaultWidth = 830;
 constexpr int kDefaultHeight = 640;
 
-// The window's language: German until the program chooses one at start.
-constexpr dravelin::texts::Language kLanguage = dravelin::texts::Language::kGerman;
-
-QString Say(TextId id) {
-    const std::string_view text = dravelin::texts::Text(kLanguage, id);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString EngineText(const std::string& text) {
     return QString::fromStdString(text);
 }
 
 } // namespace
 
-FinderWindow::FinderWindow(QWidget* owner, FinderSearch* search)
-    : QWidget(owner, Qt::Window),
+FinderWindow::FinderWindow(QWidget* owner, dravelin::texts::Language language, FinderSearch* search)
+    : QWidget(owner, Qt::Window), m_language(language),
       m_search(search != nullptr ? search : new FinderSearch({}, this)) {
     if (m_search->parent() == nullptr) {
         m_search->setParent(this);
@@ -102,7 +95,7 @@ FinderWindow::FinderWindow(QWidget* owner, FinderSearch* search)
 FinderWindow::~FinderWindow() = default;
 
 void FinderWindow::BuildLayout() {
-    m_form = new FinderForm(kLanguage, this);
+    m_form = new FinderForm(m_language, this);
     connect(m_form, &FinderForm::Changed, this, &FinderWindow::ScheduleSearch);
     QHBoxLayout* status = MakeStatusRow();
     QSplitter* results = MakeResults();
@@ -177,7 +170,7 @@ QSplitter* FinderWindow::MakeResults() {
     m_tableOrReason->addWidget(m_table);
     m_tableOrReason->addWidget(m_reason);
 
-    m_chart = new DividerChart(kLanguage, this);
+    m_chart = new DividerChart(m_language, this);
     m_chart->setAccessibleName(Say(view::kChartName));
     m_chart->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_chart, &QWidget::customContextMenuRequested, this,
@@ -488,4 +481,8 @@ void FinderWindow::ShowColumnMenu(const QPoint& globalPosition) {
 
 bool FinderWindow::LoadOwnValues(const QString& path, QString* error) {
     return m_form->LoadOwnValues(path, error);
+}
+
+QString FinderWindow::Say(TextId id) const {
+    return CatalogueText(m_language, id);
 }

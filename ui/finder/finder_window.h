@@ -6,6 +6,8 @@
 #include "solver/finder_view/finder_status.h"
 #include "solver/finder_view/finder_table.h"
 #include "solver/finder_view/shown_sections.h"
+#include "solver/texts/language.h"
+#include "solver/texts/text_id.h"
 #include "ui/finder/finder_fields.h"
 
 #include <QTimer>
@@ -43,7 +45,8 @@ public:
     static constexpr int kTypingPauseMs = dravelin::finder::kTypingPauseMs;
     static constexpr int kBusyAfterMs = dravelin::finder::kBusyAfterMs;
 
-    explicit FinderWindow(QWidget* owner, FinderSearch* search = nullptr);
+    FinderWindow(QWidget* owner, dravelin::texts::Language language,
+                 FinderSearch* search = nullptr);
     ~FinderWindow() override;
 
     // Opens the window beside `owner` on its screen without covering it
@@ -103,6 +106,10 @@ private:
     void ShowContextMenu(const QPoint& globalPosition);
     void ShowColumnMenu(const QPoint& globalPosition);
 
+    // A text of the catalogue in the window's language.
+    QString Say(dravelin::texts::TextId id) const;
+
+    dravelin::texts::Language m_language;
     FinderSearch* m_search;
     QTimer m_pause;
     QTimer m_busyDelay;
