@@ -43,8 +43,10 @@ expect_in_package() {
 }
 expect_in_package bin/dravelin-cli
 expect_in_package share/man/man1/dravelin-cli.1.gz
-for page in dravelinsteiler.html info.html alternativen.html hilfe.css; do
-    expect_in_package "share/dravelin/help/de/$page"
+for language in de en; do
+    for page in dravelinsteiler.html info.html alternativen.html hilfe.css; do
+        expect_in_package "share/dravelin/help/$language/$page"
+    done
 done
 if [ "$with_ui" = 1 ]; then
     expect_in_package bin/dravelin

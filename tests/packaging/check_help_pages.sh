@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Checks the German help pages: every page the desktop program maps a help
-# context to exists and states that context, and the main dialog's page
-# explains every message the program can show. The messages are read from the
-# sources, so a message added without help makes this fail.
+# Checks one language's help pages (the folder's name is the language, de or
+# en): every page the desktop program maps a help context to exists and states
+# that context. For German, also that the main dialog's page explains every
+# message the program can show; the messages are read from the sources, so a
+# message added without help makes this fail. (The English pages explain the
+# same messages as the German ones: check_help_translation.sh compares them.)
 # With PROGRAM_DIR, also checks that the desktop program, lying there, looks
 # for its help in HELP_DIR.
 # Usage: check_help_pages.sh HELP_DIR SOURCE_DIR [PROGRAM_DIR]
@@ -13,6 +15,17 @@ help=$1 source=$2 program_dir=${3:-}
 main_page=$help/dravelinsteiler.html
 messages_header=$source/solver/messages.h
 ui_help=$source/ui/help_pages.cpp
+language=$(basename "$help")
+
+# How a page names its help context in its footer and opening comment.
+case $language in
+de) context_label=Hilfekontext ;;
+en) context_label="Help context" ;;
+*)
+    fail "unknown help language '$language' (folder $help)"
+    finish
+    ;;
+esac
 
 # A C string literal (the text between the quotes, adjacent literals already
 # joined) with \xNN escapes, as UTF-8; `windows-1252` for the engine's.
@@ -35,7 +48,8 @@ expect_page_context() {
     expect_file "$page"
     [ -f "$page" ] || return
     expect_contains "$page" "<meta name=\"dravelin-help-context\" content=\"$context\">"
-    expect_contains "$page" "Hilfekontext $context"
+    expect_contains "$page" "$context_label $context"
+    expect_contains "$page" "<html lang=\"$language\">"
 }
 
 expect_page_context dravelinsteiler.html 0x20066
@@ -59,6 +73,11 @@ mapped=$(grep -oE '"[A-Za-z0-9_-]+\.html"' "$ui_help" | tr -d '"' | sort -u)
 for page in $mapped; do
     expect_file "$help/$page"
 done
+
+if [ "$language" != de ]; then
+    finish
+    exit
+fi
 
 messages=()
 # The engine's messages: one constant per line.

@@ -31,8 +31,10 @@ copyright=$share/doc/dravelin/copyright
 expect_file "$copyright"
 expect_contains "$copyright" "License: GPL-3.0-or-later"
 
-for page in dravelinsteiler.html info.html alternativen.html hilfe.css; do
-    expect_file "$share/dravelin/help/de/$page"
+for language in de en; do
+    for page in dravelinsteiler.html info.html alternativen.html hilfe.css; do
+        expect_file "$share/dravelin/help/$language/$page"
+    done
 done
 
 if [ "$with_ui" = 1 ]; then
