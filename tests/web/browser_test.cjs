@@ -13,7 +13,7 @@ const root = path.resolve(__dirname, "../..");
 const puppeteer = createRequire(path.join(root, "web/package.json"))("puppeteer-core");
 const { serve } = require(path.join(root, "web/serve.cjs"));
 const requests = require("./requests.cjs");
-const { checkUserInput } = require("./browser_user_input.cjs");
+const { checkUserInput, closeRefusal } = require("./browser_user_input.cjs");
 
 const [cli, site, shots] = process.argv.slice(2, 5).map((p) => p && path.resolve(p));
 if (!cli || !site || !shots) {
@@ -534,8 +534,7 @@ async function run(url, server) {
   await page.waitForSelector("#refusal[open]");
   const refusal = await page.$eval("#refusal-text", (p) => p.textContent.trim());
   check(refusal.endsWith("Geben Sie bitte eine Zahl ein."), "a bad field is refused with the dialog's message");
-  await page.keyboard.press("Enter");
-  await page.waitForSelector("#refusal:not([open])");
+  await closeRefusal(page);
   const r2 = await page.$eval("#calc-r2", (input) => [input.value, document.activeElement === input]);
   check(r2[0] === "0" && r2[1], "the refused field has its old value back and the focus", JSON.stringify(r2));
 

@@ -108,6 +108,19 @@ async function checkValueFiles(page, folder, check) {
 }
 
 // Puts `text` into the input `selector` as pasting would.
+// Closes the calculator's refusal with Enter and waits until the page has
+// handled its close (the refused field gets its old value back then, in a
+// task of its own after the dialog has closed).
+async function closeRefusal(page) {
+  await page.evaluate(() => {
+    const refusal = document.getElementById("refusal");
+    globalThis.refusalHandled = new Promise((resolve) =>
+      refusal.addEventListener("close", () => setTimeout(resolve, 0), { once: true }));
+  });
+  await page.keyboard.press("Enter");
+  await page.evaluate(() => globalThis.refusalHandled);
+}
+
 async function putText(page, selector, text) {
   await page.$eval(selector, (input, value) => {
     input.value = value;
@@ -162,8 +175,7 @@ async function checkHostileFields(page, check) {
     const refused = await page.waitForSelector("#refusal[open]", { timeout: 3000 }).then(() => true, () => false);
     check(refused, `calculator: ${JSON.stringify(text)} in U1 is refused`);
     if (refused) {
-      await page.keyboard.press("Enter");
-      await page.waitForSelector("#refusal:not([open])");
+      await closeRefusal(page);
     }
   }
 }
@@ -206,4 +218,4 @@ async function checkUserInput(browser, url, shots, check) {
   }
 }
 
-module.exports = { checkUserInput };
+module.exports = { checkUserInput, closeRefusal };
