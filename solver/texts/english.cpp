@@ -104,6 +104,15 @@ constexpr std::array kEnglish = {
     CatalogueEntry{kFinderChartRegulatorAxis, "Vout / V"},
     CatalogueEntry{kFinderChartEmpty, "No dividers"},
     CatalogueEntry{kFinderChartName, "Chart of the dividers found"},
+
+    // The dialog's report, its messages and the dialog's field labels.
+    // (section end: report)
+
+    // The finder's notes, report, table headings, CSV and the command line's finder words.
+    // (section end: finder)
+
+    // The page: calculator, finder, help, titles and labels for screen readers.
+    // (section end: page)
 };
 
 } // namespace

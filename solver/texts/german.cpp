@@ -102,6 +102,15 @@ constexpr std::array kGerman = {
     CatalogueEntry{kFinderChartRegulatorAxis, "Vout / V"},
     CatalogueEntry{kFinderChartEmpty, "Keine Teiler"},
     CatalogueEntry{kFinderChartName, "Diagramm der gefundenen Teiler"},
+
+    // The dialog's report, its messages and the dialog's field labels.
+    // (section end: report)
+
+    // The finder's notes, report, table headings, CSV and the command line's finder words.
+    // (section end: finder)
+
+    // The page: calculator, finder, help, titles and labels for screen readers.
+    // (section end: page)
 };
 
 } // namespace

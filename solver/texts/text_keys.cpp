@@ -94,6 +94,15 @@ constexpr std::array kKeys = {
     CatalogueEntry{kFinderChartRegulatorAxis, "finder.chart.regulatorAxis"},
     CatalogueEntry{kFinderChartEmpty, "finder.chart.empty"},
     CatalogueEntry{kFinderChartName, "finder.chart.name"},
+
+    // The dialog's report, its messages and the dialog's field labels.
+    // (section end: report)
+
+    // The finder's notes, report, table headings, CSV and the command line's finder words.
+    // (section end: finder)
+
+    // The page: calculator, finder, help, titles and labels for screen readers.
+    // (section end: page)
 };
 
 } // namespace
