@@ -50,7 +50,7 @@ expect_f1_opens() {
 }
 
 export XDG_CONFIG_HOME=$work XDG_RUNTIME_DIR=$work PATH=$work/bin:$PATH
-"$program" &
+"$program" --lang de &
 pid=$!
 
 main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Dravelinsteiler$' | head -n 1)
