@@ -20,8 +20,8 @@ std::string FormatValue(double value);
 
 // A value of the dialog's report: FormatValue's text wherever its prefixes
 // reach (from "f" to "E"); beyond them the value in exponent form with three
-// significant digits ("1.8e+302 "), an infinity as "infinity " or
-// "-infinity " and NaN as "undefined " in `language` (German "unendlich ",
+// significant digits ("1.8e+302 "), an infinity as "infinite " or
+// "-infinite " and NaN as "undefined " in `language` (German "unendlich ",
 // "nicht definiert "). The shape stays FormatValue's: the caller appends the
 // unit.
 std::string FormatReportValue(double value, texts::Language language);

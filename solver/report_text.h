@@ -11,7 +11,7 @@ namespace dravelin {
 std::string ReportText(texts::Language language, texts::TextId id);
 
 // The word of the dialog's report for `value`, which is not finite:
-// "undefined" for NaN, else "infinity" with the sign of `value`, in
+// "undefined" for NaN, else "infinite" with the sign of `value`, in
 // `language` and Windows-1252.
 std::string NonFiniteReportWord(double value, texts::Language language);
 

@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                     12,
                     {1e-300, 0, kMax, kMax, 0, 1, 1},
                     "Solution\nU1 = 1e-300 V\nU2 = 0V\nR1 = 1.8e+308 Ohm\nR2 = 1.8e+308 Ohm\n"
-                    "Resistance = infinity Ohm\n"},
+                    "Resistance = infinite Ohm\n"},
         EnglishCase{"DesignBothVoltagesDeviate",
                     12,
                     {12, 5, 0, 0, 10000, 1, 1},
@@ -129,9 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
         EnglishCase{
             "NoVoltage", 12, {0, 0, 1000, 0, 0, 1, 1}, "At least one voltage must be given!"},
         EnglishCase{"NoUnknown", 12, {12, 5, 1000, 1000, 0, 1, 1}, "No unknowns (U1, U2, R1, R2)"},
-        EnglishCase{"NoTotal", 12, {12, 5, 0, 0, 0, 1, 1}, "The total resistance must be given!"},
+        EnglishCase{"NoTotal", 12, {12, 5, 0, 0, 0, 1, 1}, "Total resistance must be given!"},
         EnglishCase{"NoR1", 12, {12, 5, 0, 0, 4200, 1, 1}, "No solution could be found for R1!"},
-        EnglishCase{"NoR2", 12, {12, 13, 10000, 0, 0, 1, 1}, "No solution could be found for R2!"},
+        EnglishCase{"NoR2", 12, {12, 13, 10000, 0, 0, 1, 1}, "No solution could be found for R2"},
         EnglishCase{"NoU1", 12, {0, 5, 1000, -1000, 0, 1, 1}, "No solution could be found for U1!"},
         EnglishCase{
             "NoU2", 12, {12, 0, 1000, -1000, 0, 1, 1}, "No solution could be found for U2!"}),
@@ -154,8 +154,8 @@ struct WordCase {
 TEST(EnglishReport, NamesNumbersThatAreNotFinite) {
     constexpr double kInf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (const WordCase& c : std::array<WordCase, 3>{{{kInf, "unendlich ", "infinity "},
-                                                      {-kInf, "-unendlich ", "-infinity "},
+    for (const WordCase& c : std::array<WordCase, 3>{{{kInf, "unendlich ", "infinite "},
+                                                      {-kInf, "-unendlich ", "-infinite "},
                                                       {nan, "nicht definiert ", "undefined "}}}) {
         EXPECT_EQ(FormatReportValue(c.value, Language::kGerman), c.german);
         EXPECT_EQ(FormatReportValue(c.value, Language::kEnglish), c.english);
