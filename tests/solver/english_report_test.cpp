@@ -4,12 +4,14 @@
 #include "report_check.h"
 #include "solver/calculate_divider.h"
 #include "solver/format_value.h"
+#include "tests/solver/texts/german_words.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cctype>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,24 +36,34 @@ std::string Calculate(const EnglishCase& c, Language language) {
 class EnglishReportTest : public ::testing::TestWithParam<EnglishCase> {};
 
 TEST_P(EnglishReportTest, WritesTheEnglishText) {
-    ExpectReport(Calculate(GetParam(), Language::kEnglish), GetParam().expected);
+    const std::string english = Calculate(GetParam(), Language::kEnglish);
+    ExpectReport(english, GetParam().expected);
+    EXPECT_EQ(dravelin::testing::GermanWordIn(ReportToUtf8(english)), std::nullopt);
 }
 
-// The lines of `text` with each run of letters (and "ä" or "ß") taken out:
-// what is left are the numbers, units' blanks and signs, which the two
-// languages share.
-std::vector<std::string> NumbersByLine(const std::string& windows1252) {
-    std::vector<std::string> lines(1);
+// The numbers of each line of a report (runs of digits, points, signs and
+// "%"), which the two languages share; the words between them are left out.
+std::vector<std::vector<std::string>> NumbersByLine(const std::string& windows1252) {
+    std::vector<std::vector<std::string>> lines(1);
+    std::string number;
+    const auto endNumber = [&] {
+        if (!number.empty()) {
+            lines.back().push_back(number);
+            number.clear();
+        }
+    };
     for (const char c : windows1252) {
-        const auto byte = static_cast<unsigned char>(c);
+        if (std::isdigit(static_cast<unsigned char>(c)) != 0 || c == '.' || c == '-' || c == '+' ||
+            c == '%') {
+            number += c;
+            continue;
+        }
+        endNumber();
         if (c == '\n') {
             lines.emplace_back();
-        } else if (std::isdigit(byte) != 0 || c == '.' || c == '-' || c == '+' || c == '%') {
-            lines.back() += c;
-        } else if (!lines.back().empty() && lines.back().back() != ' ') {
-            lines.back() += ' ';
         }
     }
+    endNumber();
     return lines;
 }
 

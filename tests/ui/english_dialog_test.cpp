@@ -2,6 +2,7 @@
 // The main dialog in English: its captions, its report and refusal, its help,
 // and no German word anywhere in its widgets.
 #include "dialog_driver.h"
+#include "tests/solver/texts/german_words.h"
 #include "ui/divider_dialog.h"
 
 #include <QAbstractButton>
@@ -12,21 +13,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
 
 using dravelin::texts::Language;
 
 namespace {
-
-// German words and letters that have no place in an English window.
-bool HoldsGermanWord(const QString& text) {
-    static const QRegularExpression german(
-        QStringLiteral("[äöüßÄÖÜ]|\\b(Lösung|Abweichung|Widerstand|Teiler|Reihe|Strom|Leistung|"
-                       "bitte|für|über|Berechnen|Beenden|Hinweis|Zahl|Wählen|Hilfe)\\b"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
-    return german.match(text).hasMatch();
-}
 
 // Every text a widget of `window` shows, with the widget's name.
 QStringList ShownTexts(const QWidget& window) {
@@ -146,14 +137,11 @@ void EnglishDialogTest::noWidgetShowsAGermanWord() {
             ClickCalculate(window);
             QVERIFY(ReportText(window).startsWith(QStringLiteral("Solution")));
             for (const QString& text : ShownTexts(window)) {
-                QVERIFY2(!HoldsGermanWord(text), qPrintable(text));
+                QVERIFY2(!dravelin::testing::HoldsGermanWord(text.toStdString()), qPrintable(text));
             }
         }
         PressKey(Qt::Key_Escape);
     });
-    // The check itself finds German.
-    QVERIFY(HoldsGermanWord(QStringLiteral("Abweichung: -4.8 %")));
-    QVERIFY(HoldsGermanWord(QStringLiteral("Geben Sie bitte eine Zahl ein.")));
 }
 
 void EnglishDialogTest::helpIsTheEnglishPage() {
