@@ -455,6 +455,26 @@ async function checkNothingFits(page, requestText, cliKnows) {
   }
 }
 
+// A switch of the page's language shows the calculator's last report (of
+// `args` to calc) in the new language and back, and leaves the fields as
+// they are.
+async function checkLanguageSwitch(page, args) {
+  for (const lang of ["en", "de"]) {
+    const fieldsBefore = await page.$$eval("#calculator input", (inputs) => inputs.map((i) => i.value + i.checked));
+    const shown = await page.evaluate((code) => {
+      document.documentElement.lang = code;
+      document.dispatchEvent(new CustomEvent("pagelanguage", { detail: { lang: code } }));
+      return document.getElementById("calc-report").value;
+    }, lang);
+    const expected = native(["--lang", lang, ...args]);
+    const fieldsAfter = await page.$$eval("#calculator input", (inputs) => inputs.map((i) => i.value + i.checked));
+    check(shown + (shown.endsWith("\n") ? "" : "\n") === expected &&
+      JSON.stringify(fieldsAfter) === JSON.stringify(fieldsBefore),
+    `calculator: the report of ${args.join(" ")} follows the page's language (${lang})`,
+    `page:\n${shown}\nnative:\n${expected}`);
+  }
+}
+
 // Without the switch "?test" (web/site/test_hooks.js) the page works as
 // ever and shows none of the hooks the tests wait for.
 async function checkHooksOff(browser, url) {
@@ -507,7 +527,6 @@ async function run(url, server) {
     { series: "96", fields: { u1: "5", u2: "3.3", rges: "4.7e3" }, pairs: ["#calc-pair-r1", "#calc-pair-r2"] },
     { series: "3", fields: { u1: "0", u2: "0", r1: "0", r2: "0", rges: "0" }, pairs: [] },
   ];
-  let lastCalculation = [];
   for (const c of calculations) {
     await page.select("#calc-series", c.series);
     for (const name of ["u1", "u2", "r1", "r2", "rges"]) {
@@ -527,23 +546,7 @@ async function run(url, server) {
     // calc ends its output with a line end where the text has none.
     const expected = native(["--lang", "de", ...args]);
     check(shown + (shown.endsWith("\n") ? "" : "\n") === expected, `calculator: ${args.join(" ")}`, `page:\n${shown}\nnative:\n${expected}`);
-    lastCalculation = args;
-  }
-
-  // A switch of the page's language shows the last report in the new
-  // language, and the fields stay as they are.
-  for (const lang of ["en", "de"]) {
-    const fieldsBefore = await page.$$eval("#calculator input", (inputs) => inputs.map((i) => i.value + i.checked));
-    const shown = await page.evaluate((code) => {
-      document.documentElement.lang = code;
-      document.dispatchEvent(new CustomEvent("pagelanguage", { detail: { lang: code } }));
-      return document.getElementById("calc-report").value;
-    }, lang);
-    const expected = native(["--lang", lang, ...lastCalculation]);
-    const fieldsAfter = await page.$$eval("#calculator input", (inputs) => inputs.map((i) => i.value + i.checked));
-    check(shown + (shown.endsWith("\n") ? "" : "\n") === expected &&
-      JSON.stringify(fieldsAfter) === JSON.stringify(fieldsBefore),
-    `calculator: the report follows the page's language (${lang})`, `page:\n${shown}\nnative:\n${expected}`);
+    await checkLanguageSwitch(page, args);
   }
 
   // A field that is no number is refused and gets its old value back.
