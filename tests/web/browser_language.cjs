@@ -4,7 +4,8 @@
 // browser speaks German): the English page at first (navigator.languages),
 // its static texts as the engine gives them and none of them German, the
 // switch keeping every field and the report, ?lang= in the address, the
-// stored choice for the next visit, and screenshots of the English page.
+// stored choice for the next visit, and screenshots of the page in both
+// languages (the top at 1280 x 800 and 375 x 800, the finder and the help).
 "use strict";
 const path = require("path");
 const { germanWordsIn } = require("./german_words.cjs");
@@ -75,7 +76,11 @@ async function shoot(page, shots, name, check) {
     await new Promise((resolve) => setTimeout(resolve, 300));
     const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
     check(overflow <= 0, `${name} at ${width} px needs no sideways scrolling`, `${overflow} px too wide`);
-    await page.screenshot({ path: path.join(shots, `${name}-${width}.png`), fullPage: true });
+    await page.evaluate(() => window.scrollTo(0, 0));
+    await page.screenshot({ path: path.join(shots, `${name}-${width}.png`) });
+    for (const part of ["alternativen", "hilfe"]) {
+      await (await page.$(`#${part}`)).screenshot({ path: path.join(shots, `${name}-${part}-${width}.png`) });
+    }
   }
   await page.setViewport({ width: 1280, height: 800 });
 }
@@ -109,6 +114,7 @@ async function checkLanguages(browser, url, shots, check) {
     "the switch sets <html lang>, ?lang= and the stored choice", JSON.stringify(await language(page)));
   check(JSON.stringify(await pageState(page)) === JSON.stringify(before), "the switch keeps every field and the report");
   await checkTexts(page, "de", "switched to German", check);
+  await shoot(page, shots, "deutsch", check);
   const pressed = await page.$$eval("[data-language]", (buttons) => buttons.map((b) => b.getAttribute("aria-pressed")));
   check(pressed.join() === "true,false", "the switch shows the chosen language pressed", pressed.join());
   await page.click('button[data-language="en"]');
