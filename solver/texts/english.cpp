@@ -130,7 +130,7 @@ constexpr std::array kEnglish = {
     CatalogueEntry{kPageSearchingName, "Searching"},
     CatalogueEntry{kPageReferenceChoicesTip, "{bottom}: {bottomTip}; {top}: {topTip}"},
     CatalogueEntry{kPageLoadFailure,
-                   "The calculating engine of this page could not be loaded: {reason}"},
+                   "The page's calculation engine could not be loaded: {reason}"},
     // (section end: page)
 };
 

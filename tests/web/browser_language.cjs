@@ -137,4 +137,20 @@ async function checkLanguages(browser, url, shots, check) {
   await again.close();
 }
 
-module.exports = { checkLanguages };
+// Without its engine the page says so in its language (the markup holds the
+// text in both) and is shown, though it waits for the engine's texts.
+async function checkLoadFailure(browser, url, check) {
+  const context = await browser.createBrowserContext(); // without the kept files of the visits before
+  const page = await context.newPage();
+  await page.setRequestInterception(true);
+  page.on("request", (request) => (request.url().endsWith(".wasm") ? request.abort() : request.continue()));
+  await page.goto(url + "?test&lang=en");
+  await page.waitForSelector("#load-failure:not([hidden])", { timeout: 20000 });
+  const shown = await page.evaluate(() => [document.getElementById("load-failure").textContent,
+    document.documentElement.dataset.languagePending === undefined]);
+  check(shown[0].startsWith("The page's calculation engine could not be loaded: ") && shown[1],
+    "without its engine the English page says why in English and is shown", JSON.stringify(shown));
+  await context.close();
+}
+
+module.exports = { checkLanguages, checkLoadFailure };

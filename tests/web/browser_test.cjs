@@ -14,7 +14,7 @@ const puppeteer = createRequire(path.join(root, "web/package.json"))("puppeteer-
 const { serve } = require(path.join(root, "web/serve.cjs"));
 const requests = require("./requests.cjs");
 const { checkUserInput, closeRefusal } = require("./browser_user_input.cjs");
-const { checkLanguages } = require("./browser_language.cjs");
+const { checkLanguages, checkLoadFailure } = require("./browser_language.cjs");
 
 const [cli, site, shots] = process.argv.slice(2, 5).map((p) => p && path.resolve(p));
 if (!cli || !site || !shots) {
@@ -679,6 +679,7 @@ async function run(url, server) {
   const english = await launchBrowser("en-US");
   try {
     await checkLanguages(english, url, shots, check);
+    await checkLoadFailure(english, url, check);
   } finally {
     await english.close();
   }

@@ -1,20 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Words and letters that only German has: an English text of the page that
-// holds one still has a German piece in it. One list for every JavaScript
-// test; the C++ tests have theirs in tests/solver/texts/german_words.h.
+// Whether a text meant to be English still holds German, for the tests in
+// JavaScript: the words and letters of the one list the C++ tests use
+// (tests/solver/texts/german_words.h), read from there, compared the same
+// way (whole words, with their case; the letters anywhere).
 "use strict";
+const fs = require("fs");
+const path = require("path");
 
-const GERMAN_WORDS = ["Lösung", "Abweichung", "Widerstand", "Teiler", "Reihe", "Strom", "Leistung",
-  "Ausgangswiderstand", "bitte", "für", "über", "Berechnen", "Rechner", "Hilfe", "Bericht", "Schaltung",
-  "Hinweis", "Alternativen", "Eigene", "Werte", "keine", "frei", "oben", "unten", "Vorgaben", "Grenzen",
-  "Kopieren", "speichern", "Zeilen", "Toleranz", "Fenster", "Sprache", "Bereiche", "Suche", "Regler",
-  "zulassen", "Dravelinsteiler", "Dravelinen", "ä", "ö", "ü", "ß", "Ä", "Ö", "Ü"];
+const header = fs.readFileSync(path.join(__dirname, "../solver/texts/german_words.h"), "utf8");
 
-// The German words in `text`: whole words, the letters anywhere ("Strom"
-// is found in "Strom max", not in "Stromboli"; "für" anywhere).
-function germanWordsIn(text) {
-  return GERMAN_WORDS.filter((word) => (word.length === 1 ? text.includes(word)
-    : new RegExp(`(^|[^\\p{L}])${word}($|[^\\p{L}])`, "iu").test(text)));
+// The text of the string literals between `name` and the next ";".
+function literals(name) {
+  const from = header.indexOf(name);
+  const part = header.slice(from, header.indexOf(";", from));
+  return [...part.matchAll(/"([^"]*)"/g)].map((match) => match[1]);
 }
 
-module.exports = { GERMAN_WORDS, germanWordsIn };
+const GERMAN_WORDS = literals("kGermanOnlyWords =").join("").split(" ").filter((word) => word !== "");
+const GERMAN_LETTERS = literals("kGermanLetters =");
+if (GERMAN_WORDS.length < 10 || GERMAN_LETTERS.length === 0) {
+  throw new Error("german_words.h: the list of German words was not found");
+}
+const listed = new Set(GERMAN_WORDS);
+
+// The German words and letters in `text`, in the order found.
+function germanWordsIn(text) {
+  const found = GERMAN_LETTERS.filter((letter) => text.includes(letter));
+  for (const word of text.match(/[A-Za-z\u0080-\uffff]+/g) ?? []) {
+    if (listed.has(word)) {
+      found.push(word);
+    }
+  }
+  return found;
+}
+
+module.exports = { GERMAN_WORDS, GERMAN_LETTERS, germanWordsIn };
