@@ -48,7 +48,10 @@ TEST_P(PageTextsTest, EachKeyOnceFromTheCatalogueAsThePageShowsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, PageTextsTest,
-                         ::testing::Values(Language::kGerman, Language::kEnglish));
+                         ::testing::Values(Language::kGerman, Language::kEnglish),
+                         [](const ::testing::TestParamInfo<Language>& param) {
+                             return std::string(texts::LanguageCode(param.param));
+                         });
 
 TEST(PageTexts, TheSameKeysInBothLanguagesAndNoGermanInTheEnglish) {
     const std::vector<Pair> german = Pairs(Language::kGerman);

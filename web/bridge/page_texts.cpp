@@ -73,10 +73,17 @@ std::vector<texts::TextId> FormTexts() {
     return ids;
 }
 
+const finder::ReferenceChoice& ReferenceChoiceOf(finder::ReferenceSide side) {
+    const auto choices = finder::ReferenceChoices();
+    return *std::find_if(
+        choices.begin(), choices.end(),
+        [side](const finder::ReferenceChoice& choice) { return choice.side == side; });
+}
+
 // The reference's choice names both sides in its tooltip.
 std::string ReferenceChoicesTip(texts::Language language) {
-    const auto bottom = finder::ReferenceChoices()[0];
-    const auto top = finder::ReferenceChoices()[1];
+    const finder::ReferenceChoice& bottom = ReferenceChoiceOf(finder::ReferenceSide::kBottom);
+    const finder::ReferenceChoice& top = ReferenceChoiceOf(finder::ReferenceSide::kTop);
     return texts::FillSlots(texts::Text(language, kPageReferenceChoicesTip),
                             {{"bottom", texts::Text(language, bottom.text)},
                              {"bottomTip", texts::Text(language, bottom.toolTip)},
