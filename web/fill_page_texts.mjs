@@ -3,7 +3,9 @@
 // in German with no script, from the engine's catalogue and no copy of it:
 //   node fill_page_texts.mjs <site folder> <source folder>
 // In <site>/index.html each data-text="key" gets the German text as its
-// content (the element is empty in the source), each data-text-<attribute>
+// content (the element is empty in the source), so does each
+// data-text-first="key" (a text its part of the page sets itself once
+// running, such as the pin current's name), each data-text-<attribute>
 // ="key" that attribute, the element with data-failure="key" the text in
 // both languages (data-failure-de, data-failure-en: main.js shows it when
 // the engine itself could not be loaded), and <!-- @HELP@ --> the German
@@ -56,7 +58,7 @@ function help(lang) {
 const page = path.join(site, "index.html");
 let html = readFileSync(page, "utf8");
 html = html.replace(/<([a-z][a-z0-9]*)(\s[^>]*)?>/g, (tag, name, rest = "") => filledTag(tag, name, rest));
-html = html.replace(/(<[a-z][a-z0-9]*[^>]*\sdata-text="([^"]*)"[^>]*>)[^<]*/g,
+html = html.replace(/(<[a-z][a-z0-9]*[^>]*\sdata-text(?:-first)?="([^"]*)"[^>]*>)[^<]*/g,
   (all, tag, key) => tag + textOf(german, key));
 html = html.replace("<!-- @HELP@ -->\n", () => help("de"));
 writeFileSync(page, html);

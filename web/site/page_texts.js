@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's static texts as the engine gives them (web/bridge/page_texts.h)
 // and where the markup names them: an element's text by data-text="key",
-// an attribute by data-text-<attribute>="key". Shared by the page
+// an attribute by data-text-<attribute>="key" (data-text-first="key": the
+// text the page starts with, which its own part then keeps up to date, such as
+// the pin current's name after the reference's side). Shared by the page
 // (page_language.js) and the build, which writes the German ones into the
 // markup (web/fill_page_texts.mjs).
 
