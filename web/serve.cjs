@@ -163,7 +163,7 @@ async function openSiteFile(folder, names) {
 
 function refuse(response, status) {
   const body = refusalText(status, refusalLanguage(response.req.headers["accept-language"]));
-  response.writeHead(status, refusalHeaders(status, body));
+  response.writeHead(status, { ...refusalHeaders(status, body), Vary: "Accept-Language" });
   response.end(body);
 }
 

@@ -85,6 +85,23 @@ async function shoot(page, shots, name, check) {
   await page.setViewport({ width: 1280, height: 800 });
 }
 
+// Without any script the page paints in German with the engine's texts,
+// which the build wrote into it; `apiPage` is a page whose engine is running.
+async function checkGermanFirstPaint(browser, url, apiPage, check) {
+  const page = await browser.newPage();
+  await page.setJavaScriptEnabled(false);
+  await page.goto(url);
+  const engine = await engineTexts(apiPage, "de");
+  const wrong = (await shownTexts(page, true)).filter(([key, text]) => engine.get(key) !== text);
+  const first = await page.evaluate(() => [document.documentElement.lang,
+    document.querySelector("#help-text h3").textContent, document.getElementById("load-failure").dataset.failureDe,
+    document.getElementById("load-failure").dataset.failureEn]);
+  const failure = [engine.get("page.loadFailure"), (await engineTexts(apiPage, "en")).get("page.loadFailure")];
+  check(wrong.length === 0 && JSON.stringify(first) === JSON.stringify(["de", "Rechner", ...failure]),
+    "without scripts the page paints in German with the engine's texts and its help", JSON.stringify({ wrong, first }));
+  await page.close();
+}
+
 // Runs the checks with `browser`, which speaks English (--lang=en-US).
 async function checkLanguages(browser, url, shots, check) {
   const page = await openPage(browser, url, "?test");
@@ -153,4 +170,4 @@ async function checkLoadFailure(browser, url, check) {
   await context.close();
 }
 
-module.exports = { checkLanguages, checkLoadFailure };
+module.exports = { checkLanguages, checkLoadFailure, checkGermanFirstPaint };

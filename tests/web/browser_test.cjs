@@ -14,7 +14,7 @@ const puppeteer = createRequire(path.join(root, "web/package.json"))("puppeteer-
 const { serve } = require(path.join(root, "web/serve.cjs"));
 const requests = require("./requests.cjs");
 const { checkUserInput, closeRefusal } = require("./browser_user_input.cjs");
-const { checkLanguages, checkLoadFailure } = require("./browser_language.cjs");
+const { checkGermanFirstPaint, checkLanguages, checkLoadFailure } = require("./browser_language.cjs");
 
 const [cli, site, shots] = process.argv.slice(2, 5).map((p) => p && path.resolve(p));
 if (!cli || !site || !shots) {
@@ -510,6 +510,7 @@ async function run(url, server) {
   await page.goto(url + "?test");
   await page.waitForSelector("html[data-ready] #finder[data-ready]", { timeout: 20000 });
   check(true, "the page loads and the engine starts");
+  await checkGermanFirstPaint(browser, url, page, check);
 
   // Calculator: three requests, the text as `dravelin-cli calc` prints it.
   const calculations = [
