@@ -132,6 +132,25 @@ constexpr std::array kEnglish = {
     // (section end: finder)
 
     // The page: calculator, finder, help, titles and labels for screen readers.
+    CatalogueEntry{kPageTitle, "Dravelin – Voltage divider with standard values"},
+    CatalogueEntry{kPageSections, "Sections"},
+    CatalogueEntry{kPageCalculator, "Calculator"},
+    CatalogueEntry{kPageHelp, "Help"},
+    CatalogueEntry{kPageLanguageGroup, "Language"},
+    CatalogueEntry{kPageGerman, "Deutsch"},
+    CatalogueEntry{kPageEnglish, "English"},
+    CatalogueEntry{kPageCircuitDescription,
+                   "Circuit: U1 is applied across R1 and R2 in series, U2 is taken across R2."},
+    CatalogueEntry{kPageReportName, "Report"},
+    CatalogueEntry{kPageFindFromCalculator, "Find alternatives"},
+    CatalogueEntry{kPageFindShortcut, "Ctrl+F"},
+    CatalogueEntry{kPageRefusal, "Please enter a number."},
+    CatalogueEntry{kPageRefusalOk, "OK"},
+    CatalogueEntry{kPageFaultsName, "To correct"},
+    CatalogueEntry{kPageSearchingName, "Searching"},
+    CatalogueEntry{kPageReferenceChoicesTip, "{bottom}: {bottomTip}; {top}: {topTip}"},
+    CatalogueEntry{kPageLoadFailure,
+                   "The page's calculation engine could not be loaded: {reason}"},
     // (section end: page)
 };
 

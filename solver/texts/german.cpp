@@ -130,6 +130,25 @@ constexpr std::array kGerman = {
     // (section end: finder)
 
     // The page: calculator, finder, help, titles and labels for screen readers.
+    CatalogueEntry{kPageTitle, "Dravelin – Spannungsteiler mit Normwerten"},
+    CatalogueEntry{kPageSections, "Bereiche"},
+    CatalogueEntry{kPageCalculator, "Rechner"},
+    CatalogueEntry{kPageHelp, "Hilfe"},
+    CatalogueEntry{kPageLanguageGroup, "Sprache"},
+    CatalogueEntry{kPageGerman, "Deutsch"},
+    CatalogueEntry{kPageEnglish, "English"},
+    CatalogueEntry{kPageCircuitDescription,
+                   "Schaltung: U1 liegt an R1 und R2 in Reihe, U2 wird an R2 abgegriffen."},
+    CatalogueEntry{kPageReportName, "Bericht"},
+    CatalogueEntry{kPageFindFromCalculator, "Alternativen suchen"},
+    CatalogueEntry{kPageFindShortcut, "Strg+F"},
+    CatalogueEntry{kPageRefusal, "Geben Sie bitte eine Zahl ein."},
+    CatalogueEntry{kPageRefusalOk, "OK"},
+    CatalogueEntry{kPageFaultsName, "Zu korrigieren"},
+    CatalogueEntry{kPageSearchingName, "Suche läuft"},
+    CatalogueEntry{kPageReferenceChoicesTip, "{bottom}: {bottomTip}; {top}: {topTip}"},
+    CatalogueEntry{kPageLoadFailure,
+                   "Die Rechenmaschine dieser Seite konnte nicht geladen werden: {reason}"},
     // (section end: page)
 };
 

@@ -129,6 +129,23 @@ enum class TextId : std::uint16_t {
     // (section end: finder)
 
     // The page: calculator, finder, help, titles and labels for screen readers.
+    kPageTitle,
+    kPageSections,
+    kPageCalculator,
+    kPageHelp,
+    kPageLanguageGroup,
+    kPageGerman,
+    kPageEnglish,
+    kPageCircuitDescription,
+    kPageReportName,
+    kPageFindFromCalculator,
+    kPageFindShortcut,
+    kPageRefusal,
+    kPageRefusalOk,
+    kPageFaultsName,
+    kPageSearchingName,
+    kPageReferenceChoicesTip, // slots {bottom} {bottomTip} {top} {topTip}
+    kPageLoadFailure,         // slot {reason}
     // (section end: page)
 
     kCount // not a text: how many there are

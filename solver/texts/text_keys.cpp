@@ -122,6 +122,23 @@ constexpr std::array kKeys = {
     // (section end: finder)
 
     // The page: calculator, finder, help, titles and labels for screen readers.
+    CatalogueEntry{kPageTitle, "page.title"},
+    CatalogueEntry{kPageSections, "page.sections"},
+    CatalogueEntry{kPageCalculator, "page.calculator"},
+    CatalogueEntry{kPageHelp, "page.help"},
+    CatalogueEntry{kPageLanguageGroup, "page.language"},
+    CatalogueEntry{kPageGerman, "page.language.de"},
+    CatalogueEntry{kPageEnglish, "page.language.en"},
+    CatalogueEntry{kPageCircuitDescription, "page.calculator.circuit"},
+    CatalogueEntry{kPageReportName, "page.calculator.report"},
+    CatalogueEntry{kPageFindFromCalculator, "page.calculator.find"},
+    CatalogueEntry{kPageFindShortcut, "page.calculator.findShortcut"},
+    CatalogueEntry{kPageRefusal, "page.refusal"},
+    CatalogueEntry{kPageRefusalOk, "page.refusal.ok"},
+    CatalogueEntry{kPageFaultsName, "page.finder.faults"},
+    CatalogueEntry{kPageSearchingName, "page.finder.searching"},
+    CatalogueEntry{kPageReferenceChoicesTip, "page.finder.referenceTip"},
+    CatalogueEntry{kPageLoadFailure, "page.loadFailure"},
     // (section end: page)
 };
 

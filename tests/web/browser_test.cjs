@@ -14,6 +14,7 @@ const puppeteer = createRequire(path.join(root, "web/package.json"))("puppeteer-
 const { serve } = require(path.join(root, "web/serve.cjs"));
 const requests = require("./requests.cjs");
 const { checkUserInput, closeRefusal } = require("./browser_user_input.cjs");
+const { checkGermanFirstPaint, checkLanguages, checkLoadFailure } = require("./browser_language.cjs");
 
 const [cli, site, shots] = process.argv.slice(2, 5).map((p) => p && path.resolve(p));
 if (!cli || !site || !shots) {
@@ -491,12 +492,21 @@ async function checkHooksOff(browser, url) {
   await page.close();
 }
 
-async function run(url, server) {
-  const launch = { executablePath: process.env.CHROMIUM || "/usr/bin/chromium", headless: true, args: [] };
+// A headless Chromium whose language is `lang` ("de-DE"): navigator.languages
+// follows --accept-lang.
+function launchBrowser(lang) {
+  const languages = `${lang},${lang.split("-")[0]}`;
+  const launch = { executablePath: process.env.CHROMIUM || "/usr/bin/chromium", headless: true,
+    args: [`--lang=${lang}`, `--accept-lang=${languages}`] };
   if (process.getuid && process.getuid() === 0) {
     launch.args.push("--no-sandbox");
   }
-  const browser = await puppeteer.launch(launch);
+  return puppeteer.launch(launch);
+}
+
+async function run(url, server) {
+  // These checks read the German page, which a German browser gets.
+  const browser = await launchBrowser("de-DE");
   await browser.defaultBrowserContext().overridePermissions(url, ["clipboard-read", "clipboard-sanitized-write"]);
   const page = await browser.newPage();
   const problems = [];
@@ -520,6 +530,7 @@ async function run(url, server) {
   await page.goto(url + "?test");
   await page.waitForSelector("html[data-ready] #finder[data-ready]", { timeout: 20000 });
   check(true, "the page loads and the engine starts");
+  await checkGermanFirstPaint(browser, url, page, check);
 
   // Calculator: three requests, the text as `dravelin-cli calc` prints it.
   const calculations = [
@@ -687,6 +698,13 @@ async function run(url, server) {
   // Hostile input in a page of its own: value files, NUL and lone surrogates, a very long entry.
   await checkUserInput(browser, url, shots, check);
   await checkHooksOff(browser, url);
+  const english = await launchBrowser("en-US");
+  try {
+    await checkLanguages(english, url, shots, check);
+    await checkLoadFailure(english, url, check);
+  } finally {
+    await english.close();
+  }
 
   // Offline: once loaded, the page comes back with the server gone.
   await page.evaluate(() => navigator.serviceWorker.ready);
@@ -704,6 +722,13 @@ async function run(url, server) {
   await page.keyboard.press("Enter");
   const offline = await page.$eval("#calc-report", (area) => area.value);
   check(offline.startsWith("Lösung"), "the page works offline once loaded", offline);
+  // The language's address is answered from the same kept files.
+  await page.goto(url + "?test&lang=en");
+  await page.waitForSelector("html[data-ready] #finder[data-ready]", { timeout: 20000 });
+  const offlineEnglish = await page.evaluate(() => [document.documentElement.lang,
+    document.getElementById("calc-calculate").textContent, document.querySelector("#help-text h3").textContent]);
+  check(JSON.stringify(offlineEnglish) === JSON.stringify(["en", "Calculate", "Calculator"]),
+    "?lang=en works offline once loaded, its help too", JSON.stringify(offlineEnglish));
 
   check(problems.length === 0, "no console errors and no request to another host", problems.join("\n"));
   await browser.close();

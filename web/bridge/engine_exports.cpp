@@ -14,6 +14,7 @@
 #include "web/bridge/finder_answer.h"
 #include "web/bridge/finder_fields.h"
 #include "web/bridge/finder_view_texts.h"
+#include "web/bridge/page_texts.h"
 
 #include <emscripten/emscripten.h>
 
@@ -113,6 +114,12 @@ EMSCRIPTEN_KEEPALIVE char* dravelin_read_own_values(const char* bytes, std::size
         answer += '\n' + dravelin::ShortestChars(value);
     }
     return Give(answer);
+}
+
+// The page's static texts in a language (0 German, 1 English; page_texts.h).
+EMSCRIPTEN_KEEPALIVE char* dravelin_page_texts(int language) {
+    return Give(dravelin::web::PageTexts(language == 1 ? dravelin::texts::Language::kEnglish
+                                                       : dravelin::texts::Language::kGerman));
 }
 
 } // extern "C"

@@ -64,6 +64,8 @@ export function engineApi(engine) {
       withText(name, (p, n) => takeText(engine._dravelin_value_file_refusal(p, n, size, unreadable ? 1 : 0))),
     // A file of own values, its bytes (or a text): "ok\n<value>..." or "error\n<reason>".
     readOwnValues: (bytes) => withText(bytes, (p, n) => takeText(engine._dravelin_read_own_values(p, n))),
+    // The page's static texts in `lang` ("en"; anything else is German): "key\ttext" lines (web/bridge/page_texts.h).
+    pageTexts: (lang) => takeText(engine._dravelin_page_texts(lang === "en" ? 1 : 0)),
   };
   // A file of own values (a File) as the window reads one: refused by its
   // size before any of it is read, else its bytes as they are, which the
