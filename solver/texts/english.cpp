@@ -144,7 +144,6 @@ constexpr std::array kEnglish = {
     CatalogueEntry{kPageReportName, "Report"},
     CatalogueEntry{kPageFindFromCalculator, "Find alternatives"},
     CatalogueEntry{kPageFindShortcut, "Ctrl+F"},
-    CatalogueEntry{kPageRefusal, "Please enter a number."},
     CatalogueEntry{kPageRefusalOk, "OK"},
     CatalogueEntry{kPageFaultsName, "To correct"},
     CatalogueEntry{kPageSearchingName, "Searching"},

@@ -142,7 +142,6 @@ constexpr std::array kGerman = {
     CatalogueEntry{kPageReportName, "Bericht"},
     CatalogueEntry{kPageFindFromCalculator, "Alternativen suchen"},
     CatalogueEntry{kPageFindShortcut, "Strg+F"},
-    CatalogueEntry{kPageRefusal, "Geben Sie bitte eine Zahl ein."},
     CatalogueEntry{kPageRefusalOk, "OK"},
     CatalogueEntry{kPageFaultsName, "Zu korrigieren"},
     CatalogueEntry{kPageSearchingName, "Suche läuft"},

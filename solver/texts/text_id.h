@@ -140,7 +140,6 @@ enum class TextId : std::uint16_t {
     kPageReportName,
     kPageFindFromCalculator,
     kPageFindShortcut,
-    kPageRefusal,
     kPageRefusalOk,
     kPageFaultsName,
     kPageSearchingName,

@@ -133,7 +133,6 @@ constexpr std::array kKeys = {
     CatalogueEntry{kPageReportName, "page.calculator.report"},
     CatalogueEntry{kPageFindFromCalculator, "page.calculator.find"},
     CatalogueEntry{kPageFindShortcut, "page.calculator.findShortcut"},
-    CatalogueEntry{kPageRefusal, "page.refusal"},
     CatalogueEntry{kPageRefusalOk, "page.refusal.ok"},
     CatalogueEntry{kPageFaultsName, "page.finder.faults"},
     CatalogueEntry{kPageSearchingName, "page.finder.searching"},

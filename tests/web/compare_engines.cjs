@@ -13,6 +13,7 @@ const os = require("os");
 const path = require("path");
 const { pathToFileURL } = require("url");
 const requests = require("./requests.cjs");
+const { germanWordsIn } = require("./german_words.cjs");
 
 const [cli, site] = process.argv.slice(2, 4);
 const calculations = Number(process.argv[4] || 20000);
@@ -108,7 +109,8 @@ async function compareCalculator(api, kind, lang, calc) {
     if (!text.endsWith("\n")) {
       text += "\n"; // as calc ends its output
     }
-    if (text !== nativeCalc[i]) {
+    // An English text must hold no German word either.
+    if (text !== nativeCalc[i] || (lang === "en" && germanWordsIn(text).length > 0)) {
       calcDifferences.push({ args: calcArgs[i], native: nativeCalc[i], wasm: text });
     }
   });
