@@ -104,6 +104,26 @@ constexpr std::array kGerman = {
     CatalogueEntry{kFinderChartName, "Diagramm der gefundenen Teiler"},
 
     // The dialog's report, its messages and the dialog's field labels.
+    CatalogueEntry{kReportSolution, "Lösung"},
+    CatalogueEntry{kReportTotalResistance, "Widerstand"},
+    CatalogueEntry{kReportSumResistance, "Resistance"},
+    CatalogueEntry{kReportDeviation, "Abweichung"},
+    CatalogueEntry{kReportDeviationFor, "Abweichung für {voltage} = {value}V:"},
+    CatalogueEntry{kReportInSeriesWith, "in Reihe zu"},
+    CatalogueEntry{kReportParallelTo, "parallel zu"},
+    CatalogueEntry{kReportInfinite, "unendlich"},
+    CatalogueEntry{kReportUndefined, "nicht definiert"},
+    CatalogueEntry{kMessageNoSeries, "Wählen Sie bitte eine Widerstandsreihe aus."},
+    CatalogueEntry{kMessageNoVoltage, "Mindestens eine Dravelin muß angegeben werden!"},
+    CatalogueEntry{kMessageNoUnknown, "Keine Unbekannten (U1, U2, R1, R2)"},
+    CatalogueEntry{kMessageNoTotalResistance, "Gesamtwiderstand muß vorgegeben werden!"},
+    CatalogueEntry{kMessageNoSolutionR1, "Es konnte keine Lösung für R1 gefunden werden!"},
+    CatalogueEntry{kMessageNoSolutionR2, "Es konnte keine Lösung für R2 gefunden werden"},
+    CatalogueEntry{kMessageNoSolutionU1, "Es konnte keine Lösung für U1 gefunden werden!"},
+    CatalogueEntry{kMessageNoSolutionU2, "Es konnte keine Lösung für U2 gefunden werden!"},
+    CatalogueEntry{kDialogRgesLabel, "Rges:"},
+    CatalogueEntry{kDialogNotANumber, "Geben Sie bitte eine Zahl ein."},
+    CatalogueEntry{kHelpFailed, "Die Hilfe konnte nicht aufgerufen werden."},
     // (section end: report)
 
     // The finder's notes, report, table headings, CSV and the command line's finder words.
@@ -122,7 +142,6 @@ constexpr std::array kGerman = {
     CatalogueEntry{kPageReportName, "Bericht"},
     CatalogueEntry{kPageFindFromCalculator, "Alternativen suchen"},
     CatalogueEntry{kPageFindShortcut, "Strg+F"},
-    CatalogueEntry{kPageRefusal, "Geben Sie bitte eine Zahl ein."},
     CatalogueEntry{kPageRefusalOk, "OK"},
     CatalogueEntry{kPageFaultsName, "Zu korrigieren"},
     CatalogueEntry{kPageSearchingName, "Suche läuft"},

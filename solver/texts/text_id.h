@@ -103,6 +103,26 @@ enum class TextId : std::uint16_t {
     kFinderChartName,
 
     // The dialog's report, its messages and the dialog's field labels.
+    kReportSolution,
+    kReportTotalResistance,
+    kReportSumResistance,
+    kReportDeviation,
+    kReportDeviationFor, // slots {voltage}, {value}
+    kReportInSeriesWith,
+    kReportParallelTo,
+    kReportInfinite,
+    kReportUndefined,
+    kMessageNoSeries,
+    kMessageNoVoltage,
+    kMessageNoUnknown,
+    kMessageNoTotalResistance,
+    kMessageNoSolutionR1,
+    kMessageNoSolutionR2,
+    kMessageNoSolutionU1,
+    kMessageNoSolutionU2,
+    kDialogRgesLabel,
+    kDialogNotANumber,
+    kHelpFailed,
     // (section end: report)
 
     // The finder's notes, report, table headings, CSV and the command line's finder words.
@@ -120,7 +140,6 @@ enum class TextId : std::uint16_t {
     kPageReportName,
     kPageFindFromCalculator,
     kPageFindShortcut,
-    kPageRefusal,
     kPageRefusalOk,
     kPageFaultsName,
     kPageSearchingName,

@@ -58,12 +58,20 @@ async function openPage(browser, url, address) {
 const language = (page) => page.evaluate(() => [document.documentElement.lang,
   new URL(location.href).searchParams.get("lang"), localStorage.getItem("dravelin.lang")]);
 
-// The values a user typed, chose and got in both parts of the page.
+// The values a user typed and chose in both parts of the page.
 function pageState(page) {
   return page.evaluate(() => [...document.querySelectorAll("#calculator input, #calculator select, #finder input, " +
     "#finder select")].map((field) => `${field.id}=${field.type === "checkbox" || field.type === "radio"
-    ? field.checked : field.value}`).concat(`report=${document.getElementById("calc-report").value}`));
+    ? field.checked : field.value}`));
 }
+
+const calculatorReport = (page) => page.$eval("#calc-report", (area) => area.value);
+
+// The calculator's report of E12, U1 = 12 V, U2 = 5 V, R1 = 10 kOhm in each language.
+const R2_REPORT = {
+  en: "Solution\nU1 = 12.0 V\nU2 = 5.0 V\nR1 = 10.0 kOhm\nR2 = 6.8 kOhm\nResistance = 16.8 kOhm\nDeviation: -4.8 %\n",
+  de: "Lösung\nU1 = 12.0 V\nU2 = 5.0 V\nR1 = 10.0 kOhm\nR2 = 6.8 kOhm\nResistance = 16.8 kOhm\nAbweichung: -4.8 %\n",
+};
 
 async function typeInto(page, selector, text) {
   await page.$eval(selector, (input) => input.select());
@@ -123,13 +131,17 @@ async function checkLanguages(browser, url, shots, check) {
   await typeInto(page, "#find-u1", "5");
   await page.click("#find-pairs");
   const before = await pageState(page);
+  const englishReport = await calculatorReport(page);
+  check(englishReport === R2_REPORT.en, "the English page calculates in English", englishReport);
   const told = page.evaluate(() => new Promise((resolve) =>
     document.addEventListener("pagelanguage", (event) => resolve(event.detail.lang), { once: true })));
   await page.click('button[data-language="de"]');
   check(await told === "de", "the switch tells the page's parts by \"pagelanguage\"");
   check(JSON.stringify(await language(page)) === JSON.stringify(["de", "de", "de"]),
     "the switch sets <html lang>, ?lang= and the stored choice", JSON.stringify(await language(page)));
-  check(JSON.stringify(await pageState(page)) === JSON.stringify(before), "the switch keeps every field and the report");
+  check(JSON.stringify(await pageState(page)) === JSON.stringify(before), "the switch keeps every field");
+  const germanReport = await calculatorReport(page);
+  check(germanReport === R2_REPORT.de, "the switch shows the calculator's report in the new language", germanReport);
   await checkTexts(page, "de", "switched to German", check);
   await shoot(page, shots, "deutsch", check);
   const pressed = await page.$$eval("[data-language]", (buttons) => buttons.map((b) => b.getAttribute("aria-pressed")));

@@ -456,6 +456,26 @@ async function checkNothingFits(page, requestText, cliKnows) {
   }
 }
 
+// A switch of the page's language shows the calculator's last report (of
+// `args` to calc) in the new language and back, and leaves the fields as
+// they are.
+async function checkLanguageSwitch(page, args) {
+  for (const lang of ["en", "de"]) {
+    const fieldsBefore = await page.$$eval("#calculator input", (inputs) => inputs.map((i) => i.value + i.checked));
+    const shown = await page.evaluate((code) => {
+      document.documentElement.lang = code;
+      document.dispatchEvent(new CustomEvent("pagelanguage", { detail: { lang: code } }));
+      return document.getElementById("calc-report").value;
+    }, lang);
+    const expected = native(["--lang", lang, ...args]);
+    const fieldsAfter = await page.$$eval("#calculator input", (inputs) => inputs.map((i) => i.value + i.checked));
+    check(shown + (shown.endsWith("\n") ? "" : "\n") === expected &&
+      JSON.stringify(fieldsAfter) === JSON.stringify(fieldsBefore),
+    `calculator: the report of ${args.join(" ")} follows the page's language (${lang})`,
+    `page:\n${shown}\nnative:\n${expected}`);
+  }
+}
+
 // Without the switch "?test" (web/site/test_hooks.js) the page works as
 // ever and shows none of the hooks the tests wait for.
 async function checkHooksOff(browser, url) {
@@ -535,8 +555,9 @@ async function run(url, server) {
     const args = ["calc", `--series=${c.series}`, ...Object.entries(c.fields).map(([k, v]) => `--${k}=${v}`),
       ...c.pairs.map((box) => box.replace("#calc-pair-", "--pair-"))];
     // calc ends its output with a line end where the text has none.
-    const expected = native(args);
+    const expected = native(["--lang", "de", ...args]);
     check(shown + (shown.endsWith("\n") ? "" : "\n") === expected, `calculator: ${args.join(" ")}`, `page:\n${shown}\nnative:\n${expected}`);
+    await checkLanguageSwitch(page, args);
   }
 
   // A field that is no number is refused and gets its old value back.

@@ -53,7 +53,7 @@ const EXAMPLES = [
   ["page.title", "Dravelin – Spannungsteiler mit Normwerten", "Dravelin – Voltage divider with standard values"],
   ["dialog.calculate", "Berechnen", "Calculate"],
   ["finder.form.window", "Fenster ±", "Window ±"],
-  ["page.refusal", "Geben Sie bitte eine Zahl ein.", "Please enter a number."],
+  ["dialog.notANumber", "Geben Sie bitte eine Zahl ein.", "Please enter a number."],
   ["page.finder.referenceTip",
     "unten: Vref über R2, vom Feedback-Pin nach Masse (Schaltregler, Shunt-Referenzen); " +
     "oben: Vref über R1, vom Ausgang zum Adjust-Pin (einstellbare Dreibein-Regler)",

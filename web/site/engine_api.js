@@ -40,9 +40,11 @@ export function engineApi(engine) {
     }
   }
   const api = {
-    // The report or message, as the dialog shows it (LF line ends).
-    calculate: (series, u1, u2, r1, r2, rges, pairR1, pairR2) =>
-      takeText(engine._dravelin_calculate(series, u1, u2, r1, r2, rges, pairR1 ? 1 : 0, pairR2 ? 1 : 0)),
+    // The report or message, as the dialog shows it (LF line ends), in `lang`
+    // ("en" English; anything else German).
+    calculate: (series, u1, u2, r1, r2, rges, pairR1, pairR2, lang) =>
+      takeText(engine._dravelin_calculate(series, u1, u2, r1, r2, rges, pairR1 ? 1 : 0, pairR2 ? 1 : 0,
+        lang === "en" ? 1 : 0)),
     // A calculator field as the dialog reads it: a number, or NaN when refused.
     readField: (text) => withText(text, (p, n) => engine._dravelin_read_field(p, n)),
     // A number as the dialog writes it into its field.
