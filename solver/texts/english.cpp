@@ -254,6 +254,7 @@ constexpr std::array kEnglish = {
     CatalogueEntry{kFinderCsvWriteFailed, "The file %1 could not be written: %2"},
     CatalogueEntry{kFinderSaveCsvTitle, "Save as CSV"},
     CatalogueEntry{kFinderValueFileFilter, "Value lists (*.txt *.csv);;All files (*)"},
+    CatalogueEntry{kFinderCsvFileFilter, "CSV files (*.csv);;All files (*)"},
     // (section end: finder)
 
     // The page: calculator, finder, help, titles and labels for screen readers.

@@ -258,6 +258,7 @@ constexpr std::array kGerman = {
     CatalogueEntry{kFinderCsvWriteFailed, "Die Datei %1 konnte nicht geschrieben werden: %2"},
     CatalogueEntry{kFinderSaveCsvTitle, "Als CSV speichern"},
     CatalogueEntry{kFinderValueFileFilter, "Wertelisten (*.txt *.csv);;Alle Dateien (*)"},
+    CatalogueEntry{kFinderCsvFileFilter, "CSV-Dateien (*.csv);;Alle Dateien (*)"},
     // (section end: finder)
 
     // The page: calculator, finder, help, titles and labels for screen readers.

@@ -218,6 +218,7 @@ enum class TextId : std::uint16_t {
     kFinderCsvWriteFailed,
     kFinderSaveCsvTitle,
     kFinderValueFileFilter,
+    kFinderCsvFileFilter,
     // (section end: finder)
 
     // The page: calculator, finder, help, titles and labels for screen readers.

@@ -211,6 +211,7 @@ constexpr std::array kKeys = {
     CatalogueEntry{kFinderCsvWriteFailed, "finder.window.csvWriteFailed"},
     CatalogueEntry{kFinderSaveCsvTitle, "finder.window.saveCsvTitle"},
     CatalogueEntry{kFinderValueFileFilter, "finder.window.valueFileFilter"},
+    CatalogueEntry{kFinderCsvFileFilter, "finder.window.csvFileFilter"},
     // (section end: finder)
 
     // The page: calculator, finder, help, titles and labels for screen readers.

@@ -4,6 +4,7 @@
 // a while a running search shows that it runs.
 import { parseAnswer } from "./finder_answer.js";
 import { searchMessage, startFinderWorker } from "./finder_protocol.js";
+import { pageLanguage } from "./finder_state.js";
 import { waitsForTypingPause } from "./finder_view.js";
 import { announceSearching } from "./test_hooks.js";
 
@@ -57,7 +58,7 @@ export function searchNow(finder, request) {
   const { text } = request();
   search.nextId += 1;
   search.running = true;
-  search.worker.postMessage(searchMessage(search.nextId, text));
+  search.worker.postMessage(searchMessage(search.nextId, text, pageLanguage()));
   showBusyLater(finder);
 }
 
