@@ -2,6 +2,7 @@
 #include "cli/command_line.h"
 
 #include "cli/exit_status.h"
+#include "cli/language_option.h"
 #include "cli/suggestion.h"
 #include "dravelin_version.h"
 #include "solver/echo_text.h"
@@ -161,6 +162,7 @@ void ConfigureRootCommand(CLI::App& app) {
     app.set_version_flag("--version",
                          std::string(kProgramName) + " " + DRAVELIN_VERSION + "\n" + kLicence,
                          "Print the version and the licence and exit");
+    AddLanguageOption(app);
     app.require_subcommand(1);
     app.failure_message([](const CLI::App* root, const CLI::Error& error) {
         return DescribeFailure(root, error, {});
@@ -172,7 +174,7 @@ void ConfigureRootCommand(CLI::App& app) {
 }
 
 int RunCommandLine(CLI::App& app, int argc, const char* const* argv, const CommandAction& action,
-                   std::ostream& out, std::ostream& err) {
+                   std::ostream& out, std::ostream& err, texts::Language localeLanguage) {
     std::vector<std::string> arguments = ArgumentsForParsing(argc, argv);
     app.failure_message([afterSeparator = WordsAfterSeparator(argc, argv)](
                             const CLI::App* root, const CLI::Error& error) {
@@ -191,7 +193,7 @@ int RunCommandLine(CLI::App& app, int argc, const char* const* argv, const Comma
     if (!action) {
         return kExitUsage; // unreachable while one subcommand is required
     }
-    const int status = action(out, err);
+    const int status = action(out, err, ChosenLanguage(app, localeLanguage));
     return Written(out, err) ? status : kExitOutputError;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/language_option.h"
 
 #include <CLI/CLI.hpp>
 
@@ -11,5 +12,5 @@ int main(int argc, char** argv) {
     CLI::App app;
     CommandAction action;
     RegisterAllCommands(app, action);
-    return RunCommandLine(app, argc, argv, action, std::cout, std::cerr);
+    return RunCommandLine(app, argc, argv, action, std::cout, std::cerr, LocaleLanguage());
 }

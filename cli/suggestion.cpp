@@ -83,6 +83,14 @@ std::string SuggestionFor(const CLI::App& command, const std::string& unknown) {
     const bool isOption = unknown.size() > 1 && unknown.front() == '-';
     // "--pairx=3" is the option "--pairx" with a value.
     const std::string word = isOption ? unknown.substr(0, unknown.find('=')) : unknown;
+    // A setting of the whole program (--lang) written after the subcommand.
+    const CLI::App* root = command.get_parent();
+    const CLI::Option* rootOption =
+        isOption && root != nullptr ? root->get_option_no_throw(word) : nullptr;
+    if (rootOption != nullptr && rootOption->get_expected_min() > 0) {
+        return "; " + word + " is given before the subcommand: '" + root->get_name() + " " +
+               word + " ... " + command.get_name() + " ...'";
+    }
     const std::string nearest =
         NearestCandidate(word, isOption ? OptionNames(command) : SubcommandNames(command));
     return nearest.empty() ? std::string() : "; did you mean '" + nearest + "'?";

@@ -33,7 +33,8 @@ Outcome RunCommand(const std::vector<std::string>& arguments) {
     std::ostringstream out;
     std::ostringstream err;
     Outcome run;
-    run.status = RunCommandLine(app, static_cast<int>(argv.size()), argv.data(), action, out, err);
+    run.status = RunCommandLine(app, static_cast<int>(argv.size()), argv.data(), action, out, err,
+                                dravelin::texts::Language::kGerman);
     run.out = out.str();
     run.err = err.str();
     return run;

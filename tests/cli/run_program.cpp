@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -74,10 +75,31 @@ void Drain(Pipe& out, Pipe& err, ProgramRun& run) {
     }
 }
 
+bool IsLocaleVariable(std::string_view entry) {
+    for (const std::string_view name : {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG="}) {
+        if (entry.substr(0, name.size()) == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// This process' environment without its locale variables, with `locale` added.
+std::vector<std::string> ChildEnvironment(const std::vector<std::string>& locale) {
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        if (!IsLocaleVariable(*entry)) {
+            entries.emplace_back(*entry);
+        }
+    }
+    entries.insert(entries.end(), locale.begin(), locale.end());
+    return entries;
+}
+
 } // namespace
 
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                      const char* stdoutPath) {
+                      const char* stdoutPath, const std::vector<std::string>& locale) {
     Pipe out;
     Pipe err;
     posix_spawn_file_actions_t actions;
@@ -95,9 +117,16 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
         argv.push_back(const_cast<char*>(argument.c_str()));
     }
     argv.push_back(nullptr);
+    std::vector<std::string> environment = ChildEnvironment(locale);
+    std::vector<char*> envp;
+    for (std::string& entry : environment) {
+        envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
 
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned =
+        posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         throw std::runtime_error("cannot start " + program);
@@ -116,6 +145,11 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
 
 ProgramRun RunCli(const std::vector<std::string>& arguments, const char* stdoutPath) {
     return RunProgram(DRAVELIN_CLI_PATH, arguments, stdoutPath);
+}
+
+ProgramRun RunCliInLocale(const std::vector<std::string>& locale,
+                          const std::vector<std::string>& arguments) {
+    return RunProgram(DRAVELIN_CLI_PATH, arguments, nullptr, locale);
 }
 
 } // namespace dravelin::cli::testing
