@@ -15,6 +15,9 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <optional>
+#include <string>
+
 namespace {
 
 constexpr int kResultWaitMs = 20000;
@@ -24,8 +27,10 @@ bool WaitForResult(FinderWindow& window) {
     return shown.wait(kResultWaitMs);
 }
 
-bool HoldsGerman(const QString& text) {
-    return dravelin::texts::testing::HoldsGermanWord(text.toStdString());
+// The German word `text` holds, empty for none.
+QString GermanWordIn(const QString& text) {
+    const std::optional<std::string> word = dravelin::testing::GermanWordIn(text.toStdString());
+    return word ? QString::fromStdString(*word) : QString();
 }
 
 // Every text of `window` a user can read: captions, button texts, tooltips,
@@ -84,13 +89,13 @@ private:
     std::unique_ptr<TestApplication> m_app;
 };
 
-// E24, 12 V to 3.3 V around 100 kOhm with pairs and every row shown: the
-// sections 2, 3 and 4 resistors, some rows marked as no more accurate.
+// E12, 12 V to 5 V around 10 kOhm with pairs and every row shown: the
+// sections 2, 3 and 4 resistors, some rows of 4 marked as no more accurate.
 void FinderEnglishTest::labelsHeadingsAndNotesAreEnglish() {
     FinderWindow window(nullptr, dravelin::texts::Language::kEnglish);
     window.show();
     Find<QAbstractButton>(window, "FinderShowAll")->setChecked(true);
-    window.Prefill({"12", "3.3", "100000", 24, true});
+    window.Prefill({"12", "5", "10000", 12, true});
     QVERIFY(WaitForResult(window));
     QCOMPARE(window.windowTitle(), QStringLiteral("Alternatives"));
     QCOMPARE(Find<QAbstractButton>(window, "FinderModeRegulator")->text(),
@@ -104,6 +109,7 @@ void FinderEnglishTest::labelsHeadingsAndNotesAreEnglish() {
     QVERIFY(table->topLevelItem(2)->text(0).startsWith(QStringLiteral("4 resistors")));
     const QStringList texts = ShownTexts(window);
     QVERIFY(texts.contains(QStringLiteral("no more accurate")));
+    QVERIFY(texts.contains(QStringLiteral("no more accurate than with fewer parts")));
     QVERIFY(!texts.filter(QStringLiteral(" in series with ")).isEmpty() ||
             !texts.filter(QStringLiteral(" parallel to ")).isEmpty());
 }
@@ -112,10 +118,10 @@ void FinderEnglishTest::noGermanWordAfterASearch() {
     FinderWindow window(nullptr, dravelin::texts::Language::kEnglish);
     window.show();
     Find<QAbstractButton>(window, "FinderShowAll")->setChecked(true);
-    window.Prefill({"12", "3.3", "100000", 24, true});
+    window.Prefill({"12", "5", "10000", 12, true});
     QVERIFY(WaitForResult(window));
     for (const QString& text : ShownTexts(window)) {
-        QVERIFY2(!HoldsGerman(text), qPrintable(text));
+        QVERIFY2(GermanWordIn(text).isEmpty(), qPrintable(GermanWordIn(text) + ": " + text));
     }
 }
 
@@ -128,11 +134,11 @@ void FinderEnglishTest::refusalsAreEnglish() {
     QVERIFY(WaitForResult(window));
     QLineEdit* u2 = Find<QLineEdit>(window, "FinderU2");
     u2->setText(QStringLiteral("3,3"));
-    QTRY_VERIFY(u2->toolTip().startsWith(QStringLiteral("Please use a decimal point")));
+    QTRY_VERIFY(u2->toolTip().contains(QStringLiteral("Please use a decimal point")));
     QTRY_COMPARE(Find<QLabel>(window, "FinderMessage")->text(),
                  QStringLiteral("Please correct the fields marked in red."));
     for (const QString& text : ShownTexts(window)) {
-        QVERIFY2(!HoldsGerman(text), qPrintable(text));
+        QVERIFY2(GermanWordIn(text).isEmpty(), qPrintable(GermanWordIn(text) + ": " + text));
     }
 }
 

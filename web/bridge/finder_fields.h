@@ -37,7 +37,8 @@ struct FieldsWithReasons {
     std::map<FinderField, std::string> faults; // UTF-8
 };
 
-FieldsWithReasons ReadFieldsWithReasons(const FinderFieldTexts& texts, texts::Language language);
+FieldsWithReasons ReadFieldsWithReasons(const FinderFieldTexts& texts,
+                                        texts::Language language = texts::Language::kGerman);
 
 // The field texts from the page's request: one "name<TAB>value" a line,
 // each field of the engine's form under its requestName (FormFields()):
@@ -57,13 +58,14 @@ struct OwnValuesReading {
     std::vector<double> values;
     std::string error; // UTF-8
 };
-OwnValuesReading ReadOwnValues(std::string_view bytes, texts::Language language);
+OwnValuesReading ReadOwnValues(std::string_view bytes,
+                               texts::Language language = texts::Language::kGerman);
 
 // Why the file of own values `name` of `size` bytes (as the browser tells
 // it) is not read: too large for a value file, or, with `unreadable`, the
 // browser could not read it; empty for a file to read. Decided before any of
 // it is read, so that a file of a gigabyte costs nothing. In `language`.
 std::string ValueFileRefusal(std::string_view name, double size, bool unreadable,
-                             texts::Language language);
+                             texts::Language language = texts::Language::kGerman);
 
 } // namespace dravelin::web

@@ -10,11 +10,13 @@
 #include "solver/finder_view/finder_text.h"
 #include "solver/finder_view/shown_sections.h"
 #include "solver/finder_view/value_file_reason.h"
+#include "tests/solver/texts/german_words.h"
 #include "tests/support/finder_requests.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -29,6 +31,12 @@ using testing::VrefTolerance;
 using texts::Language;
 
 constexpr Language kEnglish = Language::kEnglish;
+
+// Fails when `text` holds a German word, naming it.
+void ExpectNoGermanWord(const std::string& text) {
+    const std::optional<std::string> german = ::dravelin::testing::GermanWordIn(text);
+    EXPECT_FALSE(german) << *german << " in: " << text;
+}
 
 FoundLeg Single(double v) {
     return {v, LegKind::kSingle, v, 0.0};
@@ -80,6 +88,7 @@ TEST(EnglishFinderReport, ListsTheSectionsWithEveryFigure) {
         "   Current = 1.201 mA, power R1 = 8.08 mW, R2 = 5.627 mW, "
         "output resistance = 2.429 kOhm\n";
     EXPECT_EQ(FormatFinderReport(request, TwoSections(request), kEnglish), expected);
+    ExpectNoGermanWord(expected);
 }
 
 // A regulator's divider by hand: 240 Ohm over 720 Ohm with 1.25 V across R1
@@ -114,6 +123,7 @@ TEST(EnglishFinderReport, GivesARegulatorsOutputAndItsRange) {
         "   Tolerance ±1 %, Vref ±1 %: Vout = 4.85 V to 5.15 V (-3.00 % to +3.00 %)\n"
         "   (no more accurate than with fewer parts)\n";
     EXPECT_EQ(FormatFinderReport(request, result, kEnglish), expected);
+    ExpectNoGermanWord(expected);
 
     FinderRequest bottom = request;
     bottom.regulator->reference = ReferenceSide::kBottom;
@@ -137,6 +147,7 @@ class EnglishFinderText : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(EnglishFinderText, ReadsAsWritten) {
     EXPECT_EQ(GetParam().actual, GetParam().expected);
+    ExpectNoGermanWord(GetParam().actual);
 }
 
 std::string NameOf(const ::testing::TestParamInfo<TextCase>& info) {
