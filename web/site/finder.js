@@ -125,8 +125,12 @@ function speakPageLanguage(finder, request) {
   showMode(finder);
   labelOwnValues(finder);
   finder.page.svg.setAttribute("aria-label", finder.view.texts.chartName);
-  finder.chart = chartFrame(finder.view, finder.shown);
-  drawChart(finder.page.svg, finder.chart, -1, () => {});
+  if (finder.shown !== null) {
+    showChart(finder, finder.shown); // the row axis' words until the new answer comes
+  } else {
+    finder.chart = chartFrame(finder.view);
+    drawChart(finder.page.svg, finder.chart, -1, () => {});
+  }
   if (finder.shown !== null || finder.page.faults.childElementCount > 0 || finder.search.running) {
     searchNow(finder, request);
   } else {
