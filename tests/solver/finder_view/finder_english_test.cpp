@@ -268,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
     Notes, EnglishFinderText,
     ::testing::Values(
         TextCase{"LeftOut", LeftOutNote(3, kEnglish),
-                 "Left out 3 with more parts but no more accuracy."},
+                 "3 left out: more parts, but no more accurate."},
         TextCase{"NoneMoreAccurate", EmptySectionNote(TwelveToFive(), 5, kEnglish),
                  "None more accurate than with fewer parts (5 left out)."},
         TextCase{"NoneWithinMaxDeviation",
@@ -426,7 +426,7 @@ INSTANTIATE_TEST_SUITE_P(
                  }(),
                  "2 resistors\n"
                  "3 resistors – none found\n"
-                 "4 resistors – Left out 2 with more parts but no more accuracy.\n"}),
+                 "4 resistors – 2 left out: more parts, but no more accurate.\n"}),
     NameOf);
 
 FieldFault Fault(FieldFaultKind kind, std::string text = {}) {
