@@ -433,11 +433,19 @@ async function checkLanguageSwitch(page) {
   await page.waitForFunction(() => document.getElementById("find-u2").getAttribute("aria-invalid") === "true");
   const why = await page.$eval("#find-u2", (input) => input.title);
   check(why.startsWith("U2 must lie strictly between 0 and U1"), "a bad field is marked with its English reason", why);
+  // Switched while the fields are bad: the greyed result and the reason both in German.
+  await page.evaluate(() => {
+    document.documentElement.lang = "de";
+    document.dispatchEvent(new CustomEvent("pagelanguage", { detail: { lang: "de" } }));
+  });
+  await page.waitForFunction(() => document.querySelector("#find-table tbody th")?.textContent === "2 Widerstände" &&
+    document.getElementById("find-u2").title.startsWith("U2 muss echt zwischen 0 und U1 liegen"), { timeout: 20000 });
+  check(await page.$eval(".results", (results) => results.classList.contains("greyed")),
+    "switched while a field is bad, the result stays greyed in the new language");
   await finderUpdate(page, () => setField(page, "#find-u2", "3.3"));
-  await switchTo("de");
   const german = await shown();
   check(german.headings[0] === "2 Widerstände" && german.notes.includes("keiner innerhalb max. Abweichung") &&
-    german.columns.includes("Rges"), "and in German after switching back", JSON.stringify(german));
+    german.columns.includes("Rges"), "and in German once the field is fixed", JSON.stringify(german));
 }
 
 // A conflict is refused with the engine's reason on each field it names,

@@ -8,6 +8,8 @@ import { drawChart } from "./chart.js";
 import { chartFrame, showChart, watchChartSize } from "./finder_chart_view.js";
 import { copyRows, saveCsv } from "./finder_copy.js";
 import { fieldsRequest, markFields, showMode, watchFields } from "./finder_fields_view.js";
+import { parseAnswer } from "./finder_answer.js";
+import { searchMessage, startFinderWorker } from "./finder_protocol.js";
 import { prepareWorker, scheduleSearch, searchNow, stopBusy } from "./finder_search.js";
 import { choose, clearSelection, selectAll, step } from "./finder_selection.js";
 import { createFinderState, pageLanguage } from "./finder_state.js";
@@ -39,6 +41,16 @@ function showNothingOrRows(finder, answer) {
   message.textContent = answer.status === "found" ? "" : none ? nothingFound : cannotSearch;
 }
 
+// The answer's table, chart and reason in place of the one before.
+function showAnswer(finder, answer) {
+  finder.shown = answer;
+  clearSelection(finder);
+  fillTable(finder);
+  followView(finder);
+  showChart(finder, answer);
+  showNothingOrRows(finder, answer);
+}
+
 function show(finder, answer) {
   stopBusy(finder);
   markFields(finder, answer.faults);
@@ -49,12 +61,8 @@ function show(finder, answer) {
     announceShown(finder.page.form, "invalid", false);
     return;
   }
-  finder.shown = answer;
-  clearSelection(finder);
-  fillTable(finder);
-  followView(finder);
-  showChart(finder, answer);
-  showNothingOrRows(finder, answer);
+  showAnswer(finder, answer);
+  finder.shownText = finder.search.text;
   setGreyed(finder, false);
   announceShown(finder.page.form, answer.status, true);
 }
@@ -115,11 +123,29 @@ function typedBefore(finder) {
     : input.tagName === "INPUT" && input.value !== input.defaultValue);
 }
 
+// A result greyed because the fields turned bad stands until they are
+// fixed: a worker of its own answers its request again in the page's
+// language, shown greyed as before unless a newer result came first.
+function reshowGreyed(finder) {
+  const text = finder.shownText;
+  const worker = startFinderWorker(finder.wasmModule);
+  worker.onmessage = (event) => {
+    worker.terminate();
+    if (finder.shownText === text && finder.page.results.classList.contains("greyed")) {
+      showAnswer(finder, parseAnswer(event.data.answer));
+      setGreyed(finder, true);
+      finder.page.message.textContent = finder.view.texts.fixMarkedFields;
+    }
+  };
+  worker.postMessage(searchMessage(0, text, pageLanguage()));
+}
+
 // The page has switched its language (and its static texts): the engine's
 // words for the finder in the new one, the texts the finder writes itself
 // (the pin current's name, the own values' count, the chart's name and the
 // status), and the result searched again for the fields as they stand, so
-// that its table, notes, chart and marked fields speak the new language.
+// that its table, notes, chart and marked fields speak the new language (a
+// result greyed by bad fields is asked for again as it was).
 function speakPageLanguage(finder, request) {
   finder.view = parseFinderView(finder.api.finderViewTexts(pageLanguage()));
   showMode(finder);
@@ -130,6 +156,9 @@ function speakPageLanguage(finder, request) {
   } else {
     finder.chart = chartFrame(finder.view);
     drawChart(finder.page.svg, finder.chart, -1, () => {});
+  }
+  if (finder.shown !== null && finder.page.results.classList.contains("greyed")) {
+    reshowGreyed(finder);
   }
   if (finder.shown !== null || finder.page.faults.childElementCount > 0 || finder.search.running) {
     searchNow(finder, request);

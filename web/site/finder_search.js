@@ -56,6 +56,7 @@ export function searchNow(finder, request) {
     startWorker(finder);
   }
   const { text } = request();
+  search.text = text;
   search.nextId += 1;
   search.running = true;
   search.worker.postMessage(searchMessage(search.nextId, text, pageLanguage()));

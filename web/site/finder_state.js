@@ -47,9 +47,11 @@ export function createFinderState(wasmModule, api) {
     form: { ownValues: [], lastSeriesIndex: page.series.selectedIndex },
     // The worker and its timers (finder_search.js); `nextId` is the latest
     // request, the only one whose answer is shown.
-    search: { worker: null, running: false, nextId: 0, pause: 0, busyTimer: 0,
+    // `text` is the request of the latest.
+    search: { worker: null, running: false, nextId: 0, text: "", pause: 0, busyTimer: 0,
       onAnswer: () => {} },
     shown: null, // the answer on screen (finder_answer.js)
+    shownText: "", // the request it answers
     chart: chartFrame(view), // its chart: the engine's model and the view's words (finder_chart_view.js)
     selection: { selected: new Set(), current: -1, anchor: -1, painted: new Set() },
     // The drawn rows by row index; per section of a long answer its spacers and range.
