@@ -23,11 +23,12 @@ struct CalcArguments {
     bool bytes = false;
 };
 
-int RunCalc(const CalcArguments& arguments, std::ostream& out, std::ostream& err) {
+int RunCalc(const CalcArguments& arguments, texts::Language language, std::ostream& out,
+            std::ostream& err) {
     DividerRequest request = arguments.request;
     request.maxPartsR1 = arguments.pairR1 ? 2 : 1;
     request.maxPartsR2 = arguments.pairR2 ? 2 : 1;
-    const CalculationResult result = CalculateDivider(arguments.series, request);
+    const CalculationResult result = CalculateDivider(arguments.series, request, language);
     if (arguments.bytes) {
         out.write(result.text.data(), static_cast<std::streamsize>(result.text.size()));
     } else {
@@ -40,7 +41,8 @@ int RunCalc(const CalcArguments& arguments, std::ostream& out, std::ostream& err
     if (result.solved) {
         return kExitSuccess;
     }
-    // The message is the desktop program's own, which cannot always say why.
+    // The message is the desktop program's own, which cannot always say why;
+    // the explanation is English, as every line of the command line's own.
     const std::string why = ExplainCalculation(arguments.series, request, result);
     if (!why.empty()) {
         err << "dravelin-cli: calc: " << why << '\n';
@@ -72,12 +74,12 @@ void RegisterCalcCommand(CLI::App& app, CommandAction& action) {
                       "ends, no newline added (--raw is the older name)");
     command->footer("A value omitted or 0 is not given. Values are written as 4700, 4.7k, 4k7, "
                     "2R2, 1.5e3, 100n or -5.\nThe report and its messages are the desktop "
-                    "program's German texts; where a message cannot say why, one English line "
-                    "on stderr does.\nExit status: 0 for a report, 1 for a message, 2 for bad "
-                    "arguments.");
+                    "program's texts, in the language of --lang (German or English); where a "
+                    "message cannot say why, one English line on stderr does.\nExit status: 0 "
+                    "for a report, 1 for a message, 2 for bad arguments.");
     command->callback([arguments, &action] {
-        action = [arguments](std::ostream& out, std::ostream& err) {
-            return RunCalc(*arguments, out, err);
+        action = [arguments](std::ostream& out, std::ostream& err, texts::Language language) {
+            return RunCalc(*arguments, language, out, err);
         };
     });
 }

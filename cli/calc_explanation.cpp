@@ -4,7 +4,6 @@
 #include "cli/number_format.h"
 #include "core/approximate_resistance.h"
 #include "core/positive_finite.h"
-#include "solver/messages.h"
 
 #include <cmath>
 #include <string>
@@ -13,8 +12,8 @@ namespace dravelin::cli {
 
 namespace {
 
-bool Is(const CalculationResult& result, const char* message) {
-    return result.text == message;
+bool Is(const CalculationResult& result, Message message) {
+    return result.message == message;
 }
 
 // Why no divider exists for the two voltages at all; empty when one could.
@@ -86,25 +85,25 @@ std::string ExplainCalculation(int series, const DividerRequest& request,
         return "";
     }
     const DividerRequest& r = request;
-    if (Is(result, messages::kNoVoltage)) {
+    if (Is(result, Message::kNoVoltage)) {
         return "neither U1 nor U2 is given: the divider needs at least one voltage";
     }
-    if (Is(result, messages::kNoUnknown)) {
+    if (Is(result, Message::kNoUnknown)) {
         return "U1, U2, R1 and R2 are all given: leave out the one to calculate";
     }
-    if (Is(result, messages::kNoTotalResistance)) {
+    if (Is(result, Message::kNoTotalResistance)) {
         return "fewer than three of U1, U2, R1 and R2 are given: give three, or U1 and U2 with "
                "--rges to design R1 and R2";
     }
-    if (Is(result, messages::kNoSolutionU1) || Is(result, messages::kNoSolutionU2)) {
+    if (Is(result, Message::kNoSolutionU1) || Is(result, Message::kNoSolutionU2)) {
         if (r.r1 + r.r2 == 0.0) {
             return "R1 + R2 is 0: the divider has no ratio";
         }
-        return std::string(Is(result, messages::kNoSolutionU1) ? "U1" : "U2") +
+        return std::string(Is(result, Message::kNoSolutionU1) ? "U1" : "U2") +
                " would be beyond the range of numbers";
     }
-    const bool r1Failed = Is(result, messages::kNoSolutionR1);
-    if (!r1Failed && !Is(result, messages::kNoSolutionR2)) {
+    const bool r1Failed = Is(result, Message::kNoSolutionR1);
+    if (!r1Failed && !Is(result, Message::kNoSolutionR2)) {
         return "";
     }
     const int given =

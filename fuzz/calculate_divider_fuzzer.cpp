@@ -3,7 +3,8 @@
 // Every request must come back as one non-empty text: a report that starts
 // with "Lösung" and ends its last line with CR LF, or one of the solver's
 // messages, a single line with no CR or LF at all. The same request must give
-// the same text twice.
+// the same text twice. In English it must give a report ("Solution") where
+// the German is one, with as many lines, or the English of the same message.
 //
 // Input layout, read from the front (missing bytes count as zero, so short
 // inputs are valid too):
@@ -17,6 +18,7 @@
 #include "solver/calculate_divider.h"
 #include "solver/messages.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <climits>
@@ -24,6 +26,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -76,17 +79,21 @@ int PartsFrom(ByteReader& in) {
     return in.Int();
 }
 
-bool IsMessage(std::string_view text) {
-    for (const char* message :
-         {dravelin::messages::kNoVoltage, dravelin::messages::kNoUnknown,
-          dravelin::messages::kNoTotalResistance, dravelin::messages::kNoSolutionR1,
-          dravelin::messages::kNoSolutionR2, dravelin::messages::kNoSolutionU1,
-          dravelin::messages::kNoSolutionU2, dravelin::messages::kNoSeries}) {
-        if (text == message) {
-            return true;
+constexpr std::array kMessages = {
+    dravelin::Message::kNoVoltage,         dravelin::Message::kNoUnknown,
+    dravelin::Message::kNoTotalResistance, dravelin::Message::kNoSolutionR1,
+    dravelin::Message::kNoSolutionR2,      dravelin::Message::kNoSolutionU1,
+    dravelin::Message::kNoSolutionU2,      dravelin::Message::kNoSeries};
+
+// The message `text` is in `language`, if it is one.
+std::optional<dravelin::Message> MessageOf(std::string_view text,
+                                           dravelin::texts::Language language) {
+    for (const dravelin::Message message : kMessages) {
+        if (text == dravelin::MessageText(message, language)) {
+            return message;
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 // Every CR is followed by LF and every LF follows a CR.
@@ -128,9 +135,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(text.ends_with("\r\n"));
         Check(HasOnlyCrLfLineEnds(text));
     } else {
-        Check(IsMessage(text));
+        Check(MessageOf(text, dravelin::texts::Language::kGerman).has_value());
         Check(text.find_first_of("\r\n") == std::string::npos);
     }
     Check(text == dravelin::CalculateDivider(n, u1, u2, r1, r2, rges, maxPartsR1, maxPartsR2));
+
+    const std::string english = dravelin::CalculateDivider(
+        n, u1, u2, r1, r2, rges, maxPartsR1, maxPartsR2, dravelin::texts::Language::kEnglish);
+    if (text.starts_with("L\xF6sung")) {
+        Check(english.starts_with("Solution"));
+        Check(std::count(english.begin(), english.end(), '\n') ==
+              std::count(text.begin(), text.end(), '\n'));
+    } else {
+        Check(MessageOf(english, dravelin::texts::Language::kEnglish) ==
+              MessageOf(text, dravelin::texts::Language::kGerman));
+    }
     return 0;
 }

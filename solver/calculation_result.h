@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "solver/messages.h"
+
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -12,9 +15,14 @@ namespace dravelin {
 struct CalculationResult {
     bool solved = false; // true: `text` is a report; false: `text` is a message
     std::string text;
+    std::optional<Message> message; // which message `text` is, where not solved
 
-    static CalculationResult Report(std::string report) { return {true, std::move(report)}; }
-    static CalculationResult Message(const char* message) { return {false, message}; }
+    static CalculationResult Report(std::string report) {
+        return {true, std::move(report), std::nullopt};
+    }
+    static CalculationResult Refusal(Message message, texts::Language language) {
+        return {false, MessageText(message, language), message};
+    }
 };
 
 } // namespace dravelin

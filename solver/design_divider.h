@@ -14,6 +14,8 @@ namespace dravelin {
 // realises it, each as one standard value or (where allowed) a pair. Reports
 // the parts, the total and the voltage deviations, or a message when R1 or R2
 // cannot be realised within `tolerance` (AcceptanceTolerance of the series).
-CalculationResult DesignDivider(const SeriesTable& table, double tolerance, DividerRequest request);
+// The report and messages are in `language`.
+CalculationResult DesignDivider(const SeriesTable& table, double tolerance, DividerRequest request,
+                                texts::Language language);
 
 } // namespace dravelin

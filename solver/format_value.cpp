@@ -3,6 +3,7 @@
 
 #include "core/round_significant.h"
 #include "solver/number_chars.h"
+#include "solver/report_text.h"
 
 #include <array>
 #include <charconv>
@@ -103,9 +104,9 @@ std::string FormatValue(double value) {
     return FormatOneDecimal(mantissa) + " " + PrefixLetter(group);
 }
 
-std::string FormatReportValue(double value) {
+std::string FormatReportValue(double value, texts::Language language) {
     if (!std::isfinite(value)) {
-        return std::string(NonFiniteWord(value)) + " ";
+        return NonFiniteReportWord(value, language) + " ";
     }
     if (value == 0.0) {
         return FormatValue(value);
@@ -118,13 +119,17 @@ std::string FormatReportValue(double value) {
     return DoubleToChars(value, std::chars_format::general, 3) + " ";
 }
 
-std::string FormatReportPart(double value) {
+std::string FormatReportValue(double value) {
+    return FormatReportValue(value, texts::Language::kGerman);
+}
+
+std::string FormatReportPart(double value, texts::Language language) {
     if (!std::isfinite(value) || value == 0.0) {
-        return FormatReportValue(value);
+        return FormatReportValue(value, language);
     }
     const int group = GroupOf(value);
     if (group < kLowestGroup || group > kHighestGroup) {
-        return FormatReportValue(value); // the exponent form keeps three digits
+        return FormatReportValue(value, language); // the exponent form keeps three digits
     }
     const double mantissa = MantissaIn(value, group);
     const double rounded = RoundSignificant(mantissa, 3);
@@ -144,14 +149,22 @@ std::string FormatReportPart(double value) {
     return FormatValue(value);
 }
 
-std::string FormatReportDeviation(double deviation) {
+std::string FormatReportPart(double value) {
+    return FormatReportPart(value, texts::Language::kGerman);
+}
+
+std::string FormatReportDeviation(double deviation, texts::Language language) {
     if (!std::isfinite(deviation)) {
-        return kUndefinedWord;
+        return ReportText(language, texts::TextId::kReportUndefined);
     }
     if (std::fabs(deviation) < kOnePartPerMillion) {
         return "< 1ppm";
     }
-    return FormatReportValue(RoundSignificant(deviation * 100.0, 3)) + "%";
+    return FormatReportValue(RoundSignificant(deviation * 100.0, 3), language) + "%";
+}
+
+std::string FormatReportDeviation(double deviation) {
+    return FormatReportDeviation(deviation, texts::Language::kGerman);
 }
 
 } // namespace dravelin

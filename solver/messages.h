@@ -1,18 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The texts a calculation returns instead of a report, in Windows-1252.
-// Each is the whole result: one line, no line end.
-namespace dravelin::messages {
+#include "solver/texts/language.h"
 
-inline constexpr const char* kNoVoltage = "Mindestens eine Dravelin mu\xDF angegeben werden!";
-inline constexpr const char* kNoUnknown = "Keine Unbekannten (U1, U2, R1, R2)";
-inline constexpr const char* kNoTotalResistance = "Gesamtwiderstand mu\xDF vorgegeben werden!";
-inline constexpr const char* kNoSolutionR1 = "Es konnte keine L\xF6sung f\xFCr R1 gefunden werden!";
-// Without the exclamation mark, unlike the R1 text.
-inline constexpr const char* kNoSolutionR2 = "Es konnte keine L\xF6sung f\xFCr R2 gefunden werden";
-inline constexpr const char* kNoSolutionU1 = "Es konnte keine L\xF6sung f\xFCr U1 gefunden werden!";
-inline constexpr const char* kNoSolutionU2 = "Es konnte keine L\xF6sung f\xFCr U2 gefunden werden!";
-inline constexpr const char* kNoSeries = "W\xE4hlen Sie bitte eine Widerstandsreihe aus.";
+#include <string>
 
-} // namespace dravelin::messages
+namespace dravelin {
+
+// Why a calculation gives no report. Each has one line of text, the whole
+// result, in each language.
+enum class Message {
+    kNoSeries,
+    kNoVoltage,
+    kNoUnknown,
+    kNoTotalResistance,
+    kNoSolutionR1,
+    kNoSolutionR2,
+    kNoSolutionU1,
+    kNoSolutionU2,
+};
+
+// The message's text in Windows-1252, one line without a line end.
+std::string MessageText(Message message, texts::Language language);
+
+} // namespace dravelin

@@ -4,7 +4,7 @@
 #include "core/nearest_standard_value.h"
 #include "core/positive_finite.h"
 #include "solver/format_value.h"
-#include "solver/messages.h"
+#include "solver/report_text.h"
 
 #include <cmath>
 #include <limits>
@@ -51,51 +51,58 @@ std::optional<double> SolveR2(const SeriesTable& table, DividerRequest& r) {
 enum class Resistors { kSnapped, kAsGiven };
 
 CalculationResult Report(const DividerRequest& r, Resistors resistors,
-                         std::optional<double> deviation) {
-    const auto resistor = resistors == Resistors::kSnapped ? FormatReportPart : FormatReportValue;
-    std::string text = "L\xF6sung\r\n";
-    text += "U1 = " + FormatReportValue(r.u1) + "V\r\n";
-    text += "U2 = " + FormatReportValue(r.u2) + "V\r\n";
+                         std::optional<double> deviation, texts::Language language) {
+    using texts::TextId;
+    const auto resistor = [resistors, language](double value) {
+        return resistors == Resistors::kSnapped ? FormatReportPart(value, language)
+                                                : FormatReportValue(value, language);
+    };
+    std::string text = ReportText(language, TextId::kReportSolution) + "\r\n";
+    text += "U1 = " + FormatReportValue(r.u1, language) + "V\r\n";
+    text += "U2 = " + FormatReportValue(r.u2, language) + "V\r\n";
     text += "R1 = " + resistor(r.r1) + "Ohm\r\n";
     text += "R2 = " + resistor(r.r2) + "Ohm\r\n";
-    text += "Resistance = " + FormatReportValue(r.r1 + r.r2) + "Ohm\r\n";
+    text += ReportText(language, TextId::kReportSumResistance) + " = " +
+            FormatReportValue(r.r1 + r.r2, language) + "Ohm\r\n";
     if (deviation) {
-        text += "Abweichung: " + FormatReportDeviation(*deviation) + "\r\n";
+        text += ReportText(language, TextId::kReportDeviation) + ": " +
+                FormatReportDeviation(*deviation, language) + "\r\n";
     }
     return CalculationResult::Report(std::move(text));
 }
 
 } // namespace
 
-CalculationResult SolveSingleUnknown(const SeriesTable& table, DividerRequest request) {
+CalculationResult SolveSingleUnknown(const SeriesTable& table, DividerRequest request,
+                                     texts::Language language) {
     DividerRequest& r = request;
     if (!IsGiven(r.r1)) {
         const auto deviation = SolveR1(table, r);
-        return deviation ? Report(r, Resistors::kSnapped, deviation)
-                         : CalculationResult::Message(messages::kNoSolutionR1);
+        return deviation ? Report(r, Resistors::kSnapped, deviation, language)
+                         : CalculationResult::Refusal(Message::kNoSolutionR1, language);
     }
     if (!IsGiven(r.r2)) {
         const auto deviation = SolveR2(table, r);
-        return deviation ? Report(r, Resistors::kSnapped, deviation)
-                         : CalculationResult::Message(messages::kNoSolutionR2);
+        return deviation ? Report(r, Resistors::kSnapped, deviation, language)
+                         : CalculationResult::Refusal(Message::kNoSolutionR2, language);
     }
     const double sum = r.r1 + r.r2;
     if (!IsGiven(r.u1)) {
         if (sum == 0.0) {
-            return CalculationResult::Message(messages::kNoSolutionU1);
+            return CalculationResult::Refusal(Message::kNoSolutionU1, language);
         }
         const double ratio = r.r2 / sum;
         r.u1 = r.u2 / ratio;
-        return std::isfinite(r.u1) ? Report(r, Resistors::kAsGiven, std::nullopt)
-                                   : CalculationResult::Message(messages::kNoSolutionU1);
+        return std::isfinite(r.u1) ? Report(r, Resistors::kAsGiven, std::nullopt, language)
+                                   : CalculationResult::Refusal(Message::kNoSolutionU1, language);
     }
     if (sum == 0.0) {
-        return CalculationResult::Message(messages::kNoSolutionU2);
+        return CalculationResult::Refusal(Message::kNoSolutionU2, language);
     }
     const double ratio = r.r2 / sum;
     r.u2 = ratio * r.u1;
-    return std::isfinite(r.u2) ? Report(r, Resistors::kAsGiven, std::nullopt)
-                               : CalculationResult::Message(messages::kNoSolutionU2);
+    return std::isfinite(r.u2) ? Report(r, Resistors::kAsGiven, std::nullopt, language)
+                               : CalculationResult::Refusal(Message::kNoSolutionU2, language);
 }
 
 } // namespace dravelin

@@ -14,6 +14,8 @@ namespace dravelin {
 // series, and the report states the computed resistor's relative deviation.
 // Degenerate requests (a resistor that cannot be positive, no finite voltage)
 // give the message for the unknown instead of a report.
-CalculationResult SolveSingleUnknown(const SeriesTable& table, DividerRequest request);
+// The report and messages are in `language`.
+CalculationResult SolveSingleUnknown(const SeriesTable& table, DividerRequest request,
+                                     texts::Language language);
 
 } // namespace dravelin

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/windows1252.h"
 
+#include "solver/utf8.h"
+
 #include <array>
 #include <cstdint>
 
@@ -30,6 +32,19 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+// The Windows-1252 byte of a code point, or "?" where the code page has none.
+char Windows1252Byte(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+        return static_cast<char>(cp);
+    }
+    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+        if (kHighControls[i] == cp) {
+            return static_cast<char>(0x80 + i);
+        }
+    }
+    return '?';
+}
+
 } // namespace
 
 std::string ReportToUtf8(const std::string& report) {
@@ -45,6 +60,17 @@ std::string ReportToUtf8(const std::string& report) {
         } else {
             AppendUtf8(out, byte);
         }
+    }
+    return out;
+}
+
+std::string Utf8ToWindows1252(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        const Utf8Step step = NextUtf8(text);
+        out += step.valid ? Windows1252Byte(step.codePoint) : '?';
+        text.remove_prefix(step.length);
     }
     return out;
 }

@@ -31,19 +31,20 @@ QString ProfileFile() {
 }
 
 void RunMainDialog(const Profile& profile, const HelpPages& help) {
-    // German until the locale and the command line choose the language.
-    DividerDialog dialog(profile, help, dravelin::texts::Language::kGerman);
+    DividerDialog dialog(profile, help, help.Language());
     dialog.exec();
 }
 
-int RunDesktopProgram(int argc, char** argv) {
+int RunDesktopProgram(int argc, char** argv, dravelin::texts::Language language) {
     QApplication application(argc, argv);
+    // Qt's own texts (its buttons, its context menus) are English already.
     QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (language == dravelin::texts::Language::kGerman &&
+        qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(&qtTexts);
     }
     NameTheProgram();
-    RunMainDialog(Profile(ProfileFile()), HelpPages(HelpPages::InstalledFolder()));
+    RunMainDialog(Profile(ProfileFile()), HelpPages(HelpPages::InstalledRoot(), language));
     return 0;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "solver/texts/language.h"
+
 #include <QString>
 
 class HelpPages;
@@ -13,9 +15,11 @@ void NameTheProgram();
 // The profile file: Dravelin.INI in the program's configuration folder.
 QString ProfileFile();
 
-// Runs the main dialog, a window of its own; the program ends with it.
+// Runs the main dialog, a window of its own, in the language of the help;
+// the program ends with it.
 void RunMainDialog(const Profile& profile, const HelpPages& help);
 
-// The desktop program once a display is known to be named: Qt with the
-// German texts of its own dialogs, then the main dialog. Returns the exit status.
-int RunDesktopProgram(int argc, char** argv);
+// The desktop program once a display is known to be named, in `language`:
+// Qt with its own dialogs' texts in that language (German where Qt has them),
+// then the main dialog. Returns the exit status.
+int RunDesktopProgram(int argc, char** argv, dravelin::texts::Language language);

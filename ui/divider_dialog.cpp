@@ -43,8 +43,8 @@ constexpr int kHeight = 322;
 
 // One row of the known values: label, field and unit.
 struct ValueRow {
-    const char* label;
-    const char* name; // the field's object name; its label's is derived from it
+    const char* label; // a symbol, the same in every language; null: the catalogue's label
+    const char* name;  // the field's object name; its label's is derived from it
     const char* unit;
     int labelY;
     int fieldY;
@@ -57,7 +57,7 @@ constexpr std::array<ValueRow, 5> kValueRows = {{
     {"U2:", "u2", "V", 26, 23, 26, 8},
     {"R1:", "r1", "Ohm", 47, 44, 46, 16},
     {"R2:", "r2", "Ohm", 61, 58, 61, 16},
-    {"Rges:", "rges", "Ohm", 81, 79, 81, 16},
+    {nullptr, "rges", "Ohm", 81, 79, 81, 16}, // "Rges:", "Rtotal:"
 }};
 
 int PartsAllowed(bool pairsAllowed) {
@@ -129,8 +129,10 @@ void DividerDialog::AddCircuitAndValues(const DialogBaseUnits& units) {
     for (std::size_t i = 0; i < kValueRows.size(); ++i) {
         const ValueRow& row = kValueRows[i];
         const QString name = QString::fromUtf8(row.name);
-        MakeLabel(*this, name + QStringLiteral("Label"), QString::fromUtf8(row.label),
-                  Qt::AlignRight, units.ToPixels(135, row.labelY, 37, 8));
+        const QString label =
+            row.label != nullptr ? QString::fromUtf8(row.label) : Say(TextId::kDialogRgesLabel);
+        MakeLabel(*this, name + QStringLiteral("Label"), label, Qt::AlignRight,
+                  units.ToPixels(135, row.labelY, 37, 8));
         fields[i] = MakeNumberField(*this, name + QStringLiteral("Field"),
                                     units.ToPixels(180, row.fieldY, 40, 14));
         MakeLabel(*this, name + QStringLiteral("Unit"), QString::fromUtf8(row.unit), Qt::AlignLeft,
@@ -223,7 +225,7 @@ bool DividerDialog::ReadFields() {
                                                                     {m_r2, &m_values.r2},
                                                                     {m_rges, &m_values.rges}}};
     for (const auto& [field, value] : numbers) {
-        const std::optional<double> read = ReadNumberField(*field);
+        const std::optional<double> read = ReadNumberField(*field, m_language);
         if (!read) {
             return false;
         }
@@ -258,7 +260,8 @@ void DividerDialog::Calculate() {
     ReadFields();
     const Values& v = m_values;
     ShowValues(dravelin::CalculateDivider(SelectedSeriesSize(), v.u1, v.u2, v.r1, v.r2, v.rges,
-                                          PartsAllowed(v.pairsForR1), PartsAllowed(v.pairsForR2)));
+                                          PartsAllowed(v.pairsForR1), PartsAllowed(v.pairsForR2),
+                                          m_language));
 }
 
 void DividerDialog::EndWithValues() {

@@ -2,6 +2,7 @@
 #include "ui/field_transfer.h"
 
 #include "solver/dialog_number.h"
+#include "ui/widgets/catalogue_text.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/text_codec.h"
 
@@ -18,10 +19,11 @@ bool KeepsText(const QString& shown, const QString& text) {
 
 } // namespace
 
-std::optional<double> ReadNumberField(QLineEdit& field) {
+std::optional<double> ReadNumberField(QLineEdit& field, dravelin::texts::Language language) {
     const std::optional<double> value = dravelin::ParseDialogNumber(ToWindows1252(field.text()));
     if (!value) {
-        ShowMessage(QString::fromUtf8(kNotANumberText), QMessageBox::Warning);
+        ShowMessage(CatalogueText(language, dravelin::texts::TextId::kDialogNotANumber),
+                    QMessageBox::Warning);
         field.setFocus(Qt::OtherFocusReason);
         field.selectAll();
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "solver/texts/language.h"
+
 #include <optional>
 #include <string>
 
@@ -11,13 +13,10 @@ class QPlainTextEdit;
 // written only when it differs from the field's (or is 256 characters or
 // longer), so an unchanged field keeps its caret and does not flicker.
 
-// The refusal of a field that holds no number.
-inline constexpr const char* kNotANumberText = "Geben Sie bitte eine Zahl ein.";
-
 // The field's number; or, when the text is no number (solver/dialog_number.h),
-// the refusal in a message box, the field focused with its whole text
-// selected, and nothing.
-std::optional<double> ReadNumberField(QLineEdit& field);
+// the refusal in a message box in `language`, the field focused with its
+// whole text selected, and nothing.
+std::optional<double> ReadNumberField(QLineEdit& field, dravelin::texts::Language language);
 
 void WriteNumberField(QLineEdit& field, double value);
 

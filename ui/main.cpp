@@ -9,10 +9,14 @@ int main(int argc, char** argv) {
     if (const auto status = AnswerInformationOptions(argc, argv, stdout)) {
         return *status;
     }
+    const auto language = ChooseLanguage(argc, argv, stderr);
+    if (!language) {
+        return kStartExitUsage;
+    }
     if (!DisplayIsNamed()) {
         ReportNoDisplay(stderr);
         return kStartExitNoDisplay;
     }
     ReportFailedDisplayAtStart();
-    return RunDesktopProgram(argc, argv);
+    return RunDesktopProgram(argc, argv, *language);
 }

@@ -8,17 +8,23 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
 constexpr const char* kHelp =
-    "Usage: dravelin [--help | --version]\n"
+    "Usage: dravelin [--lang de|en] [--help | --version]\n"
     "\n"
     "Dravelin calculates an unloaded voltage divider of two resistors,\n"
     "U2 = U1 * R2 / (R1 + R2), with the standard resistor series E3 to E192.\n"
-    "It opens the German window \"Dravelinsteiler\"; F1 there shows its help.\n"
+    "It opens the window \"Dravelinsteiler\" (\"Voltage divider\" in English);\n"
+    "F1 there shows its help.\n"
     "\n"
     "Options:\n"
+    "  --lang de|en   the language of the windows and the help: German or\n"
+    "                 English; without it the locale chooses (LANGUAGE,\n"
+    "                 LC_ALL, LC_MESSAGES, LANG): German for a German\n"
+    "                 locale, C, POSIX or none, else English\n"
     "  -h, --help     print this help and exit\n"
     "  --version      print the version and the licence and exit\n"
     "\n"
@@ -53,6 +59,30 @@ bool IsSet(const char* name) {
     return value != nullptr && *value != '\0';
 }
 
+std::optional<std::string_view> Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::optional<std::string_view>(value) : std::nullopt;
+}
+
+dravelin::texts::Language LanguageOfEnvironment() {
+    return dravelin::texts::LanguageOfLocale(
+        {Variable("LANGUAGE"), Variable("LC_ALL"), Variable("LC_MESSAGES"), Variable("LANG")});
+}
+
+// The value of `--lang` in argv[i] ("--lang=en"), or of argv[i + 1] after a
+// bare "--lang" (an empty text when it is missing), with i moved past it.
+std::optional<std::string_view> LangValue(int argc, char** argv, int& i) {
+    constexpr std::string_view kOption = "--lang";
+    const std::string_view argument = argv[i];
+    if (argument == kOption) {
+        return ++i < argc ? std::string_view(argv[i]) : std::string_view();
+    }
+    if (argument.starts_with(kOption) && argument[kOption.size()] == '=') {
+        return argument.substr(kOption.size() + 1);
+    }
+    return std::nullopt;
+}
+
 int Print(std::FILE* out, const char* text) {
     const bool written = std::fputs(text, out) >= 0;
     return std::fflush(out) == 0 && written && std::ferror(out) == 0 ? kStartExitSuccess
@@ -72,6 +102,23 @@ std::optional<int> AnswerInformationOptions(int argc, char** argv, std::FILE* ou
         }
     }
     return std::nullopt;
+}
+
+std::optional<dravelin::texts::Language> ChooseLanguage(int argc, char** argv, std::FILE* err) {
+    std::optional<dravelin::texts::Language> chosen;
+    for (int i = 1; i < argc; ++i) {
+        const std::optional<std::string_view> value = LangValue(argc, argv, i);
+        if (!value) {
+            continue;
+        }
+        chosen = dravelin::texts::LanguageOfCode(*value);
+        if (!chosen) {
+            std::fprintf(err, "dravelin: --lang takes de or en, not \"%.*s\"\n",
+                         static_cast<int>(value->size()), value->data());
+            return std::nullopt;
+        }
+    }
+    return chosen ? chosen : LanguageOfEnvironment();
 }
 
 void ReportNoDisplay(std::FILE* err) {

@@ -3,7 +3,8 @@
 # The page's scripts are ES modules, copied without their comments
 # (compact_modules.cjs) and loaded by the browser as it finds them
 # (index.html names those of the calculator's path for preloading); index.html gets the style inline, so that no style sheet
-# holds up the first paint. Last the service worker is written from its
+# holds up the first paint, and its German texts and help from the engine
+# (fill_page_texts.mjs). Last the service worker is written from its
 # template with the files to keep offline and a cache name made from their
 # contents.
 
@@ -39,7 +40,7 @@ endfunction()
 
 # Scripts of an earlier build (a renamed module, the one page.js of the
 # bundled page) would be served and kept offline: only the engine's stays.
-file(GLOB earlier ${SITE}/*.js ${SITE}/page.css)
+file(GLOB earlier ${SITE}/*.js ${SITE}/page.css ${SITE}/help.*.html)
 list(REMOVE_ITEM earlier ${SITE}/dravelin_engine.js)
 if(earlier)
     file(REMOVE ${earlier})
@@ -63,6 +64,12 @@ file(READ ${SOURCE}/index.html.in html)
 string(REPLACE "@STYLE_SOURCE@" "'sha256-${style_hash}'" html "${html}")
 string(REPLACE "<!-- @STYLE@ -->" "<style>${style}</style>" html "${html}")
 file(WRITE ${SITE}/index.html "${html}")
+execute_process(
+    COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/fill_page_texts.mjs ${SITE} ${SOURCE}
+    RESULT_VARIABLE filled)
+if(NOT filled EQUAL 0)
+    message(FATAL_ERROR "the page's texts could not be written into it: ${filled}")
+endif()
 
 file(GLOB files RELATIVE ${SITE} ${SITE}/*)
 list(REMOVE_ITEM files service_worker.js)

@@ -22,15 +22,29 @@ const TYPES = {
   ".json": "application/json",
 };
 
+// A refusal in the language the request prefers: German when its
+// Accept-Language starts with German, else English; a request too broken to
+// read its headers gets both.
 const REFUSALS = {
-  400: "Ungültige Anfrage",
-  404: "Nicht gefunden",
-  405: "Methode nicht erlaubt",
-  408: "Zeit abgelaufen",
-  414: "Adresse zu lang",
-  431: "Kopfzeilen zu lang",
-  500: "Interner Fehler",
+  400: { de: "Ungültige Anfrage", en: "Bad request" },
+  404: { de: "Nicht gefunden", en: "Not found" },
+  405: { de: "Methode nicht erlaubt", en: "Method not allowed" },
+  408: { de: "Zeit abgelaufen", en: "Request timeout" },
+  414: { de: "Adresse zu lang", en: "Address too long" },
+  431: { de: "Kopfzeilen zu lang", en: "Header fields too large" },
+  500: { de: "Interner Fehler", en: "Internal error" },
 };
+
+// "de" or "en" for a request's Accept-Language header (its first entry).
+function refusalLanguage(acceptLanguage) {
+  return /^\s*de(-|;|,|\s|$)/i.test(acceptLanguage || "") ? "de" : "en";
+}
+
+// The body of a refusal: in `lang`, or without one in both.
+function refusalText(status, lang) {
+  const { de, en } = REFUSALS[status];
+  return `${lang ? { de, en }[lang] : `${de} / ${en}`}\n`;
+}
 
 // Far above any address of the page; longer ones are refused unread.
 const MAX_URL_LENGTH = 4096;
@@ -148,8 +162,8 @@ async function openSiteFile(folder, names) {
 }
 
 function refuse(response, status) {
-  const body = `${REFUSALS[status]}\n`;
-  response.writeHead(status, refusalHeaders(status, body));
+  const body = refusalText(status, refusalLanguage(response.req.headers["accept-language"]));
+  response.writeHead(status, { ...refusalHeaders(status, body), Vary: "Accept-Language" });
   response.end(body);
 }
 
@@ -208,7 +222,7 @@ function refuseUnparsed(error, socket) {
     return;
   }
   const status = { HPE_HEADER_OVERFLOW: 431, ERR_HTTP_REQUEST_TIMEOUT: 408 }[error.code] || 400;
-  const body = `${REFUSALS[status]}\n`;
+  const body = refusalText(status, null);
   const headers = Object.entries(refusalHeaders(status, body)).map(([name, text]) => `${name}: ${text}\r\n`);
   const statusLine = `HTTP/1.1 ${status} ${http.STATUS_CODES[status]}\r\n`;
   socket.end(`${statusLine}${headers.join("")}\r\n${body}`);
@@ -231,7 +245,7 @@ function parsePort(text) {
   return /^[0-9]{1,5}$/.test(text) && Number(text) <= 65535 ? Number(text) : null;
 }
 
-module.exports = { serve, pagePolicy };
+module.exports = { serve, pagePolicy, refusalLanguage };
 
 if (require.main === module) {
   const [folder, portText = "8080"] = process.argv.slice(2);

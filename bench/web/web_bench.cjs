@@ -3,7 +3,9 @@
 //   node bench/web/web_bench.cjs [site folder] [dravelin_bench] [--start]
 // size of wasm + JavaScript gzipped; navigation to the calculator ready with
 // a cold cache, against a blank page served the same way in the same run,
-// with when each file arrived (--start stops after these); a keystroke in the finder to new rows for E24 and E192 pairs
+// with when each file arrived, the same for the page in English (?lang=en),
+// and a switch of the language from the click until the page's parts are
+// told ("pagelanguage"; --start stops after these); a keystroke in the finder to new rows for E24 and E192 pairs
 // (each key after the last rows are shown, so the finder is idle and
 // searches at once); the heaviest calculator request in the
 // page against the native engine (dravelin_bench of a Release build); the
@@ -38,15 +40,31 @@ function median(values) {
   return sorted[Math.floor(sorted.length / 2)];
 }
 
-function gzipSize() {
+// The gzipped size of the files whose names end in one of `endings`.
+function gzipSize(endings) {
   let total = 0;
   const parts = [];
-  for (const name of fs.readdirSync(site).filter((n) => n.endsWith(".js") || n.endsWith(".wasm")).sort()) {
+  for (const name of fs.readdirSync(site).filter((n) => endings.some((end) => n.endsWith(end))).sort()) {
     const size = zlib.gzipSync(fs.readFileSync(path.join(site, name)), { level: 9 }).length;
     parts.push(`${name} ${(size / 1024).toFixed(1)}`);
     total += size;
   }
   return { total, parts };
+}
+
+// Milliseconds from a click on the other language until the page has told
+// its parts ("pagelanguage"), RUNS times back and forth: median and slowest.
+async function languageSwitches(page) {
+  const times = [];
+  for (let i = 0; i < RUNS; ++i) {
+    times.push(await page.evaluate((lang) => new Promise((resolve) => {
+      let clicked = 0;
+      document.addEventListener("pagelanguage", () => resolve(performance.now() - clicked), { once: true });
+      clicked = performance.now();
+      document.querySelector(`button[data-language="${lang}"]`).click();
+    }), i % 2 === 0 ? "en" : "de"));
+  }
+  return { median: median(times), slowest: Math.max(...times) };
 }
 
 async function setField(page, selector, text) {
@@ -206,14 +224,14 @@ function serveFolder(folder) {
 // (empty cache, no service worker), START_RUNS times in turn for the
 // blank page and the page, so that both see the same load; and when each
 // of the page's files had arrived.
-async function startTimes(browser, blankUrl, pageUrl) {
+async function startTimes(browser, blankUrl, pageUrl, language = "") {
   const blank = [];
   const page = [];
   const arrivals = {};
   for (let i = 0; i < START_RUNS; ++i) {
     blank.push(await startOnce(browser, blankUrl, () => performance.getEntriesByType("navigation")[0].loadEventEnd));
-    page.push(await startOnce(browser, pageUrl + TEST_SWITCH, () => performance.getEntriesByName("dravelin-ready")[0]
-      .startTime, "html[data-ready]", arrivals));
+    page.push(await startOnce(browser, pageUrl + TEST_SWITCH + language,
+      () => performance.getEntriesByName("dravelin-ready")[0].startTime, "html[data-ready]", arrivals));
   }
   return { blank: median(blank), page: median(page),
     arrivals: Object.entries(arrivals).map(([name, times]) => `${name} ${median(times).toFixed(0)}`) };
@@ -239,18 +257,22 @@ async function startOnce(browser, url, readyAt, selector = null, arrivals = null
 }
 
 async function main() {
-  const size = gzipSize();
+  const size = gzipSize([".js", ".wasm"]);
+  const markup = gzipSize([".html"]);
   const { server, url } = await serveFolder(site);
   const blankFolder = fs.mkdtempSync(path.join(os.tmpdir(), "dravelin-blank-"));
   fs.writeFileSync(path.join(blankFolder, "index.html"), BLANK_PAGE);
   const blankServer = await serveFolder(blankFolder);
-  const launch = { executablePath: process.env.CHROMIUM || "/usr/bin/chromium", headless: true, args: [] };
+  // A German browser: the page it gets at first is the German one.
+  const launch = { executablePath: process.env.CHROMIUM || "/usr/bin/chromium", headless: true,
+    args: ["--lang=de-DE", "--accept-lang=de-DE,de"] };
   if (process.getuid && process.getuid() === 0) {
     launch.args.push("--no-sandbox");
   }
   const browser = await puppeteer.launch(launch);
 
   const start = await startTimes(browser, blankServer.url, url);
+  const english = await startTimes(browser, blankServer.url, url, "&lang=en");
   blankServer.server.close();
   fs.rmSync(blankFolder, { recursive: true });
   const kb = size.total / 1024;
@@ -258,6 +280,20 @@ async function main() {
   console.log(`navigation to calculator ready:      ${start.page.toFixed(0)} ms (median of ${START_RUNS}, fresh context); ` +
     `a blank page ${start.blank.toFixed(0)} ms, ratio ${(start.page / start.blank).toFixed(2)} goal < 2`);
   console.log(`  files arrived (ms, median):        ${start.arrivals.join(", ")}`);
+  console.log(`with the markup (gzip -9):           ${((size.total + markup.total) / 1024).toFixed(1)} KB ` +
+    `(${markup.parts.join(", ")}; help.en.html only for English) goal < 200 KB`);
+  console.log(`the same in English (?lang=en):      ${english.page.toFixed(0)} ms (median of ${START_RUNS}); ` +
+    `a blank page ${english.blank.toFixed(0)} ms, ratio ${(english.page / english.blank).toFixed(2)}`);
+  const switchPage = await browser.newPage();
+  await switchPage.goto(url + TEST_SWITCH);
+  await switchPage.waitForSelector("html[data-ready] #finder[data-ready]");
+  await new Promise((resolve) => setTimeout(resolve, 500)); // the other help is fetched ahead
+  if (await switchPage.$("button[data-language]")) { // a page built before it had two languages has none
+    const switches = await languageSwitches(switchPage);
+    console.log(`language switch, click to told:      ${switches.median.toFixed(1)} ms (median of ${RUNS}, ` +
+      `slowest ${switches.slowest.toFixed(1)} ms) goal < 100 ms`);
+  }
+  await switchPage.close();
   if (startOnly) {
     await browser.close();
     server.close();

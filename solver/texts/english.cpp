@@ -106,6 +106,26 @@ constexpr std::array kEnglish = {
     CatalogueEntry{kFinderChartName, "Chart of the dividers found"},
 
     // The dialog's report, its messages and the dialog's field labels.
+    CatalogueEntry{kReportSolution, "Solution"},
+    CatalogueEntry{kReportTotalResistance, "Resistance"},
+    CatalogueEntry{kReportSumResistance, "Resistance"},
+    CatalogueEntry{kReportDeviation, "Deviation"},
+    CatalogueEntry{kReportDeviationFor, "Deviation for {voltage} = {value}V:"},
+    CatalogueEntry{kReportInSeriesWith, "in series with"},
+    CatalogueEntry{kReportParallelTo, "parallel to"},
+    CatalogueEntry{kReportInfinite, "infinite"},
+    CatalogueEntry{kReportUndefined, "undefined"},
+    CatalogueEntry{kMessageNoSeries, "Please select a resistor series."},
+    CatalogueEntry{kMessageNoVoltage, "At least one voltage must be given!"},
+    CatalogueEntry{kMessageNoUnknown, "No unknowns (U1, U2, R1, R2)"},
+    CatalogueEntry{kMessageNoTotalResistance, "Total resistance must be given!"},
+    CatalogueEntry{kMessageNoSolutionR1, "No solution could be found for R1!"},
+    CatalogueEntry{kMessageNoSolutionR2, "No solution could be found for R2"},
+    CatalogueEntry{kMessageNoSolutionU1, "No solution could be found for U1!"},
+    CatalogueEntry{kMessageNoSolutionU2, "No solution could be found for U2!"},
+    CatalogueEntry{kDialogRgesLabel, "Rtotal:"},
+    CatalogueEntry{kDialogNotANumber, "Please enter a number."},
+    CatalogueEntry{kHelpFailed, "The help could not be opened."},
     // (section end: report)
 
     // The finder's notes, report, table headings, CSV and the command line's finder words.
@@ -258,6 +278,24 @@ constexpr std::array kEnglish = {
     // (section end: finder)
 
     // The page: calculator, finder, help, titles and labels for screen readers.
+    CatalogueEntry{kPageTitle, "Dravelin – Voltage divider with standard values"},
+    CatalogueEntry{kPageSections, "Sections"},
+    CatalogueEntry{kPageCalculator, "Calculator"},
+    CatalogueEntry{kPageHelp, "Help"},
+    CatalogueEntry{kPageLanguageGroup, "Language"},
+    CatalogueEntry{kPageGerman, "Deutsch"},
+    CatalogueEntry{kPageEnglish, "English"},
+    CatalogueEntry{kPageCircuitDescription,
+                   "Circuit: U1 is applied across R1 and R2 in series, U2 is taken across R2."},
+    CatalogueEntry{kPageReportName, "Report"},
+    CatalogueEntry{kPageFindFromCalculator, "Find alternatives"},
+    CatalogueEntry{kPageFindShortcut, "Ctrl+F"},
+    CatalogueEntry{kPageRefusalOk, "OK"},
+    CatalogueEntry{kPageFaultsName, "To correct"},
+    CatalogueEntry{kPageSearchingName, "Searching"},
+    CatalogueEntry{kPageReferenceChoicesTip, "{bottom}: {bottomTip}; {top}: {topTip}"},
+    CatalogueEntry{kPageLoadFailure,
+                   "The page's calculation engine could not be loaded: {reason}"},
     // (section end: page)
 };
 

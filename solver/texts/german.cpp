@@ -104,6 +104,26 @@ constexpr std::array kGerman = {
     CatalogueEntry{kFinderChartName, "Diagramm der gefundenen Teiler"},
 
     // The dialog's report, its messages and the dialog's field labels.
+    CatalogueEntry{kReportSolution, "Lösung"},
+    CatalogueEntry{kReportTotalResistance, "Widerstand"},
+    CatalogueEntry{kReportSumResistance, "Resistance"},
+    CatalogueEntry{kReportDeviation, "Abweichung"},
+    CatalogueEntry{kReportDeviationFor, "Abweichung für {voltage} = {value}V:"},
+    CatalogueEntry{kReportInSeriesWith, "in Reihe zu"},
+    CatalogueEntry{kReportParallelTo, "parallel zu"},
+    CatalogueEntry{kReportInfinite, "unendlich"},
+    CatalogueEntry{kReportUndefined, "nicht definiert"},
+    CatalogueEntry{kMessageNoSeries, "Wählen Sie bitte eine Widerstandsreihe aus."},
+    CatalogueEntry{kMessageNoVoltage, "Mindestens eine Dravelin muß angegeben werden!"},
+    CatalogueEntry{kMessageNoUnknown, "Keine Unbekannten (U1, U2, R1, R2)"},
+    CatalogueEntry{kMessageNoTotalResistance, "Gesamtwiderstand muß vorgegeben werden!"},
+    CatalogueEntry{kMessageNoSolutionR1, "Es konnte keine Lösung für R1 gefunden werden!"},
+    CatalogueEntry{kMessageNoSolutionR2, "Es konnte keine Lösung für R2 gefunden werden"},
+    CatalogueEntry{kMessageNoSolutionU1, "Es konnte keine Lösung für U1 gefunden werden!"},
+    CatalogueEntry{kMessageNoSolutionU2, "Es konnte keine Lösung für U2 gefunden werden!"},
+    CatalogueEntry{kDialogRgesLabel, "Rges:"},
+    CatalogueEntry{kDialogNotANumber, "Geben Sie bitte eine Zahl ein."},
+    CatalogueEntry{kHelpFailed, "Die Hilfe konnte nicht aufgerufen werden."},
     // (section end: report)
 
     // The finder's notes, report, table headings, CSV and the command line's finder words.
@@ -262,6 +282,24 @@ constexpr std::array kGerman = {
     // (section end: finder)
 
     // The page: calculator, finder, help, titles and labels for screen readers.
+    CatalogueEntry{kPageTitle, "Dravelin – Spannungsteiler mit Normwerten"},
+    CatalogueEntry{kPageSections, "Bereiche"},
+    CatalogueEntry{kPageCalculator, "Rechner"},
+    CatalogueEntry{kPageHelp, "Hilfe"},
+    CatalogueEntry{kPageLanguageGroup, "Sprache"},
+    CatalogueEntry{kPageGerman, "Deutsch"},
+    CatalogueEntry{kPageEnglish, "English"},
+    CatalogueEntry{kPageCircuitDescription,
+                   "Schaltung: U1 liegt an R1 und R2 in Reihe, U2 wird an R2 abgegriffen."},
+    CatalogueEntry{kPageReportName, "Bericht"},
+    CatalogueEntry{kPageFindFromCalculator, "Alternativen suchen"},
+    CatalogueEntry{kPageFindShortcut, "Strg+F"},
+    CatalogueEntry{kPageRefusalOk, "OK"},
+    CatalogueEntry{kPageFaultsName, "Zu korrigieren"},
+    CatalogueEntry{kPageSearchingName, "Suche läuft"},
+    CatalogueEntry{kPageReferenceChoicesTip, "{bottom}: {bottomTip}; {top}: {topTip}"},
+    CatalogueEntry{kPageLoadFailure,
+                   "Die Rechenmaschine dieser Seite konnte nicht geladen werden: {reason}"},
     // (section end: page)
 };
 

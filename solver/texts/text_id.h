@@ -103,6 +103,26 @@ enum class TextId : std::uint16_t {
     kFinderChartName,
 
     // The dialog's report, its messages and the dialog's field labels.
+    kReportSolution,
+    kReportTotalResistance,
+    kReportSumResistance,
+    kReportDeviation,
+    kReportDeviationFor, // slots {voltage}, {value}
+    kReportInSeriesWith,
+    kReportParallelTo,
+    kReportInfinite,
+    kReportUndefined,
+    kMessageNoSeries,
+    kMessageNoVoltage,
+    kMessageNoUnknown,
+    kMessageNoTotalResistance,
+    kMessageNoSolutionR1,
+    kMessageNoSolutionR2,
+    kMessageNoSolutionU1,
+    kMessageNoSolutionU2,
+    kDialogRgesLabel,
+    kDialogNotANumber,
+    kHelpFailed,
     // (section end: report)
 
     // The finder's notes, report, table headings, CSV and the command line's finder words.
@@ -222,6 +242,22 @@ enum class TextId : std::uint16_t {
     // (section end: finder)
 
     // The page: calculator, finder, help, titles and labels for screen readers.
+    kPageTitle,
+    kPageSections,
+    kPageCalculator,
+    kPageHelp,
+    kPageLanguageGroup,
+    kPageGerman,
+    kPageEnglish,
+    kPageCircuitDescription,
+    kPageReportName,
+    kPageFindFromCalculator,
+    kPageFindShortcut,
+    kPageRefusalOk,
+    kPageFaultsName,
+    kPageSearchingName,
+    kPageReferenceChoicesTip, // slots {bottom} {bottomTip} {top} {topTip}
+    kPageLoadFailure,         // slot {reason}
     // (section end: page)
 
     kCount // not a text: how many there are

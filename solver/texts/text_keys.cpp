@@ -96,6 +96,26 @@ constexpr std::array kKeys = {
     CatalogueEntry{kFinderChartName, "finder.chart.name"},
 
     // The dialog's report, its messages and the dialog's field labels.
+    CatalogueEntry{kReportSolution, "report.solution"},
+    CatalogueEntry{kReportTotalResistance, "report.totalResistance"},
+    CatalogueEntry{kReportSumResistance, "report.sumResistance"},
+    CatalogueEntry{kReportDeviation, "report.deviation"},
+    CatalogueEntry{kReportDeviationFor, "report.deviationFor"},
+    CatalogueEntry{kReportInSeriesWith, "report.inSeriesWith"},
+    CatalogueEntry{kReportParallelTo, "report.parallelTo"},
+    CatalogueEntry{kReportInfinite, "report.infinite"},
+    CatalogueEntry{kReportUndefined, "report.undefined"},
+    CatalogueEntry{kMessageNoSeries, "report.message.noSeries"},
+    CatalogueEntry{kMessageNoVoltage, "report.message.noVoltage"},
+    CatalogueEntry{kMessageNoUnknown, "report.message.noUnknown"},
+    CatalogueEntry{kMessageNoTotalResistance, "report.message.noTotalResistance"},
+    CatalogueEntry{kMessageNoSolutionR1, "report.message.noSolutionR1"},
+    CatalogueEntry{kMessageNoSolutionR2, "report.message.noSolutionR2"},
+    CatalogueEntry{kMessageNoSolutionU1, "report.message.noSolutionU1"},
+    CatalogueEntry{kMessageNoSolutionU2, "report.message.noSolutionU2"},
+    CatalogueEntry{kDialogRgesLabel, "dialog.rgesLabel"},
+    CatalogueEntry{kDialogNotANumber, "dialog.notANumber"},
+    CatalogueEntry{kHelpFailed, "help.failed"},
     // (section end: report)
 
     // The finder's notes, report, table headings, CSV and the command line's finder words.
@@ -215,6 +235,22 @@ constexpr std::array kKeys = {
     // (section end: finder)
 
     // The page: calculator, finder, help, titles and labels for screen readers.
+    CatalogueEntry{kPageTitle, "page.title"},
+    CatalogueEntry{kPageSections, "page.sections"},
+    CatalogueEntry{kPageCalculator, "page.calculator"},
+    CatalogueEntry{kPageHelp, "page.help"},
+    CatalogueEntry{kPageLanguageGroup, "page.language"},
+    CatalogueEntry{kPageGerman, "page.language.de"},
+    CatalogueEntry{kPageEnglish, "page.language.en"},
+    CatalogueEntry{kPageCircuitDescription, "page.calculator.circuit"},
+    CatalogueEntry{kPageReportName, "page.calculator.report"},
+    CatalogueEntry{kPageFindFromCalculator, "page.calculator.find"},
+    CatalogueEntry{kPageFindShortcut, "page.calculator.findShortcut"},
+    CatalogueEntry{kPageRefusalOk, "page.refusal.ok"},
+    CatalogueEntry{kPageFaultsName, "page.finder.faults"},
+    CatalogueEntry{kPageSearchingName, "page.finder.searching"},
+    CatalogueEntry{kPageReferenceChoicesTip, "page.finder.referenceTip"},
+    CatalogueEntry{kPageLoadFailure, "page.loadFailure"},
     // (section end: page)
 };
 

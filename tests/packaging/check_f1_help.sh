@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Presses F1 in the main dialog and in the about box of the desktop program
 # under a virtual X server and checks that each opens its own help page from
-# HELP_DIR. The program hands the page to xdg-open; a stand-in xdg-open early
+# HELP_DIR; the program runs in the language of that folder (de or en). The program hands the page to xdg-open; a stand-in xdg-open early
 # in PATH writes down what it was given instead of starting a browser.
 # Usage: check_f1_help.sh PROGRAM HELP_DIR
 set -uo pipefail
@@ -13,6 +13,16 @@ if [ "${DRAVELIN_IN_XVFB:-}" != 1 ]; then
 fi
 
 source "$(dirname "$0")/checks.sh"
+# The windows' titles in the folder's language.
+language=$(basename "$help")
+case $language in
+de) main_title='^Dravelinsteiler$' about_title='^Info .*ber Dravelin$' finder_title='^Alternativen$' ;;
+en) main_title='^Voltage divider$' about_title='^About Dravelin$' finder_title='^Alternatives$' ;;
+*)
+    fail "unknown help language '$language' (folder $help)"
+    finish
+    ;;
+esac
 work=$(mktemp -d)
 pid=
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
@@ -50,10 +60,10 @@ expect_f1_opens() {
 }
 
 export XDG_CONFIG_HOME=$work XDG_RUNTIME_DIR=$work PATH=$work/bin:$PATH
-"$program" &
+"$program" --lang "$language" &
 pid=$!
 
-main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Dravelinsteiler$' | head -n 1)
+main=$(timeout 20 xdotool search --sync --onlyvisible --name "$main_title" | head -n 1)
 if [ -z "$main" ]; then
     fail "the main dialog did not appear"
     finish
@@ -64,7 +74,7 @@ expect_f1_opens "$main" 1 dravelinsteiler.html "the main dialog"
 xdotool key alt+space
 sleep 0.3
 xdotool key o
-about=$(timeout 20 xdotool search --sync --onlyvisible --name '^Info .*ber Dravelin$' | head -n 1)
+about=$(timeout 20 xdotool search --sync --onlyvisible --name "$about_title" | head -n 1)
 if [ -z "$about" ]; then
     fail "the about box did not appear"
 else
@@ -75,7 +85,7 @@ fi
 # The window "Alternativen", by Ctrl+F in the main dialog; Esc closes it.
 xdotool windowfocus --sync "$main"
 xdotool key ctrl+f
-finder=$(timeout 20 xdotool search --sync --onlyvisible --name '^Alternativen$' | head -n 1)
+finder=$(timeout 20 xdotool search --sync --onlyvisible --name "$finder_title" | head -n 1)
 if [ -z "$finder" ]; then
     fail "the window Alternativen did not appear"
 else

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The typed answer of a calculation: whether it solved, beside the text the
 // dialog shows.
+#include "german_messages.h"
 #include "solver/calculate_divider.h"
-#include "solver/messages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "german_messages.h"
 #include "report_check.h"
 #include "solver/calculate_divider.h"
-#include "solver/messages.h"
 
 #include <gtest/gtest.h>
 

@@ -15,5 +15,17 @@ TEST(ReportToUtf8, ConvertsWindows1252AndLineEnds) {
     EXPECT_EQ(ReportToUtf8(""), "");
 }
 
+TEST(Utf8ToWindows1252, ConvertsWhatTheCodePageHasAndMarksTheRest) {
+    EXPECT_EQ(Utf8ToWindows1252("Lösung für muß Wählen 4.7 µOhm\r\n"),
+              "L\xF6sung f\xFCr mu\xDF W\xE4hlen 4.7 \xB5Ohm\r\n");
+    EXPECT_EQ(Utf8ToWindows1252("€ … Ÿ"), "\x80 \x85 \x9F");
+    EXPECT_EQ(Utf8ToWindows1252("Ω"), "?"); // not in the code page
+    EXPECT_EQ(Utf8ToWindows1252("a\xB5"
+                                "b"),
+              "a?b");                               // a lone Windows-1252 byte is no UTF-8
+    EXPECT_EQ(Utf8ToWindows1252("\xE2\x82"), "??"); // a sequence cut short
+    EXPECT_EQ(Utf8ToWindows1252(""), "");
+}
+
 } // namespace
 } // namespace dravelin

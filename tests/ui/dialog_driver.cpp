@@ -82,10 +82,11 @@ QString NamedProgramsProfile(const QTemporaryDir& dir) {
 
 TestApplication::TestApplication()
     : dir(std::make_unique<QTemporaryDir>()), profile(NamedProgramsProfile(*dir)),
-      help(dir->filePath(QStringLiteral("help")), [this](const QUrl& url) {
-          openedHelpPages << url.toLocalFile();
-          return helpOpenerSucceeds;
-      }) {}
+      help(dir->filePath(QStringLiteral("help")), dravelin::texts::Language::kGerman,
+           [this](const QUrl& url) {
+               openedHelpPages << url.toLocalFile();
+               return helpOpenerSucceeds;
+           }) {}
 
 TestApplication::~TestApplication() = default;
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop program started where no window can be opened: --help and
-# --version answer all the same, anything else ends with one sentence that
-# names the ways on, never with an abort; output that cannot be written
-# gives status 3. Usage: start_without_display.sh path/to/dravelin VERSION
+# --version answer all the same, a --lang that names no language is refused
+# with status 2, anything else ends with one sentence that names the ways
+# on, never with an abort; output that cannot be written gives status 3. Usage: start_without_display.sh path/to/dravelin VERSION
 set -uo pipefail
 source "$(dirname "$0")/../packaging/checks.sh"
 program=$1 version=$2
@@ -23,6 +23,10 @@ cases=(
     "display that cannot be reached|DISPLAY=:2147483|||1||cannot be reached"
     "version to a full disk|-|--version|full|3||"
     "help to a full disk|-|--help|full|3||"
+    "help names the language option|-|--help|file|0|--lang de|"
+    "language that is none|-|--lang=fr|file|2||--lang takes de or en"
+    "language option without a value|-|--lang|file|2||--lang takes de or en"
+    "language chosen before the display|-|--lang=en|file|1||xvfb-run dravelin"
 )
 
 for entry in "${cases[@]}"; do
@@ -42,11 +46,14 @@ for entry in "${cases[@]}"; do
     fi
     if [ -n "$in_stderr" ]; then
         grep -qF -- "$in_stderr" "$work/stderr" || fail "$name: stderr lacks '$in_stderr'"
-        # The program's own explanation is one line that names both ways on.
+        # The program's own explanation is one line; without a display it
+        # names both ways on.
         own=$(grep -c '^dravelin: ' "$work/stderr")
         [ "$own" -eq 1 ] || fail "$name: $own lines of the program's own on stderr"
-        grep '^dravelin: ' "$work/stderr" | grep -qF 'dravelin-cli' ||
-            fail "$name: the sentence does not name dravelin-cli"
+        if [ "$status" -eq 1 ]; then
+            grep '^dravelin: ' "$work/stderr" | grep -qF 'dravelin-cli' ||
+                fail "$name: the sentence does not name dravelin-cli"
+        fi
     fi
     rm -f "$work/stdout"
 done

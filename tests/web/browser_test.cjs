@@ -14,6 +14,7 @@ const puppeteer = createRequire(path.join(root, "web/package.json"))("puppeteer-
 const { serve } = require(path.join(root, "web/serve.cjs"));
 const requests = require("./requests.cjs");
 const { checkUserInput, closeRefusal } = require("./browser_user_input.cjs");
+const { checkGermanFirstPaint, checkLanguages, checkLoadFailure } = require("./browser_language.cjs");
 
 const [cli, site, shots] = process.argv.slice(2, 5).map((p) => p && path.resolve(p));
 if (!cli || !site || !shots) {
@@ -498,6 +499,26 @@ async function checkNothingFits(page, requestText, cliKnows) {
   }
 }
 
+// A switch of the page's language shows the calculator's last report (of
+// `args` to calc) in the new language and back, and leaves the fields as
+// they are.
+async function checkLanguageSwitch(page, args) {
+  for (const lang of ["en", "de"]) {
+    const fieldsBefore = await page.$$eval("#calculator input", (inputs) => inputs.map((i) => i.value + i.checked));
+    const shown = await page.evaluate((code) => {
+      document.documentElement.lang = code;
+      document.dispatchEvent(new CustomEvent("pagelanguage", { detail: { lang: code } }));
+      return document.getElementById("calc-report").value;
+    }, lang);
+    const expected = native(["--lang", lang, ...args]);
+    const fieldsAfter = await page.$$eval("#calculator input", (inputs) => inputs.map((i) => i.value + i.checked));
+    check(shown + (shown.endsWith("\n") ? "" : "\n") === expected &&
+      JSON.stringify(fieldsAfter) === JSON.stringify(fieldsBefore),
+    `calculator: the report of ${args.join(" ")} follows the page's language (${lang})`,
+    `page:\n${shown}\nnative:\n${expected}`);
+  }
+}
+
 // Without the switch "?test" (web/site/test_hooks.js) the page works as
 // ever and shows none of the hooks the tests wait for.
 async function checkHooksOff(browser, url) {
@@ -514,12 +535,21 @@ async function checkHooksOff(browser, url) {
   await page.close();
 }
 
-async function run(url, server) {
-  const launch = { executablePath: process.env.CHROMIUM || "/usr/bin/chromium", headless: true, args: [] };
+// A headless Chromium whose language is `lang` ("de-DE"): navigator.languages
+// follows --accept-lang.
+function launchBrowser(lang) {
+  const languages = `${lang},${lang.split("-")[0]}`;
+  const launch = { executablePath: process.env.CHROMIUM || "/usr/bin/chromium", headless: true,
+    args: [`--lang=${lang}`, `--accept-lang=${languages}`] };
   if (process.getuid && process.getuid() === 0) {
     launch.args.push("--no-sandbox");
   }
-  const browser = await puppeteer.launch(launch);
+  return puppeteer.launch(launch);
+}
+
+async function run(url, server) {
+  // These checks read the German page, which a German browser gets.
+  const browser = await launchBrowser("de-DE");
   await browser.defaultBrowserContext().overridePermissions(url, ["clipboard-read", "clipboard-sanitized-write"]);
   const page = await browser.newPage();
   const problems = [];
@@ -543,6 +573,7 @@ async function run(url, server) {
   await page.goto(url + "?test");
   await page.waitForSelector("html[data-ready] #finder[data-ready]", { timeout: 20000 });
   check(true, "the page loads and the engine starts");
+  await checkGermanFirstPaint(browser, url, page, check);
 
   // Calculator: three requests, the text as `dravelin-cli calc` prints it.
   const calculations = [
@@ -567,8 +598,9 @@ async function run(url, server) {
     const args = ["calc", `--series=${c.series}`, ...Object.entries(c.fields).map(([k, v]) => `--${k}=${v}`),
       ...c.pairs.map((box) => box.replace("#calc-pair-", "--pair-"))];
     // calc ends its output with a line end where the text has none.
-    const expected = native(args);
+    const expected = native(["--lang", "de", ...args]);
     check(shown + (shown.endsWith("\n") ? "" : "\n") === expected, `calculator: ${args.join(" ")}`, `page:\n${shown}\nnative:\n${expected}`);
+    await checkLanguageSwitch(page, args);
   }
 
   // A field that is no number is refused and gets its old value back.
@@ -710,6 +742,13 @@ async function run(url, server) {
   // Hostile input in a page of its own: value files, NUL and lone surrogates, a very long entry.
   await checkUserInput(browser, url, shots, check);
   await checkHooksOff(browser, url);
+  const english = await launchBrowser("en-US");
+  try {
+    await checkLanguages(english, url, shots, check);
+    await checkLoadFailure(english, url, check);
+  } finally {
+    await english.close();
+  }
 
   // Offline: once loaded, the page comes back with the server gone.
   await page.evaluate(() => navigator.serviceWorker.ready);
@@ -727,6 +766,13 @@ async function run(url, server) {
   await page.keyboard.press("Enter");
   const offline = await page.$eval("#calc-report", (area) => area.value);
   check(offline.startsWith("Lösung"), "the page works offline once loaded", offline);
+  // The language's address is answered from the same kept files.
+  await page.goto(url + "?test&lang=en");
+  await page.waitForSelector("html[data-ready] #finder[data-ready]", { timeout: 20000 });
+  const offlineEnglish = await page.evaluate(() => [document.documentElement.lang,
+    document.getElementById("calc-calculate").textContent, document.querySelector("#help-text h3").textContent]);
+  check(JSON.stringify(offlineEnglish) === JSON.stringify(["en", "Calculate", "Calculator"]),
+    "?lang=en works offline once loaded, its help too", JSON.stringify(offlineEnglish));
 
   check(problems.length === 0, "no console errors and no request to another host", problems.join("\n"));
   await browser.close();

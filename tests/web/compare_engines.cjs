@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The engine as WebAssembly under node against the native dravelin-cli, byte
-// for byte: a fixed set of calculator requests (calc) and finder requests
+// for byte: a fixed set of calculator requests (calc, in German and a share
+// of them in English) and finder requests
 // (find, both the readable list and --csv), the finder's in the page's own
 // request text (web/site/finder_form.js, from the engine's field table), plain ones and ones with fixed or
 // bounded legs, limits and the regulator.
@@ -12,6 +13,7 @@ const os = require("os");
 const path = require("path");
 const { pathToFileURL } = require("url");
 const requests = require("./requests.cjs");
+const { germanWordsIn } = require("./german_words.cjs");
 
 const [cli, site] = process.argv.slice(2, 4);
 const calculations = Number(process.argv[4] || 20000);
@@ -97,26 +99,34 @@ async function compareFinder(api, kind, find, requestText) {
   return report(`${kind} (${found} with a list)`, findDifferences, find.length);
 }
 
+// The calculator's reports in `lang` ("de", "en"), native against wasm.
+async function compareCalculator(api, kind, lang, calc) {
+  const calcArgs = calc.map((r) => ["--lang", lang, "calc", ...requests.calculatorArguments(r)]);
+  const nativeCalc = await runNative(calcArgs);
+  const calcDifferences = [];
+  calc.forEach((r, i) => {
+    let text = api.calculate(r.series, r.u1, r.u2, r.r1, r.r2, r.rges, r.pairR1, r.pairR2, lang);
+    if (!text.endsWith("\n")) {
+      text += "\n"; // as calc ends its output
+    }
+    // An English text must hold no German word either.
+    if (text !== nativeCalc[i] || (lang === "en" && germanWordsIn(text).length > 0)) {
+      calcDifferences.push({ args: calcArgs[i], native: nativeCalc[i], wasm: text });
+    }
+  });
+  return report(kind, calcDifferences, calc.length);
+}
+
 loadEngine().then(async (api) => {
   const { finderRequestText: requestFor } = await import(path.join(__dirname, "../../web/site/finder_form.js"));
   const { parseFinderView } = await import(path.join(__dirname, "../../web/site/finder_view.js"));
   const view = parseFinderView(api.finderViewTexts());
   const finderRequestText = (state) => requestFor(view, state);
   const calc = requests.calculatorRequests(calculations);
-  const calcArgs = calc.map((r) => ["calc", ...requests.calculatorArguments(r)]);
-  const nativeCalc = await runNative(calcArgs);
-  const calcDifferences = [];
-  calc.forEach((r, i) => {
-    let text = api.calculate(r.series, r.u1, r.u2, r.r1, r.r2, r.rges, r.pairR1, r.pairR2);
-    if (!text.endsWith("\n")) {
-      text += "\n"; // as calc ends its output
-    }
-    if (text !== nativeCalc[i]) {
-      calcDifferences.push({ args: calcArgs[i], native: nativeCalc[i], wasm: text });
-    }
-  });
-
-  const calcOk = report("calc", calcDifferences, calc.length);
+  // The English report has the German one's numbers; a share of the requests
+  // is enough to show that both engines word it alike.
+  const calcOk = await compareCalculator(api, "calc", "de", calc) &&
+    await compareCalculator(api, "calc in English", "en", calc.slice(0, Math.ceil(calc.length / 10)));
   const findOk = await compareFinder(api, "find", requests.finderRequests(searches), finderRequestText);
   const engineerOk = await compareFinder(api, "find with legs, limits, regulator",
     requests.engineerRequests(searches), finderRequestText);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's form (web/site/index.html.in) against the engine's one field
+// The page's form (index.html as built from web/site/index.html.in, with
+// the engine's German texts written in) against the engine's one field
 // table, as the engine built as WebAssembly gives it to the page
 // (dravelin_finder_view_texts, web/bridge/finder_view_texts.h): every
 // data-field is a field of the table, every text field of the table has
@@ -11,15 +12,14 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
-import { fileURLToPath, pathToFileURL } from "node:url";
+import { pathToFileURL } from "node:url";
 import { parseFinderView } from "../../web/site/finder_view.js";
 
-const here = path.dirname(fileURLToPath(import.meta.url));
 const site = path.resolve(process.env.DRAVELIN_SITE ?? "build/wasm/site");
 // The engine as the page starts it: compiled once, then handed to the site's module.
 const { loadEngine } = await import(pathToFileURL(path.join(site, "engine_api.js")).href);
 const api = await loadEngine(await WebAssembly.compile(readFileSync(path.join(site, "dravelin_engine.wasm"))));
-const html = readFileSync(path.join(here, "../../web/site/index.html.in"), "utf8");
+const html = readFileSync(path.join(site, "index.html"), "utf8");
 
 const lines = api.finderViewTexts().split("\n").filter((line) => line !== "")
   .map((line) => line.split("\t"));
@@ -67,14 +67,15 @@ test("the group Vorgaben holds the table's constraints and nothing else", () => 
   const constraints = new Set(fields.filter((field) => field.group === "constraints").map((field) => field.name));
   assert.deepEqual(inBounds, constraints);
   const heading = ofKind("text").find((cells) => cells[1] === "constraintsHeading")[2];
-  assert.match(bounds, new RegExp(`<summary>${heading}</summary>`));
+  assert.match(bounds, new RegExp(`<summary[^>]*>${heading}</summary>`));
 });
 
 test("the check boxes carry the table's label and tooltip", () => {
   for (const field of fields.filter((f) => f.type === "check")) {
     const found = elements.filter((element) => element.name === field.name);
     assert.equal(found.length, 1, field.name);
-    assert.equal(found[0].line.match(/> ([^<]*)<\/label>/)?.[1], field.label, `${field.name} label`);
+    assert.equal(found[0].line.match(/> (?:<span[^>]*>)?([^<]*)(?:<\/span>)?<\/label>/)?.[1], field.label,
+      `${field.name} label`);
     assert.equal(attribute(found[0].line.match(/<label [^>]*>/)[0], "title"), field.tip, `${field.name} tooltip`);
   }
 });
@@ -82,14 +83,15 @@ test("the check boxes carry the table's label and tooltip", () => {
 test("the choices offer the table's values with its words, the first chosen at first", () => {
   const options = (name) => {
     const select = html.match(new RegExp(`<select[^>]*data-field="${name}"[^>]*>([\\s\\S]*?)</select>`))[1];
-    return [...select.matchAll(/<option value="([^"]*)"( selected)?>([^<]*)<\/option>/g)]
+    return [...select.matchAll(/<option value="([^"]*)"( selected)?[^>]*>([^<]*)<\/option>/g)]
       .map((match) => [match[1], match[3], match[2] !== undefined]);
   };
   const initial = (name) => fields.find((field) => field.name === name).initial;
   assert.deepEqual(options("series"), ofKind("series").map(([, size, text]) => [size, text, size === initial("series")]));
   assert.deepEqual(options("reference"),
     ofKind("reference").map(([, value, text]) => [value, text, value === initial("reference")]));
-  const radios = [...html.matchAll(/<label title="([^"]*)"><input type="radio" name="mode"[^>]* value="([^"]*)"[^>]*> ([^<]*)<\/label>/g)]
+  const radios = [...html.matchAll(
+    /<label title="([^"]*)"[^>]*><input type="radio" name="mode"[^>]* value="([^"]*)"[^>]*> (?:<span[^>]*>)?([^<]*)(?:<\/span>)?<\/label>/g)]
     .map((match) => [match[2], match[3], match[1]]);
   assert.deepEqual(radios, ofKind("mode").map(([, value, label, tip]) => [value, label, tip]));
 });

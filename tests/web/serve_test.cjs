@@ -252,6 +252,44 @@ describe("the server answers the page's files", () => {
   });
 });
 
+// [Accept-Language sent, the 404's body]: the request's first language decides.
+const REFUSAL_LANGUAGES = [
+  ["", "Not found\n"],
+  ["de-DE,de;q=0.9,en;q=0.8", "Nicht gefunden\n"],
+  ["de", "Nicht gefunden\n"],
+  ["en-US,de;q=0.9", "Not found\n"],
+  ["fr, de", "Not found\n"],
+  ["deu", "Not found\n"],
+];
+
+describe("refusals speak the request's language", () => {
+  let fixture;
+  let server;
+  before(async () => {
+    fixture = makeSite();
+    server = await startServer(fixture.site);
+  });
+  after(() => {
+    server?.child.kill();
+    fs.rmSync(fixture.work, { recursive: true, force: true });
+  });
+
+  for (const [languages, body] of REFUSAL_LANGUAGES) {
+    test(`Accept-Language ${JSON.stringify(languages)}`, async () => {
+      const header = languages === "" ? "" : `Accept-Language: ${languages}\r\n`;
+      const answer = await exchange(server.port, request("GET", "/missing.js", header));
+      assert.equal(answer.status, 404);
+      assert.equal(Buffer.from(answer.body, "latin1").toString("utf8"), body);
+    });
+  }
+
+  test("a request too broken to read its headers gets both languages", async () => {
+    const answer = await exchange(server.port, "GARBAGE\r\n\r\n");
+    assert.equal(answer.status, 400);
+    assert.equal(Buffer.from(answer.body, "latin1").toString("utf8"), "Ungültige Anfrage / Bad request\n");
+  });
+});
+
 // Runs node web/serve.cjs with arguments until it ends.
 function runServer(args) {
   return spawnSync(process.execPath, [SERVER, ...args], { encoding: "utf8", timeout: 10000 });

@@ -9,10 +9,12 @@
 #include "solver/dialog_number.h"
 #include "solver/finder_view/dialog_hand_over.h"
 #include "solver/number_chars.h"
+#include "solver/texts/language.h"
 #include "solver/windows1252.h"
 #include "web/bridge/finder_answer.h"
 #include "web/bridge/finder_fields.h"
 #include "web/bridge/finder_view_texts.h"
+#include "web/bridge/page_texts.h"
 
 #include <emscripten/emscripten.h>
 
@@ -47,11 +49,14 @@ char* Give(const std::string& text) {
 
 extern "C" {
 
-// The calculator: the report or message, as the dialog shows it.
+// The calculator: the report or message, as the dialog shows it, in
+// `language` (1 English, anything else German).
 EMSCRIPTEN_KEEPALIVE char* dravelin_calculate(int series, double u1, double u2, double r1,
-                                              double r2, double rges, int pairR1, int pairR2) {
-    const std::string text = dravelin::CalculateDivider(series, u1, u2, r1, r2, rges,
-                                                        pairR1 != 0 ? 2 : 1, pairR2 != 0 ? 2 : 1);
+                                              double r2, double rges, int pairR1, int pairR2,
+                                              int language) {
+    const std::string text = dravelin::CalculateDivider(
+        series, u1, u2, r1, r2, rges, pairR1 != 0 ? 2 : 1, pairR2 != 0 ? 2 : 1,
+        language == 1 ? dravelin::texts::Language::kEnglish : dravelin::texts::Language::kGerman);
     return Give(dravelin::ReportToUtf8(text));
 }
 
@@ -115,6 +120,12 @@ EMSCRIPTEN_KEEPALIVE char* dravelin_read_own_values(const char* bytes, std::size
         answer += '\n' + dravelin::ShortestChars(value);
     }
     return Give(answer);
+}
+
+// The page's static texts in a language (0 German, 1 English; page_texts.h).
+EMSCRIPTEN_KEEPALIVE char* dravelin_page_texts(int language) {
+    return Give(dravelin::web::PageTexts(language == 1 ? dravelin::texts::Language::kEnglish
+                                                       : dravelin::texts::Language::kGerman));
 }
 
 } // extern "C"

@@ -3,7 +3,8 @@
 // report. Fields are read in the dialog's order; the first one that is no
 // number is refused with the dialog's message, and the calculation goes on
 // with the values as they stood, which puts the refused field's old value
-// back.
+// back. The report is in the page's language (<html lang>) and follows it
+// when the page switches.
 const SERIES_KEY = "dravelin.series"; // the list position, kept like the program's profile
 
 const NUMBER_FIELDS = ["u1", "u2", "r1", "r2", "rges"];
@@ -20,6 +21,7 @@ function createCalculator(api) {
     report: document.getElementById("calc-report"),
     refusal: document.getElementById("refusal"),
     values: { u1: 0, u2: 0, r1: 0, r2: 0, rges: 0, pairR1: false, pairR2: false },
+    calculated: null, // the series and values of the report shown, if one is
   };
 }
 
@@ -49,11 +51,27 @@ function readFields(calc) {
   return null;
 }
 
+// The report of `request` in the page's language.
+function showReport(calc, request) {
+  const { series, u1, u2, r1, r2, rges, pairR1, pairR2 } = request;
+  calc.report.value = calc.api.calculate(series, u1, u2, r1, r2, rges, pairR1, pairR2,
+    document.documentElement.lang);
+}
+
 function calculate(calc) {
-  const v = calc.values;
-  calc.report.value = calc.api.calculate(Number(calc.series.value), v.u1, v.u2, v.r1, v.r2, v.rges, v.pairR1,
-    v.pairR2);
+  calc.calculated = { series: Number(calc.series.value), ...calc.values };
+  showReport(calc, calc.calculated);
   writeBack(calc);
+}
+
+// A switch of the page's language shows the last report again in the new
+// language; the fields stay as they are.
+function followLanguage(calc) {
+  document.addEventListener("pagelanguage", () => {
+    if (calc.calculated) {
+      showReport(calc, calc.calculated);
+    }
+  });
 }
 
 // "Berechnen": a refused field says so first, then gets its old value back.
@@ -113,5 +131,6 @@ export function setUpCalculator(api, onFind) {
   calc.form.addEventListener("submit", (event) => onSubmit(calc, event));
   rememberSeries(calc.series);
   watchFind(calc, onFind);
+  followLanguage(calc);
   writeBack(calc);
 }

@@ -40,9 +40,11 @@ export function engineApi(engine) {
     }
   }
   const api = {
-    // The report or message, as the dialog shows it (LF line ends).
-    calculate: (series, u1, u2, r1, r2, rges, pairR1, pairR2) =>
-      takeText(engine._dravelin_calculate(series, u1, u2, r1, r2, rges, pairR1 ? 1 : 0, pairR2 ? 1 : 0)),
+    // The report or message, as the dialog shows it (LF line ends), in `lang`
+    // ("en" English; anything else German).
+    calculate: (series, u1, u2, r1, r2, rges, pairR1, pairR2, lang) =>
+      takeText(engine._dravelin_calculate(series, u1, u2, r1, r2, rges, pairR1 ? 1 : 0, pairR2 ? 1 : 0,
+        lang === "en" ? 1 : 0)),
     // A calculator field as the dialog reads it: a number, or NaN when refused.
     readField: (text) => withText(text, (p, n) => engine._dravelin_read_field(p, n)),
     // A number as the dialog writes it into its field.
@@ -67,6 +69,8 @@ export function engineApi(engine) {
     // A file of own values, its bytes (or a text): "ok\n<value>..." or "error\n<reason>".
     readOwnValues: (bytes, lang) =>
       withText(bytes, (p, n) => takeText(engine._dravelin_read_own_values(p, n, lang === "en" ? 1 : 0))),
+    // The page's static texts in `lang` ("en"; anything else is German): "key\ttext" lines (web/bridge/page_texts.h).
+    pageTexts: (lang) => takeText(engine._dravelin_page_texts(lang === "en" ? 1 : 0)),
   };
   // A file of own values (a File) as the window reads one: refused by its
   // size before any of it is read, else its bytes as they are, which the

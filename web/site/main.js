@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Starts the page: compiles the engine once and gives it to the calculator;
+// Starts the page: compiles the engine once, puts the page's language in
+// place (page_language.js) and gives the engine to the calculator;
 // once that is ready, loads the finder, which starts its own workers from
 // the same compiled engine, and keeps the page's files for offline use.
 // The engine's compilation starts as soon as this module runs: the modules
 // it needs come by import() (index.html has them on their way already), so
 // this one does not wait for them before it starts.
-
-const LOAD_FAILURE = "Die Rechenmaschine dieser Seite konnte nicht geladen werden: ";
 
 // index.html preloads the wasm, so it is on its way before this runs.
 async function compileEngine() {
@@ -29,9 +28,11 @@ function findFromCalculator(finderReady) {
 }
 
 async function start() {
-  const [wasmModule, { loadEngine }, { setUpCalculator }, { announceReady }] = await Promise.all([compileEngine(),
-    import("./engine_api.js"), import("./calculator.js"), import("./test_hooks.js")]);
+  const [wasmModule, { loadEngine }, { setUpCalculator }, { announceReady }, { setUpPageLanguage }] =
+    await Promise.all([compileEngine(), import("./engine_api.js"), import("./calculator.js"), import("./test_hooks.js"),
+      import("./page_language.js")]);
   const api = await loadEngine(wasmModule);
+  await setUpPageLanguage(api);
   let finderLoaded;
   const finderReady = new Promise((resolve) => {
     finderLoaded = resolve;
@@ -47,10 +48,15 @@ async function start() {
   }
 }
 
+// Without the engine there are no texts from it: the build wrote this one
+// into the markup in both languages (data-failure-de, data-failure-en).
 start().catch((error) => {
+  const root = document.documentElement;
   const failure = document.getElementById("load-failure");
-  failure.textContent = LOAD_FAILURE + error;
+  const lang = root.lang === "en" ? "en" : "de";
+  failure.textContent = failure.getAttribute(`data-failure-${lang}`).replace("{reason}", String(error));
   failure.hidden = false;
+  delete root.dataset.languagePending;
   throw error;
 });
 
