@@ -4,6 +4,7 @@
 #include "core/series_table.h"
 #include "solver/finder/divider_rank.h"
 #include "solver/number_chars.h"
+#include "solver/resistor_wording.h"
 #include "solver/texts/catalogue.h"
 
 #include <algorithm>
@@ -57,6 +58,10 @@ bool ShowsAllDigits(double value, int digits) {
     return std::fabs(back - value) <= std::fabs(value) * 1e-9;
 }
 
+template <int Digits> std::string OhmWithDigits(double value) {
+    return FormatPart(value, Digits);
+}
+
 } // namespace
 
 std::string FormatPart(double ohms, int minDigits) {
@@ -74,18 +79,12 @@ int PartDigits(const FinderRequest& request) {
 }
 
 std::string FormatLeg(const FoundLeg& leg, int minDigits, texts::Language language) {
-    const std::string first = FormatPart(leg.first, minDigits);
-    switch (leg.kind) {
-    case LegKind::kSingle:
-        return first;
-    case LegKind::kSeries:
-        return texts::FillSlots(Text(language, texts::TextId::kFinderLegSeries),
-                                {{"first", first}, {"second", FormatPart(leg.second, minDigits)}});
-    case LegKind::kParallel:
-        break;
-    }
-    return texts::FillSlots(Text(language, texts::TextId::kFinderLegParallel),
-                            {{"first", first}, {"second", FormatPart(leg.second, minDigits)}});
+    // DescribeResistor takes a plain function, one per digit count.
+    constexpr std::array<std::string (*)(double), kMostPartDigits> kOhms = {
+        OhmWithDigits<1>, OhmWithDigits<2>, OhmWithDigits<3>,
+        OhmWithDigits<4>, OhmWithDigits<5>, OhmWithDigits<6>};
+    const int digits = std::clamp(minDigits, 1, kMostPartDigits);
+    return DescribeResistor(leg, kOhms[static_cast<std::size_t>(digits - 1)], language);
 }
 
 std::string FormatFigure(double value, const char* unit) {

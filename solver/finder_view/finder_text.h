@@ -26,7 +26,8 @@ std::string FormatPart(double ohms, int minDigits = 2);
 int PartDigits(const FinderRequest& request);
 
 // A leg as the report words it: "7.87 kOhm in Reihe zu 160 Ohm", in English
-// "7.87 kOhm in series with 160 Ohm" (the parts with FormatPart).
+// "7.87 kOhm in series with 160 Ohm" (the parts with FormatPart, the wording
+// of DescribeResistor).
 std::string FormatLeg(const FoundLeg& leg, int minDigits = 2,
                       texts::Language language = texts::Language::kGerman);
 

@@ -177,8 +177,6 @@ constexpr std::array kEnglish = {
     CatalogueEntry{kFinderNotBetterMark, "no more accurate"},
     CatalogueEntry{kFinderNotBetterTitle, "no more accurate than with fewer parts"},
     CatalogueEntry{kFinderSectionHeading, "{count} resistors"},
-    CatalogueEntry{kFinderLegSeries, "{first} in series with {second}"},
-    CatalogueEntry{kFinderLegParallel, "{first} parallel to {second}"},
     CatalogueEntry{kFinderOwnValuesHeading, "Own values"},
     CatalogueEntry{kFinderComputedTable, "computed"},
     CatalogueEntry{kFinderReportRegulatorBottom,

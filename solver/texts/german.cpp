@@ -178,8 +178,6 @@ constexpr std::array kGerman = {
     CatalogueEntry{kFinderNotBetterMark, "nicht genauer"},
     CatalogueEntry{kFinderNotBetterTitle, "nicht genauer als mit weniger Teilen"},
     CatalogueEntry{kFinderSectionHeading, "{count} Widerstände"},
-    CatalogueEntry{kFinderLegSeries, "{first} in Reihe zu {second}"},
-    CatalogueEntry{kFinderLegParallel, "{first} parallel zu {second}"},
     CatalogueEntry{kFinderOwnValuesHeading, "Eigene Werte"},
     CatalogueEntry{kFinderComputedTable, "Rechenregel"},
     CatalogueEntry{kFinderReportRegulatorBottom,

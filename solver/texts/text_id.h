@@ -164,8 +164,6 @@ enum class TextId : std::uint16_t {
     kFinderNotBetterMark,
     kFinderNotBetterTitle,
     kFinderSectionHeading,
-    kFinderLegSeries,
-    kFinderLegParallel,
     kFinderOwnValuesHeading,
     kFinderComputedTable,
     kFinderReportRegulatorBottom,

@@ -157,8 +157,6 @@ constexpr std::array kKeys = {
     CatalogueEntry{kFinderNotBetterMark, "finder.note.notBetterMark"},
     CatalogueEntry{kFinderNotBetterTitle, "finder.note.notBetterTitle"},
     CatalogueEntry{kFinderSectionHeading, "finder.report.sectionHeading"},
-    CatalogueEntry{kFinderLegSeries, "finder.report.legSeries"},
-    CatalogueEntry{kFinderLegParallel, "finder.report.legParallel"},
     CatalogueEntry{kFinderOwnValuesHeading, "finder.report.ownValues"},
     CatalogueEntry{kFinderComputedTable, "finder.report.computedTable"},
     CatalogueEntry{kFinderReportRegulatorBottom, "finder.report.regulatorBottom"},
