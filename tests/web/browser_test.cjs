@@ -410,7 +410,7 @@ async function checkEmptySection(page) {
 // event "pagelanguage"): the finder's sections, notes, columns, chart and
 // marked fields come again in the new language, every field keeps its value;
 // and back to German.
-async function checkLanguageSwitch(page) {
+async function checkFinderLanguageSwitch(page) {
   await fillFinder(page, formState({ u1: "12", u2: "3.3", rges: "10k", maxDeviation: "0.05" },
     { pairs: true, series: "6" }));
   const switchTo = (lang) => finderUpdate(page, () => page.evaluate((code) => {
@@ -700,7 +700,7 @@ async function run(url, server) {
   await checkBigAnswer(page, finderRequestText);
   await checkEmptySection(page);
   await checkConflict(page, finderRequestText);
-  await checkLanguageSwitch(page);
+  await checkFinderLanguageSwitch(page);
   fs.mkdirSync(shots, { recursive: true });
   await checkNothingFits(page, finderRequestText, cliKnows);
   await shootBothWidths(page, shots, "alternativen-nichts");
