@@ -168,8 +168,8 @@ void ConfigureRootCommand(CLI::App& app) {
         return DescribeFailure(root, error, {});
     });
     app.footer("The command line's own words (help, errors, the lines of nearest and approx) "
-               "are English; the calc report and the rows of find are the desktop program's "
-               "German texts.\nExit status: 0 result, 1 message or no result, 2 bad arguments, "
+               "are English; the calc report and the rows of find follow --lang (German by "
+               "default in a German or C locale).\nExit status: 0 result, 1 message or no result, 2 bad arguments, "
                "3 output could not be written.");
 }
 

@@ -24,7 +24,8 @@
 //     another name), `--pair-r1`/`--pair-r2` where each resistor has its own.
 //   - Language: the command line's own words (help, errors, the lines of
 //     nearest and approx) are English. The calc report and the rows of find
-//     come from the desktop program's engine and stay German; the help says so.
+//     come from the desktop program's engine and follow --lang (German by
+//     default in a German or C locale); the help says so.
 //   - Numbers for people: value, blank, SI prefix and unit ("3.32 kOhm",
 //     "12 V"), percentages as "0.625 %" (number_format.h: FormatQuantity,
 //     FormatPercent, FormatDeviationText). Beyond the prefixes the exponent

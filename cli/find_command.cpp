@@ -134,7 +134,8 @@ std::string NothingFound(const FindArguments& a) {
     return text;
 }
 
-int RunFind(const FindArguments& a, std::ostream& out, std::ostream& err) {
+int RunFind(const FindArguments& a, std::ostream& out, std::ostream& err,
+            texts::Language language) {
     const finder::FinderResult& result = a.result;
     if (result.status != FinderStatus::kFound) {
         out << NothingFound(a);
@@ -148,7 +149,7 @@ int RunFind(const FindArguments& a, std::ostream& out, std::ostream& err) {
     } else if (a.raw) {
         out << finder::FormatFinderRaw(a.request, result);
     } else {
-        out << finder::FormatFinderReport(a.request, result);
+        out << finder::FormatFinderReport(a.request, result, language);
     }
     err << FarFromTargetLines(a);
     return kExitSuccess;
@@ -298,8 +299,8 @@ void RegisterFindCommand(CLI::App& app, CommandAction& action) {
     DescribeFindCommand(*command);
     command->callback([arguments, given, &action] {
         Search(*arguments, given);
-        action = [arguments](std::ostream& out, std::ostream& err) {
-            return RunFind(*arguments, out, err);
+        action = [arguments](std::ostream& out, std::ostream& err, texts::Language language) {
+            return RunFind(*arguments, out, err, language);
         };
     });
 }

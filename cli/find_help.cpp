@@ -19,8 +19,9 @@ constexpr const char* kDescription =
 std::string Footer() {
     const std::string derived = FormatReadable(finder::kDerivedDeviation * 100.0);
     const std::string top = std::to_string(finder::kMaxTop);
-    return "The list is in German, like the desktop program; the command line's own\n"
-           "words are English.\n"
+    return "The list follows --lang (before find: dravelin-cli --lang en find ...),\n"
+           "German by default in a German or C locale; the command line's own words,\n"
+           "the CSV's header and the --raw fields are English.\n"
            "\n"
            "Ranking, within each section: the miss of the ratio R2/(R1 + R2) against\n"
            "U2/U1 (with --vout: of Vout against the wanted Vout) on a grid of 1e-12 of\n"

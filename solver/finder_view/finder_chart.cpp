@@ -35,9 +35,10 @@ ChartBar BarOf(const FoundDivider& d, bool regulator) {
 }
 
 // The bars of every shown section under their headings.
-void AddSections(ChartModel& model, const FinderRequest& request, const FinderResult& result) {
+void AddSections(ChartModel& model, const FinderRequest& request, const FinderResult& result,
+                 texts::Language language) {
     const bool regulator = request.regulator.has_value();
-    for (const ShownSection& shown : ShownSections(request, result)) {
+    for (const ShownSection& shown : ShownSections(request, result, language)) {
         ChartSection section{shown.headingLine, model.bars.size(), 0};
         model.lines.push_back({model.sections.size(), std::nullopt});
         if (shown.found) {
@@ -96,7 +97,8 @@ void PlaceTicks(ChartModel& model) {
 
 } // namespace
 
-ChartModel BuildChartModel(const FinderRequest& request, const FinderResult& result) {
+ChartModel BuildChartModel(const FinderRequest& request, const FinderResult& result,
+                           texts::Language language) {
     const bool regulator = request.regulator.has_value();
     ChartModel model;
     model.wanted = regulator ? request.regulator->vout : request.u2;
@@ -107,7 +109,7 @@ ChartModel BuildChartModel(const FinderRequest& request, const FinderResult& res
         const double b = model.wanted * (1.0 + *request.maxDeviation);
         model.band = ChartBar{std::min(a, b), model.wanted, std::max(a, b), 0};
     }
-    AddSections(model, request, result);
+    AddSections(model, request, result, language);
     PlaceAxis(model);
     PlaceTicks(model);
     return model;

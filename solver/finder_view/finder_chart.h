@@ -2,6 +2,7 @@
 #pragma once
 
 #include "solver/finder/find_dividers.h"
+#include "solver/texts/language.h"
 #include "solver/texts/text_id.h"
 
 #include <cstddef>
@@ -54,7 +55,8 @@ struct ChartModel {
     texts::TextId axisTitle = texts::TextId::kFinderChartDividerAxis;
 };
 
-ChartModel BuildChartModel(const FinderRequest& request, const FinderResult& result);
+ChartModel BuildChartModel(const FinderRequest& request, const FinderResult& result,
+                           texts::Language language = texts::Language::kGerman);
 
 // The other words of the chart: the row axis, what it shows without bars,
 // its name for screen readers.

@@ -5,6 +5,7 @@
 #include "solver/finder/find_dividers.h"
 #include "solver/finder_view/finder_text.h"
 #include "solver/percent_text.h"
+#include "solver/texts/catalogue.h"
 #include "solver/utf8.h"
 #include "solver/value_parser.h"
 
@@ -19,8 +20,16 @@ namespace dravelin::finder {
 
 namespace {
 
-const std::string kValueSyntax =
-    "Erlaubt sind Zahlen mit Dezimalpunkt, Exponent und Vorsatz, z. B. 12, 3.3, 4k7, 2.2M, 100n.";
+using texts::Language;
+using texts::TextId;
+
+std::string Words(Language language, TextId id) {
+    return std::string(texts::Text(language, id));
+}
+
+std::string Filled(Language language, TextId id, const std::vector<texts::Slot>& slots) {
+    return texts::FillSlots(texts::Text(language, id), slots);
+}
 
 // The spaces a text field trims (the same set as Qt's QChar::isSpace).
 bool IsFieldSpace(const Utf8Step& step) {
@@ -198,62 +207,69 @@ std::string Ohms(double ohms) {
     return FormatGiven(ohms, "Ohm");
 }
 
-std::string RefusalReason(const FieldFault& refused) {
+TextId RefusalText(const FieldFault& refused) {
     switch (refused.refusal) {
     case RequestFault::kBadSeries:
-        return "Diese Reihe gibt es nicht.";
+        return TextId::kFinderFaultBadSeries;
     case RequestFault::kBadValues:
-        return "Die eigenen Werte sind nicht verwendbar (positive, endliche Widerstände nötig).";
+        return TextId::kFinderFaultBadValues;
     case RequestFault::kBadVoltages:
-        return "U2 muss echt zwischen 0 und U1 liegen, mit dem Vorzeichen von U1.";
+        return TextId::kFinderFaultBadVoltages;
     case RequestFault::kEmptyWindow:
-        return "Rges muss größer als 0 sein.";
+        return TextId::kFinderFaultEmptyWindow;
     case RequestFault::kWindowOutOfRange:
-        return "Das Fenster um Rges muss zwischen " + Ohms(kLowestTotal) + " und " +
-               Ohms(kHighestTotal) + " liegen.";
+        return TextId::kFinderFaultWindowOutOfRange;
     case RequestFault::kTooManyDecades:
-        return "Verhältnis und Fenster verlangen Teile über zu viele Dekaden; bitte das Fenster "
-               "verkleinern.";
+        return TextId::kFinderFaultTooManyDecades;
     case RequestFault::kBadTop:
-        return "Erlaubt sind 1 bis " + std::to_string(kMaxTop) + " Zeilen.";
+        return TextId::kFinderFaultBadTop;
     case RequestFault::kBadLoad:
-        return "Die Last muss größer als 0 Ohm sein.";
+        return TextId::kFinderFaultBadLoad;
     case RequestFault::kBadMaxDeviation:
-        return "Die Abweichung muss 0 % oder mehr sein.";
+        return TextId::kFinderFaultBadMaxDeviation;
     case RequestFault::kBadTolerance:
-        return "Erlaubt sind 0 bis unter 100 %.";
-    case RequestFault::kTooMuchWork:
-        return "Diese Suche wäre zu aufwendig; bitte das Fenster verkleinern oder Paare abwählen.";
-    case RequestFault::kNoWindow:
-        return "Bitte Rges angeben, oder R1 bzw. R2 fest oder mit min und max vorgeben.";
-    case RequestFault::kBadLegValue:
-        return "Der Widerstand muss größer als 0 Ohm sein.";
-    case RequestFault::kR1Conflict:
-        return Names(refused.fields, FinderField::kR1Fixed)
-                   ? "R1 fest und R1 min/max schließen sich aus."
-                   : "R1 min liegt über R1 max.";
-    case RequestFault::kR2Conflict:
-        return Names(refused.fields, FinderField::kR2Fixed)
-                   ? "R2 fest und R2 min/max schließen sich aus."
-                   : "R2 min liegt über R2 max.";
-    case RequestFault::kLegsOutsideWindow:
-        return "Mit den Grenzen für R1 und R2 liegt keine Summe im Fenster um Rges.";
-    case RequestFault::kBadLimit:
-        return "Die Grenze muss größer als 0 sein.";
-    case RequestFault::kCurrentConflict:
-        return "Strom min liegt über Strom max.";
-    case RequestFault::kBadRegulator:
-        return "Vref muss echt zwischen 0 und Vout liegen.";
-    case RequestFault::kBadPinCurrent:
-        return "Der Pin-Strom (Ifb bzw. Iadj) muss endlich sein.";
     case RequestFault::kBadVrefTolerance:
-        return "Erlaubt sind 0 bis unter 100 %.";
+        return TextId::kFinderFaultPercentRange;
+    case RequestFault::kTooMuchWork:
+        return TextId::kFinderFaultTooMuchWork;
+    case RequestFault::kNoWindow:
+        return TextId::kFinderFaultNoWindow;
+    case RequestFault::kBadLegValue:
+        return TextId::kFinderFaultBadLegValue;
+    case RequestFault::kR1Conflict:
+        return Names(refused.fields, FinderField::kR1Fixed) ? TextId::kFinderFaultFixedAndBounds
+                                                            : TextId::kFinderFaultMinAboveMax;
+    case RequestFault::kR2Conflict:
+        return Names(refused.fields, FinderField::kR2Fixed) ? TextId::kFinderFaultFixedAndBounds
+                                                            : TextId::kFinderFaultMinAboveMax;
+    case RequestFault::kLegsOutsideWindow:
+        return TextId::kFinderFaultLegsOutsideWindow;
+    case RequestFault::kBadLimit:
+        return TextId::kFinderFaultBadLimit;
+    case RequestFault::kCurrentConflict:
+        return TextId::kFinderFaultCurrentConflict;
+    case RequestFault::kBadRegulator:
+        return TextId::kFinderFaultBadRegulator;
+    case RequestFault::kBadPinCurrent:
+        return TextId::kFinderFaultBadPinCurrent;
     case RequestFault::kRegulatorWithLoad:
-        return "Ein Rückkopplungsteiler hat keine Last; bitte das Feld leeren.";
+        return TextId::kFinderFaultRegulatorWithLoad;
     case RequestFault::kNone:
         break;
     }
-    return std::string();
+    return TextId::kCount;
+}
+
+std::string RefusalReason(const FieldFault& refused, Language language) {
+    const TextId id = RefusalText(refused);
+    if (id == TextId::kCount) {
+        return std::string();
+    }
+    return Filled(language, id,
+                  {{"lowest", Ohms(kLowestTotal)},
+                   {"highest", Ohms(kHighestTotal)},
+                   {"max", std::to_string(kMaxTop)},
+                   {"leg", refused.refusal == RequestFault::kR1Conflict ? "R1" : "R2"}});
 }
 
 } // namespace
@@ -420,39 +436,42 @@ FinderFieldReading ReadFinderFields(const FinderFieldTexts& texts) {
     return reading;
 }
 
-std::string FieldFaultReason(const FieldFault& fault) {
+std::string FieldFaultReason(const FieldFault& fault, Language language) {
+    const std::string syntax = Words(language, TextId::kFinderValueSyntax);
     switch (fault.kind) {
     case FieldFaultKind::kEmpty:
-        return "Bitte einen Wert eingeben.";
+        return Words(language, TextId::kFinderFaultEmpty);
     case FieldFaultKind::kComma:
-        return "Bitte einen Dezimalpunkt statt des Kommas verwenden. " + kValueSyntax;
+        return Filled(language, TextId::kFinderFaultComma, {{"syntax", syntax}});
     case FieldFaultKind::kNotAValue:
-        return "\"" + EchoText(fault.text) + "\" ist kein Wert. " + kValueSyntax;
+        return Filled(language, TextId::kFinderFaultNotAValue,
+                      {{"text", EchoText(fault.text)}, {"syntax", syntax}});
     case FieldFaultKind::kPercentRange:
-        return "Erlaubt sind 0 bis unter 100 %.";
+        return Words(language, TextId::kFinderFaultPercentRange);
     case FieldFaultKind::kRowsNotWhole:
-        return "Bitte eine ganze Zahl von 1 bis " + std::to_string(kMaxTop) + " eingeben.";
+        return Filled(language, TextId::kFinderFaultRowsNotWhole,
+                      {{"max", std::to_string(kMaxTop)}});
     case FieldFaultKind::kNoSeriesChoice:
-        return "Bitte eine Reihe wählen oder eine Datei mit eigenen Werten laden.";
+        return Words(language, TextId::kFinderFaultNoSeriesChoice);
     case FieldFaultKind::kRefused:
-        return RefusalReason(fault);
+        return RefusalReason(fault, language);
     }
     return std::string();
 }
 
-std::string ValueListFaultReason(const ValueListReading& list) {
+std::string ValueListFaultReason(const ValueListReading& list, Language language) {
     switch (list.fault) {
     case ValueListFault::kNone:
         return {};
     case ValueListFault::kBadValue:
-        return "Zeile " + std::to_string(list.line) + ": \"" + EchoText(list.word) +
-               "\" ist kein positiver Widerstand.";
+        return Filled(language, TextId::kFinderListBadValue,
+                      {{"line", std::to_string(list.line)}, {"word", EchoText(list.word)}});
     case ValueListFault::kNoValues:
-        return "Die Datei enthält keine Werte.";
+        return Words(language, TextId::kFinderListNoValues);
     case ValueListFault::kTooManyValues:
-        return "Zeile " + std::to_string(list.line) + ": mehr als " +
-               std::to_string(kMaxListValues) + " Werte; eine Werteliste enthält höchstens " +
-               std::to_string(kMaxListValues) + " Werte.";
+        return Filled(
+            language, TextId::kFinderListTooManyValues,
+            {{"line", std::to_string(list.line)}, {"max", std::to_string(kMaxListValues)}});
     }
     return {};
 }

@@ -3,6 +3,7 @@
 
 #include "solver/finder/finder_request.h"
 #include "solver/number_chars.h"
+#include "solver/texts/language.h"
 #include "solver/value_list.h"
 
 #include <map>
@@ -113,13 +114,15 @@ struct FinderFieldReading {
 
 FinderFieldReading ReadFinderFields(const FinderFieldTexts& texts);
 
-// The German reason for a fault (UTF-8), the tooltip of the marked field.
+// The reason for a fault (UTF-8, in `language`), the tooltip of the marked field.
 // The field's text in it is escaped and shortened like every echo.
-std::string FieldFaultReason(const FieldFault& fault);
+std::string FieldFaultReason(const FieldFault& fault,
+                             texts::Language language = texts::Language::kGerman);
 
-// The German reason (UTF-8) why a list of own values was refused; empty for
+// The reason (UTF-8, in `language`) why a list of own values was refused; empty for
 // a list that was read. User text in it is shown escaped.
-std::string ValueListFaultReason(const ValueListReading& list);
+std::string ValueListFaultReason(const ValueListReading& list,
+                                 texts::Language language = texts::Language::kGerman);
 
 // One value as the command line reads it ("4k7", "2.2M", "100n", "1.5e3"),
 // white space around it ignored; nullopt for anything else or a value that

@@ -4,6 +4,7 @@
 #include "solver/finder/divider_limits.h"
 
 #include "solver/finder_view/finder_text.h"
+#include "solver/texts/catalogue.h"
 
 #include <array>
 #include <cstddef>
@@ -12,15 +13,27 @@ namespace dravelin::finder {
 
 namespace {
 
+using texts::FillSlots;
+using texts::Language;
+using texts::TextId;
+
 constexpr std::array<Limit, 5> kLimits = {Limit::kMinCurrent, Limit::kMaxCurrent, Limit::kMaxPower,
                                           Limit::kMaxOutputResistance, Limit::kMaxPart};
 
+std::string Words(Language language, TextId id) {
+    return std::string(texts::Text(language, id));
+}
+
+std::string Filled(Language language, TextId id, const std::vector<texts::Slot>& slots) {
+    return FillSlots(texts::Text(language, id), slots);
+}
+
 // "A", "A und B", "A, B und C".
-std::string Enumeration(const std::vector<std::string>& items) {
+std::string Enumeration(const std::vector<std::string>& items, Language language) {
     std::string text;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i > 0) {
-            text += i + 1 == items.size() ? " und " : ", ";
+            text += i + 1 == items.size() ? Words(language, TextId::kFinderListAnd) : ", ";
         }
         text += items[i];
     }
@@ -32,11 +45,11 @@ std::string OutputName(const FinderRequest& request) {
     return request.regulator ? "Vout" : "U2";
 }
 
-std::vector<std::string> CurrentLimitTexts(const DividerLimits& limits) {
+std::vector<std::string> CurrentLimitTexts(const DividerLimits& limits, Language language) {
     std::vector<std::string> texts;
     for (const Limit limit : {Limit::kMinCurrent, Limit::kMaxCurrent}) {
         if (const std::optional<double> value = LimitValue(limits, limit)) {
-            texts.push_back(LimitText(limit, *value));
+            texts.push_back(LimitText(limit, *value, language));
         }
     }
     return texts;
@@ -44,94 +57,115 @@ std::vector<std::string> CurrentLimitTexts(const DividerLimits& limits) {
 
 // A constraint as the request gives it: "Gesamtwiderstand 9 kOhm bis
 // 11 kOhm", "R1 = 10 kOhm fest", "Strom höchstens 1 mA".
-std::string ConstraintText(const FinderRequest& request, Constraint constraint) {
+std::string ConstraintText(const FinderRequest& request, Constraint constraint, Language language) {
     switch (constraint) {
     case Constraint::kWindow:
-        return "Gesamtwiderstand " + FormatGiven(request.window->rmin, "Ohm") + " bis " +
-               FormatGiven(request.window->rmax, "Ohm");
+        return Filled(language, TextId::kFinderWindowRange,
+                      {{"min", FormatGiven(request.window->rmin, "Ohm")},
+                       {"max", FormatGiven(request.window->rmax, "Ohm")}});
     case Constraint::kR1:
-        return LegBoundsText("R1", request.r1);
+        return LegBoundsText("R1", request.r1, language);
     case Constraint::kR2:
-        return LegBoundsText("R2", request.r2);
+        return LegBoundsText("R2", request.r2, language);
     case Constraint::kCurrent:
         break;
     }
-    return Enumeration(CurrentLimitTexts(request.limits));
+    return Enumeration(CurrentLimitTexts(request.limits, language), language);
 }
 
 // What would have to change: "ein anderes Fenster", "einen anderen Bereich
 // für R1", "ein anderes festes R2", "eine andere Stromgrenze".
-std::string ChangeText(const FinderRequest& request, Constraint constraint) {
+std::string ChangeText(const FinderRequest& request, Constraint constraint, Language language) {
     switch (constraint) {
     case Constraint::kWindow:
-        return "ein anderes Fenster";
+        return Words(language, TextId::kFinderChangeWindow);
     case Constraint::kR1:
     case Constraint::kR2: {
         const bool first = constraint == Constraint::kR1;
         const LegBounds& leg = first ? request.r1 : request.r2;
-        const std::string name = first ? "R1" : "R2";
-        return leg.fixed ? "ein anderes festes " + name : "einen anderen Bereich für " + name;
+        return Filled(language,
+                      leg.fixed ? TextId::kFinderChangeFixedLeg : TextId::kFinderChangeLegRange,
+                      {{"leg", first ? "R1" : "R2"}});
     }
     case Constraint::kCurrent:
         break;
     }
-    return CurrentLimitTexts(request.limits).size() > 1 ? "andere Stromgrenzen"
-                                                        : "eine andere Stromgrenze";
+    return Words(language, CurrentLimitTexts(request.limits, language).size() > 1
+                               ? TextId::kFinderChangeCurrentLimits
+                               : TextId::kFinderChangeCurrentLimit);
 }
 
 // "Gesamtwiderstand 9 kOhm bis 11 kOhm lässt mit R1 120 Ohm bis 240 Ohm nur
 // Vout ab 47.29 V zu; Vout = 5 V braucht ein anderes Fenster oder einen
 // anderen Bereich für R1."
-std::string BindingText(const FinderRequest& request, const FarFromTarget& far) {
+std::string BindingText(const FinderRequest& request, const FarFromTarget& far, Language language) {
     std::vector<std::string> others;
-    std::vector<std::string> changes;
+    std::string changes;
     for (std::size_t i = 0; i < far.binding.size(); ++i) {
         if (i > 0) {
-            others.push_back(ConstraintText(request, far.binding[i]));
+            others.push_back(ConstraintText(request, far.binding[i], language));
+            changes += Words(language, TextId::kFinderListOr);
         }
-        changes.push_back(ChangeText(request, far.binding[i]));
+        changes += ChangeText(request, far.binding[i], language);
     }
     const Constraint subject = far.binding.front();
     const bool plural =
-        subject == Constraint::kCurrent && CurrentLimitTexts(request.limits).size() > 1;
-    std::string text = ConstraintText(request, subject) + (plural ? " lassen " : " lässt ");
-    if (!others.empty()) {
-        text += "mit " + Enumeration(others) + " ";
-    }
+        subject == Constraint::kCurrent && CurrentLimitTexts(request.limits, language).size() > 1;
     const std::string output = OutputName(request);
-    text += "nur " + output + (far.boundIsLowest ? " ab " : " bis ") +
-            FormatFigure(far.bound, "V") + " zu; " + output + " = " + FormatGiven(far.wanted, "V") +
-            " braucht ";
-    for (std::size_t i = 0; i < changes.size(); ++i) {
-        text += (i > 0 ? " oder " : "") + changes[i];
-    }
-    return text + ".";
+    const std::string with = others.empty() ? std::string()
+                                            : Filled(language, TextId::kFinderBindingWith,
+                                                     {{"others", Enumeration(others, language)}});
+    const std::string reach = Filled(
+        language, far.boundIsLowest ? TextId::kFinderReachAtLeast : TextId::kFinderReachAtMost,
+        {{"output", output}, {"bound", FormatFigure(far.bound, "V")}});
+    return Filled(language, plural ? TextId::kFinderBindingMany : TextId::kFinderBindingOne,
+                  {{"subject", ConstraintText(request, subject, language)},
+                   {"with", with},
+                   {"reach", reach},
+                   {"output", output},
+                   {"wanted", FormatGiven(far.wanted, "V")},
+                   {"changes", changes}});
 }
 
 } // namespace
 
-std::string FarFromTargetNote(const FinderRequest& request, const FarFromTarget& far) {
-    std::string text = "Bester Teiler verfehlt " + OutputName(request) + " = " +
-                       FormatGiven(far.wanted, "V") + " um " + FormatFinderDeviation(far.deviation);
+std::string NotBetterMark(Language language) {
+    return Words(language, TextId::kFinderNotBetterMark);
+}
+
+std::string NotBetterTitle(Language language) {
+    return Words(language, TextId::kFinderNotBetterTitle);
+}
+
+std::string NotBetterLine(Language language) {
+    return "(" + NotBetterTitle(language) + ")";
+}
+
+std::string FarFromTargetNote(const FinderRequest& request, const FarFromTarget& far,
+                              Language language) {
+    std::string text = Filled(language, TextId::kFinderFarFromTarget,
+                              {{"output", OutputName(request)},
+                               {"wanted", FormatGiven(far.wanted, "V")},
+                               {"deviation", FormatFinderDeviation(far.deviation)}});
     if (far.binding.empty()) {
         return text + ".";
     }
-    return text + ": " + BindingText(request, far);
+    return text + ": " + BindingText(request, far, language);
 }
 
-std::string LeftOutNote(int leftOut) {
-    return std::to_string(leftOut) + " Teiler mit mehr Teilen, aber nicht genauer, ausgelassen.";
+std::string LeftOutNote(int leftOut, Language language) {
+    return Filled(language, TextId::kFinderLeftOut, {{"count", std::to_string(leftOut)}});
 }
 
-std::string EmptySectionNote(const FinderRequest& request, int leftOut) {
+std::string EmptySectionNote(const FinderRequest& request, int leftOut, Language language) {
     if (leftOut > 0) {
-        return "Keiner genauer als mit weniger Teilen (" + std::to_string(leftOut) +
-               " Teiler ausgelassen).";
+        return Filled(language, TextId::kFinderNoneMoreAccurate,
+                      {{"count", std::to_string(leftOut)}});
     }
     if (request.maxDeviation) {
-        return "keiner innerhalb max. Abweichung";
+        return Words(language, TextId::kFinderNoneWithinMaxDeviation);
     }
-    return "keiner gefunden";
+    return Words(language, TextId::kFinderNoneFound);
 }
 
 std::string ToleranceWords(const FinderRequest& request) {
@@ -149,56 +183,65 @@ std::string ToleranceWords(const FinderRequest& request) {
     return text;
 }
 
-std::string LegBoundsText(const char* name, const LegBounds& bounds) {
+std::string LegBoundsText(const char* name, const LegBounds& bounds, Language language) {
     const std::string leg = name;
     if (bounds.fixed) {
-        return leg + " = " + FormatGiven(*bounds.fixed, "Ohm") + " fest";
+        return Filled(language, TextId::kFinderLegFixed,
+                      {{"leg", leg}, {"value", FormatGiven(*bounds.fixed, "Ohm")}});
     }
     if (bounds.min && bounds.max) {
-        return leg + " " + FormatGiven(*bounds.min, "Ohm") + " bis " +
-               FormatGiven(*bounds.max, "Ohm");
+        return Filled(language, TextId::kFinderLegRange,
+                      {{"leg", leg},
+                       {"min", FormatGiven(*bounds.min, "Ohm")},
+                       {"max", FormatGiven(*bounds.max, "Ohm")}});
     }
     if (bounds.min) {
-        return leg + " mindestens " + FormatGiven(*bounds.min, "Ohm");
+        return Filled(language, TextId::kFinderLegAtLeast,
+                      {{"leg", leg}, {"value", FormatGiven(*bounds.min, "Ohm")}});
     }
     if (bounds.max) {
-        return leg + " höchstens " + FormatGiven(*bounds.max, "Ohm");
+        return Filled(language, TextId::kFinderLegAtMost,
+                      {{"leg", leg}, {"value", FormatGiven(*bounds.max, "Ohm")}});
     }
     return {};
 }
 
-std::string LimitText(Limit limit, double value) {
+std::string LimitText(Limit limit, double value, Language language) {
     switch (limit) {
     case Limit::kMinCurrent:
-        return "Strom mindestens " + FormatGiven(value, "A");
+        return Filled(language, TextId::kFinderMinCurrentLimit,
+                      {{"value", FormatGiven(value, "A")}});
     case Limit::kMaxCurrent:
-        return "Strom höchstens " + FormatGiven(value, "A");
+        return Filled(language, TextId::kFinderMaxCurrentLimit,
+                      {{"value", FormatGiven(value, "A")}});
     case Limit::kMaxPower:
-        return "Leistung je Teil höchstens " + FormatGiven(value, "W");
+        return Filled(language, TextId::kFinderMaxPowerLimit, {{"value", FormatGiven(value, "W")}});
     case Limit::kMaxOutputResistance:
-        return "Ausgangswiderstand höchstens " + FormatGiven(value, "Ohm");
+        return Filled(language, TextId::kFinderMaxRoutLimit,
+                      {{"value", FormatGiven(value, "Ohm")}});
     case Limit::kMaxPart:
         break;
     }
-    return "Wert je Teil höchstens " + FormatGiven(value, "Ohm");
+    return Filled(language, TextId::kFinderMaxPartLimit, {{"value", FormatGiven(value, "Ohm")}});
 }
 
-std::vector<std::string> LimitTexts(const DividerLimits& limits) {
+std::vector<std::string> LimitTexts(const DividerLimits& limits, Language language) {
     std::vector<std::string> texts;
     for (const Limit limit : kLimits) {
         if (const std::optional<double> value = LimitValue(limits, limit)) {
-            texts.push_back(LimitText(limit, *value));
+            texts.push_back(LimitText(limit, *value, language));
         }
     }
     return texts;
 }
 
-std::string NothingFitsText(const FinderRequest& request, const NothingFits& why) {
+std::string NothingFitsText(const FinderRequest& request, const NothingFits& why,
+                            Language language) {
     if (why.candidates == 0) {
-        return "Auch ohne die Grenzen passt kein Teiler.";
+        return Words(language, TextId::kFinderNothingFitsAtAll);
     }
-    const std::string of = why.capped ? " von den " + std::to_string(why.candidates) + " besten"
-                                      : " von " + std::to_string(why.candidates);
+    const TextId excludes =
+        why.capped ? TextId::kFinderLimitExcludesOfBest : TextId::kFinderLimitExcludes;
     std::vector<std::string> sentences;
     std::vector<std::string> limits;
     for (const LimitCount& count : why.removedBy) {
@@ -206,13 +249,16 @@ std::string NothingFitsText(const FinderRequest& request, const NothingFits& why
         if (!value) {
             continue;
         }
-        const std::string limit = LimitText(count.limit, *value);
+        const std::string limit = LimitText(count.limit, *value, language);
         limits.push_back(limit);
-        sentences.push_back(limit + " schließt " + std::to_string(count.removed) + of +
-                            " Teilern aus");
+        sentences.push_back(Filled(language, excludes,
+                                   {{"limit", limit},
+                                    {"removed", std::to_string(count.removed)},
+                                    {"count", std::to_string(why.candidates)}}));
     }
     if (why.together) {
-        sentences.push_back("keiner erfüllt " + Enumeration(limits) + " zugleich");
+        sentences.push_back(Filled(language, TextId::kFinderNoneMeetsAll,
+                                   {{"limits", Enumeration(limits, language)}}));
     }
     std::string text;
     for (std::size_t i = 0; i < sentences.size(); ++i) {
@@ -221,62 +267,61 @@ std::string NothingFitsText(const FinderRequest& request, const NothingFits& why
     return text + ".";
 }
 
-std::string SearchExtentNote(const FinderResult& result) {
+std::string SearchExtentNote(const FinderResult& result, Language language) {
     std::string text;
     if (result.openLegCap) {
         const OpenLegCap& cap = *result.openLegCap;
         const int other = cap.leg == 1 ? 2 : 1;
-        text += "R" + std::to_string(cap.leg) + " bis " + FormatGiven(cap.upTo, "Ohm") +
-                " gesucht (" + std::to_string(static_cast<long long>(cap.span)) + " × R" +
-                std::to_string(other) + ").";
+        text += Filled(language, TextId::kFinderLegSearchedUpTo,
+                       {{"leg", "R" + std::to_string(cap.leg)},
+                        {"value", FormatGiven(cap.upTo, "Ohm")},
+                        {"span", std::to_string(static_cast<long long>(cap.span))},
+                        {"other", "R" + std::to_string(other)}});
     }
     if (result.decadesCut) {
         text += std::string(text.empty() ? "" : " ") +
-                "Kleinere Widerstände nicht durchsucht: ein genauerer Teiler mit ihnen ist "
-                "möglich.";
+                Words(language, TextId::kFinderSmallerNotSearched);
     }
     return text;
 }
 
 namespace {
 
-std::string WithExtentNote(std::string text, const FinderResult& result) {
-    const std::string note = SearchExtentNote(result);
+std::string WithExtentNote(std::string text, const FinderResult& result, Language language) {
+    const std::string note = SearchExtentNote(result, language);
     return note.empty() ? text : text + " " + note;
 }
 
 } // namespace
 
-std::string NothingFoundText(const FinderRequest& request, const FinderResult& result) {
+std::string NothingFoundText(const FinderRequest& request, const FinderResult& result,
+                             Language language) {
     if (result.nothingFits && result.nothingFits->candidates > 0) {
-        return WithExtentNote(NothingFitsText(request, *result.nothingFits), result);
+        return WithExtentNote(NothingFitsText(request, *result.nothingFits, language), result,
+                              language);
     }
-    if (!request.window) {
-        return WithExtentNote("Kein Teiler passt zu den Angaben für R1 und R2 (oder hält die max. "
-                              "Abweichung ein).",
-                              result);
-    }
-    return WithExtentNote("Kein Teiler hat seinen Gesamtwiderstand im Fenster (oder hält die max. "
-                          "Abweichung ein).",
-                          result);
+    return WithExtentNote(
+        Words(language, request.window ? TextId::kFinderNoneInWindow : TextId::kFinderNoLegsFit),
+        result, language);
 }
 
-std::string SectionNote(const FinderRequest& request, const FinderSection& section) {
+std::string SectionNote(const FinderRequest& request, const FinderSection& section,
+                        Language language) {
     if (section.dividers.empty()) {
-        return EmptySectionNote(request, section.leftOut);
+        return EmptySectionNote(request, section.leftOut, language);
     }
-    std::string note = section.leftOut > 0 ? LeftOutNote(section.leftOut) : std::string();
+    std::string note = section.leftOut > 0 ? LeftOutNote(section.leftOut, language) : std::string();
     if (const std::optional<FarFromTarget> far = FindFarFromTarget(request, section)) {
-        note += (note.empty() ? "" : " ") + FarFromTargetNote(request, *far);
+        note += (note.empty() ? "" : " ") + FarFromTargetNote(request, *far, language);
     }
     return note;
 }
 
 std::string ShownSectionNote(const FinderRequest& request, const FinderResult& result,
-                             const FinderSection& section) {
-    std::string note = SectionNote(request, section);
+                             const FinderSection& section, Language language) {
+    std::string note = SectionNote(request, section, language);
     if (section.parts == 2) {
-        if (const std::string extent = SearchExtentNote(result); !extent.empty()) {
+        if (const std::string extent = SearchExtentNote(result, language); !extent.empty()) {
             note += (note.empty() ? "" : " ") + extent;
         }
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "solver/finder/finder_request.h"
+#include "solver/texts/language.h"
 
 #include <string>
 
@@ -38,6 +39,12 @@ namespace dravelin::finder {
 // U lines, and its range as "Toleranz ±1 %, Vref ±1 %: Vout = 4.85 V bis
 // 5.15 V (-3.00 % bis +3.00 %)". A divider that is no better than one with
 // fewer parts ends with the line "(nicht genauer als mit weniger Teilen)".
-std::string FormatFinderReport(const FinderRequest& request, const FinderResult& result);
+//
+// In English the same lines in the same shape: "2 resistors", "Resistance =
+// 9.2 kOhm", "Deviation for U1 = 12 V: U2 = 3.13 V, -5.12 %", "Current =
+// 1.304 mA, power R1 = 11.56 mW, R2 = 4.075 mW, output resistance =
+// 1.773 kOhm", "Tolerance ±1 %: U2 = 3.1 V to 3.16 V (-6.06 % to -4.24 %)".
+std::string FormatFinderReport(const FinderRequest& request, const FinderResult& result,
+                               texts::Language language = texts::Language::kGerman);
 
 } // namespace dravelin::finder

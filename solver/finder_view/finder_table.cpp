@@ -3,6 +3,7 @@
 
 #include "solver/finder_view/finder_notes.h"
 #include "solver/finder_view/finder_text.h"
+#include "solver/texts/catalogue.h"
 
 #include <functional>
 #include <optional>
@@ -11,6 +12,8 @@ namespace dravelin::finder {
 
 namespace {
 
+using texts::Language;
+using texts::TextId;
 using Cells = std::vector<std::string>;
 
 // One column's rule: its screen heading and cell, and the copy columns it
@@ -26,26 +29,46 @@ std::string Number(double value) {
     return FormatSpreadsheetNumber(value);
 }
 
-const char* KindWord(LegKind kind) {
+std::string Words(Language language, TextId id) {
+    return std::string(texts::Text(language, id));
+}
+
+std::string Filled(Language language, TextId id, const std::vector<texts::Slot>& slots) {
+    return texts::FillSlots(texts::Text(language, id), slots);
+}
+
+std::string KindWord(LegKind kind, Language language) {
     switch (kind) {
     case LegKind::kSingle:
-        return "einzeln";
+        return Words(language, TextId::kFinderKindSingle);
     case LegKind::kSeries:
-        return "Reihe";
+        return Words(language, TextId::kFinderKindSeries);
     case LegKind::kParallel:
         break;
     }
-    return "parallel";
+    return Words(language, TextId::kFinderKindParallel);
 }
 
-ColumnRule LegRule(ColumnId id, const char* name, int digits, FoundLeg FoundDivider::*leg) {
+// "Abw. min (Anteil)": a copy heading of a fraction.
+std::string FractionHeading(const std::string& heading, Language language) {
+    return Filled(language, TextId::kFinderCopyFraction, {{"heading", heading}});
+}
+
+ColumnRule LegRule(ColumnId id, const char* name, int digits, FoundLeg FoundDivider::*leg,
+                   Language language) {
     const std::string n = name;
-    return {{n, n + " aus einem oder zwei Teilen", false, id},
-            {n + " (Ohm)", n + " Art", n + " Teil 1 (Ohm)", n + " Teil 2 (Ohm)"},
-            [digits, leg](const FoundDivider& d) { return FormatLeg(d.*leg, digits); },
-            [leg](const FoundDivider& d) {
+    const auto part = [&](const char* number) {
+        return Filled(language, TextId::kFinderCopyPart, {{"leg", n}, {"number", number}});
+    };
+    return {{n, Filled(language, TextId::kFinderLegTitle, {{"leg", n}}), false, id},
+            {n + " (Ohm)", Filled(language, TextId::kFinderCopyKind, {{"leg", n}}), part("1"),
+             part("2")},
+            [digits, leg, language](const FoundDivider& d) {
+                return FormatLeg(d.*leg, digits, language);
+            },
+            [leg, language](const FoundDivider& d) {
                 const FoundLeg& l = d.*leg;
-                return Cells{Number(l.value), KindWord(l.kind), Number(l.first),
+                return Cells{Number(l.value), KindWord(l.kind, language), Number(l.first),
                              l.kind == LegKind::kSingle ? std::string() : Number(l.second)};
             }};
 }
@@ -59,10 +82,11 @@ ColumnRule FigureRule(ColumnId id, const std::string& heading, const std::string
             [value](const FoundDivider& d) { return Cells{Number(value(d))}; }};
 }
 
-ColumnRule DeviationRule(const std::string& heading, const std::string& title,
+ColumnRule DeviationRule(const std::string& title, Language language,
                          std::function<double(const FoundDivider&)> value) {
+    const std::string heading = Words(language, TextId::kFinderDeviationHeading);
     return {{heading, title, true, ColumnId::kDeviation},
-            {heading + " (Anteil)"},
+            {FractionHeading(heading, language)},
             [value](const FoundDivider& d) { return FormatFinderDeviation(value(d)); },
             [value](const FoundDivider& d) { return Cells{Number(value(d))}; }};
 }
@@ -70,7 +94,7 @@ ColumnRule DeviationRule(const std::string& heading, const std::string& title,
 // The four range columns: low, high, and their deviations from `wanted`.
 // A divider without the range gives empty cells.
 void AddRangeRules(std::vector<ColumnRule>& rules, const std::string& name, double wanted,
-                   const std::string& tolerance,
+                   const FinderRequest& request, Language language,
                    std::function<std::optional<VoltageRange>(const FoundDivider&)> range) {
     const auto end = [range](bool high) {
         return [range, high](const FoundDivider& d) -> std::optional<double> {
@@ -103,78 +127,97 @@ void AddRangeRules(std::vector<ColumnRule>& rules, const std::string& name, doub
                              return Cells{value ? Number(shown(*value)) : std::string()};
                          }});
     };
-    add(ColumnId::kRangeLow, name + " min", name + " bei " + tolerance + ", kleinster Wert",
+    const std::string tolerance = ToleranceWords(request);
+    const std::string deviation = Words(language, TextId::kFinderDeviationHeading);
+    add(ColumnId::kRangeLow, name + " min",
+        Filled(language, TextId::kFinderRangeLowTitle, {{"name", name}, {"tolerance", tolerance}}),
         name + " min (V)", false, end(false));
-    add(ColumnId::kRangeHigh, name + " max", name + " bei " + tolerance + ", größter Wert",
+    add(ColumnId::kRangeHigh, name + " max",
+        Filled(language, TextId::kFinderRangeHighTitle, {{"name", name}, {"tolerance", tolerance}}),
         name + " max (V)", false, end(true));
-    add(ColumnId::kRangeDeviationLow, "Abw. min", "Abweichung des kleinsten Werts von " + name,
-        "Abw. min (Anteil)", true, end(false));
-    add(ColumnId::kRangeDeviationHigh, "Abw. max", "Abweichung des größten Werts von " + name,
-        "Abw. max (Anteil)", true, end(true));
+    add(ColumnId::kRangeDeviationLow, deviation + " min",
+        Filled(language, TextId::kFinderRangeLowDeviationTitle, {{"name", name}}),
+        FractionHeading(deviation + " min", language), true, end(false));
+    add(ColumnId::kRangeDeviationHigh, deviation + " max",
+        Filled(language, TextId::kFinderRangeHighDeviationTitle, {{"name", name}}),
+        FractionHeading(deviation + " max", language), true, end(true));
 }
 
 // The figures both modes show after their voltage columns.
-void AddLoadRules(std::vector<ColumnRule>& rules) {
-    rules.push_back(FigureRule(ColumnId::kCurrent, "I", "Strom durch den Teiler", "A",
+void AddLoadRules(std::vector<ColumnRule>& rules, Language language) {
+    const auto power = [language](const char* leg) {
+        return Filled(language, TextId::kFinderPowerTitle, {{"leg", leg}});
+    };
+    rules.push_back(FigureRule(ColumnId::kCurrent, "I",
+                               Words(language, TextId::kFinderCurrentTitle), "A",
                                [](const FoundDivider& d) { return d.current; }));
-    rules.push_back(FigureRule(ColumnId::kPowerR1, "P R1",
-                               "größte Leistung eines Teils von R1", "W",
+    rules.push_back(FigureRule(ColumnId::kPowerR1, "P R1", power("R1"), "W",
                                [](const FoundDivider& d) { return d.powerR1; }));
-    rules.push_back(FigureRule(ColumnId::kPowerR2, "P R2",
-                               "größte Leistung eines Teils von R2", "W",
+    rules.push_back(FigureRule(ColumnId::kPowerR2, "P R2", power("R2"), "W",
                                [](const FoundDivider& d) { return d.powerR2; }));
-    rules.push_back(FigureRule(ColumnId::kOutputResistance, "Rout", "Ausgangswiderstand R1 || R2",
-                               "Ohm", [](const FoundDivider& d) { return d.outputResistance; }));
+    rules.push_back(FigureRule(ColumnId::kOutputResistance, "Rout",
+                               Words(language, TextId::kFinderRoutTitle), "Ohm",
+                               [](const FoundDivider& d) { return d.outputResistance; }));
 }
 
-void AddDividerRules(std::vector<ColumnRule>& rules, const FinderRequest& request) {
-    rules.push_back(FigureRule(ColumnId::kVoltage, "U2",
-                               "U2 bei U1 = " + FormatGiven(request.u1, "V"), "V",
-                               [](const FoundDivider& d) { return d.u2AtU1; }));
-    rules.push_back(DeviationRule("Abw.", "Abweichung von U2 = " + FormatGiven(request.u2, "V"),
-                                  [](const FoundDivider& d) { return d.u2Deviation; }));
-    rules.push_back(FigureRule(ColumnId::kU1ForU2, "U1 für U2",
-                               "U1 für U2 = " + FormatGiven(request.u2, "V"), "V",
+void AddDividerRules(std::vector<ColumnRule>& rules, const FinderRequest& request,
+                     Language language) {
+    const std::string u1ForU2 = Words(language, TextId::kFinderU1ForU2Heading);
+    rules.push_back(FigureRule(
+        ColumnId::kVoltage, "U2",
+        Filled(language, TextId::kFinderU2AtU1Title, {{"u1", FormatGiven(request.u1, "V")}}), "V",
+        [](const FoundDivider& d) { return d.u2AtU1; }));
+    rules.push_back(DeviationRule(Filled(language, TextId::kFinderDeviationFromTitle,
+                                         {{"name", "U2"}, {"value", FormatGiven(request.u2, "V")}}),
+                                  language, [](const FoundDivider& d) { return d.u2Deviation; }));
+    rules.push_back(FigureRule(ColumnId::kU1ForU2, u1ForU2,
+                               u1ForU2 + " = " + FormatGiven(request.u2, "V"), "V",
                                [](const FoundDivider& d) { return d.u1AtU2; }));
-    AddLoadRules(rules);
+    AddLoadRules(rules, language);
     if (request.tolerance) {
-        AddRangeRules(rules, "U2", request.u2, "Toleranz " + ToleranceWords(request),
+        AddRangeRules(rules, "U2", request.u2, request, language,
                       [](const FoundDivider& d) { return d.u2Range; });
     }
 }
 
-void AddRegulatorRules(std::vector<ColumnRule>& rules, const FinderRequest& request) {
+void AddRegulatorRules(std::vector<ColumnRule>& rules, const FinderRequest& request,
+                       Language language) {
     const RegulatorTarget& regulator = *request.regulator;
-    rules.push_back(FigureRule(ColumnId::kVoltage, "Vout", "Ausgangsspannung dieser Teile", "V",
+    rules.push_back(FigureRule(ColumnId::kVoltage, "Vout",
+                               Words(language, TextId::kFinderVoutTitle), "V",
                                [](const FoundDivider& d) { return d.vout.value_or(0.0); }));
-    rules.push_back(DeviationRule("Abw.",
-                                  "Abweichung von Vout = " + FormatGiven(regulator.vout, "V"),
-                                  [](const FoundDivider& d) { return d.voutDeviation; }));
-    AddLoadRules(rules);
+    rules.push_back(
+        DeviationRule(Filled(language, TextId::kFinderDeviationFromTitle,
+                             {{"name", "Vout"}, {"value", FormatGiven(regulator.vout, "V")}}),
+                      language, [](const FoundDivider& d) { return d.voutDeviation; }));
+    AddLoadRules(rules, language);
     if (request.tolerance || regulator.vrefTolerance) {
-        AddRangeRules(rules, "Vout", regulator.vout, "Toleranz " + ToleranceWords(request),
+        AddRangeRules(rules, "Vout", regulator.vout, request, language,
                       [](const FoundDivider& d) { return d.voutRange; });
     }
 }
 
-std::vector<ColumnRule> Rules(const FinderRequest& request) {
+std::vector<ColumnRule> Rules(const FinderRequest& request, Language language) {
     const int digits = PartDigits(request);
-    std::vector<ColumnRule> rules = {LegRule(ColumnId::kR1, "R1", digits, &FoundDivider::r1),
-                                     LegRule(ColumnId::kR2, "R2", digits, &FoundDivider::r2),
-                                     FigureRule(ColumnId::kTotal, "Rges",
-                                                "Gesamtwiderstand R1 + R2", "Ohm",
-                                                [](const FoundDivider& d) { return d.total; })};
+    const std::string total = Words(language, TextId::kFinderTotalHeading);
+    std::vector<ColumnRule> rules = {
+        LegRule(ColumnId::kR1, "R1", digits, &FoundDivider::r1, language),
+        LegRule(ColumnId::kR2, "R2", digits, &FoundDivider::r2, language),
+        FigureRule(ColumnId::kTotal, total, Words(language, TextId::kFinderTotalTitle), "Ohm",
+                   [](const FoundDivider& d) { return d.total; })};
     if (request.regulator) {
-        AddRegulatorRules(rules, request);
+        AddRegulatorRules(rules, request, language);
     } else {
-        AddDividerRules(rules, request);
+        AddDividerRules(rules, request, language);
     }
     if (request.showAll) {
-        const auto mark = [](const FoundDivider& d) {
-            return d.improvesOnFewerParts ? std::string() : std::string(kNotBetterMark);
+        const std::string notBetter = NotBetterMark(language);
+        const auto mark = [notBetter](const FoundDivider& d) {
+            return d.improvesOnFewerParts ? std::string() : notBetter;
         };
-        rules.push_back({{"Anm.", kNotBetterTitle, false, ColumnId::kNote},
-                         {"Anm."},
+        const std::string note = Words(language, TextId::kFinderNoteHeading);
+        rules.push_back({{note, NotBetterTitle(language), false, ColumnId::kNote},
+                         {note},
                          mark,
                          [mark](const FoundDivider& d) { return Cells{mark(d)}; }});
     }
@@ -183,34 +226,35 @@ std::vector<ColumnRule> Rules(const FinderRequest& request) {
 
 } // namespace
 
-std::vector<TableColumn> TableColumns(const FinderRequest& request) {
+std::vector<TableColumn> TableColumns(const FinderRequest& request, Language language) {
     std::vector<TableColumn> columns;
-    for (const ColumnRule& rule : Rules(request)) {
+    for (const ColumnRule& rule : Rules(request, language)) {
         columns.push_back(rule.column);
     }
     return columns;
 }
 
-std::vector<std::string> TableCells(const FinderRequest& request, const FoundDivider& divider) {
+std::vector<std::string> TableCells(const FinderRequest& request, const FoundDivider& divider,
+                                    Language language) {
     Cells cells;
-    for (const ColumnRule& rule : Rules(request)) {
+    for (const ColumnRule& rule : Rules(request, language)) {
         cells.push_back(rule.cell(divider));
     }
     return cells;
 }
 
-std::vector<std::string> CopyHeadings(const FinderRequest& request) {
-    Cells headings = {"Teile"};
-    for (const ColumnRule& rule : Rules(request)) {
+std::vector<std::string> CopyHeadings(const FinderRequest& request, Language language) {
+    Cells headings = {Words(language, TextId::kFinderCopyParts)};
+    for (const ColumnRule& rule : Rules(request, language)) {
         headings.insert(headings.end(), rule.copyHeadings.begin(), rule.copyHeadings.end());
     }
     return headings;
 }
 
 std::vector<std::string> CopyCells(const FinderRequest& request, int parts,
-                                   const FoundDivider& divider) {
+                                   const FoundDivider& divider, Language language) {
     Cells cells = {std::to_string(parts)};
-    for (const ColumnRule& rule : Rules(request)) {
+    for (const ColumnRule& rule : Rules(request, language)) {
         const Cells more = rule.copy(divider);
         cells.insert(cells.end(), more.begin(), more.end());
     }
@@ -230,17 +274,17 @@ std::string TabLine(const Cells& cells) {
 } // namespace
 
 std::string FormatCopyRows(const FinderRequest& request, const FinderResult& result,
-                           const std::vector<std::size_t>& rows) {
+                           const std::vector<std::size_t>& rows, Language language) {
     std::vector<std::pair<int, const FoundDivider*>> all;
     for (const FinderSection& section : result.sections) {
         for (const FoundDivider& d : section.dividers) {
             all.emplace_back(section.parts, &d);
         }
     }
-    std::string text = TabLine(CopyHeadings(request));
+    std::string text = TabLine(CopyHeadings(request, language));
     const auto append = [&](std::size_t row) {
         if (row < all.size()) {
-            text += TabLine(CopyCells(request, all[row].first, *all[row].second));
+            text += TabLine(CopyCells(request, all[row].first, *all[row].second, language));
         }
     };
     if (rows.empty()) {

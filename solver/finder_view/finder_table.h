@@ -2,6 +2,7 @@
 #pragma once
 
 #include "solver/finder/finder_request.h"
+#include "solver/texts/language.h"
 
 #include <cstddef>
 #include <string>
@@ -11,7 +12,7 @@ namespace dravelin::finder {
 
 // The finder's result as a table, the one the window "Alternativen" and the
 // browser page both show and copy. All text is UTF-8, like every finder
-// text.
+// text, in the language asked for.
 //
 // On screen each divider is one row of readable cells: the legs as the
 // report words them (FormatLeg at PartDigits), figures with FormatFigure,
@@ -56,28 +57,33 @@ struct TableColumn {
 };
 
 // The columns of the screen table for `request`.
-std::vector<TableColumn> TableColumns(const FinderRequest& request);
+std::vector<TableColumn> TableColumns(const FinderRequest& request,
+                                      texts::Language language = texts::Language::kGerman);
 
 // The readable cells of one divider, one per TableColumns entry; a range
 // the divider does not have gives empty cells.
-std::vector<std::string> TableCells(const FinderRequest& request, const FoundDivider& divider);
+std::vector<std::string> TableCells(const FinderRequest& request, const FoundDivider& divider,
+                                    texts::Language language = texts::Language::kGerman);
 
 // The heading row of the copy: "Teile", then the columns with their units
 // ("R1 (Ohm)", "R1 Art", "R1 Teil 1 (Ohm)", ... "I (A)", ...).
-std::vector<std::string> CopyHeadings(const FinderRequest& request);
+std::vector<std::string> CopyHeadings(const FinderRequest& request,
+                                      texts::Language language = texts::Language::kGerman);
 
 // The copied cells of one divider of a section of `parts` parts, one per
 // CopyHeadings entry: the number of parts, then plain numbers
 // (FormatSpreadsheetNumber), a leg's kind as "einzeln", "Reihe" or
 // "parallel", an empty second part for a single part.
 std::vector<std::string> CopyCells(const FinderRequest& request, int parts,
-                                   const FoundDivider& divider);
+                                   const FoundDivider& divider,
+                                   texts::Language language = texts::Language::kGerman);
 
 // The copy of the rows numbered `rows` (counting every divider of every
 // section in order from 0; an index beyond them is skipped), all rows when
 // `rows` is empty: the heading row, then one line per row, cells separated
 // by tabs, each line ended by LF.
 std::string FormatCopyRows(const FinderRequest& request, const FinderResult& result,
-                           const std::vector<std::size_t>& rows);
+                           const std::vector<std::size_t>& rows,
+                           texts::Language language = texts::Language::kGerman);
 
 } // namespace dravelin::finder

@@ -5,6 +5,7 @@
 #include "solver/finder/divider_rank.h"
 #include "solver/number_chars.h"
 #include "solver/resistor_wording.h"
+#include "solver/texts/catalogue.h"
 
 #include <algorithm>
 #include <array>
@@ -77,13 +78,13 @@ int PartDigits(const FinderRequest& request) {
     return request.ownValues.empty() ? SeriesDigits(request.seriesSize) : 2;
 }
 
-std::string FormatLeg(const FoundLeg& leg, int minDigits) {
+std::string FormatLeg(const FoundLeg& leg, int minDigits, texts::Language language) {
     // DescribeResistor takes a plain function, one per digit count.
     constexpr std::array<std::string (*)(double), kMostPartDigits> kOhms = {
         OhmWithDigits<1>, OhmWithDigits<2>, OhmWithDigits<3>,
         OhmWithDigits<4>, OhmWithDigits<5>, OhmWithDigits<6>};
     const int digits = std::clamp(minDigits, 1, kMostPartDigits);
-    return DescribeResistor(leg, kOhms[static_cast<std::size_t>(digits - 1)]);
+    return DescribeResistor(leg, kOhms[static_cast<std::size_t>(digits - 1)], language);
 }
 
 std::string FormatFigure(double value, const char* unit) {
@@ -137,8 +138,9 @@ std::string FormatFinderDeviation(double deviation) {
     return sign + DoubleToChars(percent, std::chars_format::fixed, 2 - exponent) + " %";
 }
 
-std::string SectionHeading(int parts) {
-    return std::to_string(parts) + " Widerstände";
+std::string SectionHeading(int parts, texts::Language language) {
+    return texts::FillSlots(Text(language, texts::TextId::kFinderSectionHeading),
+                            {{"count", std::to_string(parts)}});
 }
 
 } // namespace dravelin::finder

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "solver/finder/finder_request.h"
+#include "solver/texts/language.h"
 
 #include <string>
 
@@ -24,9 +25,11 @@ std::string FormatPart(double ohms, int minDigits = 2);
 // digits (2 up to E24, 3 above), 2 for own values.
 int PartDigits(const FinderRequest& request);
 
-// A leg as the report words it: "7.87 kOhm in Reihe zu 160 Ohm" (the parts
-// with FormatPart, the wording of DescribeResistor).
-std::string FormatLeg(const FoundLeg& leg, int minDigits = 2);
+// A leg as the report words it: "7.87 kOhm in Reihe zu 160 Ohm", in English
+// "7.87 kOhm in series with 160 Ohm" (the parts with FormatPart, the wording
+// of DescribeResistor).
+std::string FormatLeg(const FoundLeg& leg, int minDigits = 2,
+                      texts::Language language = texts::Language::kGerman);
 
 // A computed figure with four significant digits, trailing zeros dropped:
 // "3.252 V", "1.21 mA", "12 V".
@@ -61,7 +64,7 @@ std::string FormatGivenPercent(double fraction);
 // independent of the locale. The digits of the CSV and of copied cells.
 std::string FormatSpreadsheetNumber(double value);
 
-// The heading of a section: "2 Widerstände".
-std::string SectionHeading(int parts);
+// The heading of a section: "2 Widerstände", "2 resistors".
+std::string SectionHeading(int parts, texts::Language language = texts::Language::kGerman);
 
 } // namespace dravelin::finder

@@ -23,18 +23,19 @@ std::optional<std::size_t> FoundSection(const FinderResult& result, int parts,
 
 } // namespace
 
-std::vector<ShownSection> ShownSections(const FinderRequest& request, const FinderResult& result) {
+std::vector<ShownSection> ShownSections(const FinderRequest& request, const FinderResult& result,
+                                        texts::Language language) {
     std::vector<ShownSection> shown;
     for (const int parts : SearchedSectionParts(request)) {
         ShownSection section;
         section.parts = parts;
-        section.heading = SectionHeading(parts);
+        section.heading = SectionHeading(parts, language);
         section.found = FoundSection(result, parts, section.firstRow);
         FinderSection none;
         none.parts = parts;
         const FinderSection& found = section.found ? result.sections[*section.found] : none;
         section.rows = found.dividers.size();
-        section.note = ShownSectionNote(request, result, found);
+        section.note = ShownSectionNote(request, result, found, language);
         section.headingLine =
             section.note.empty() ? section.heading : section.heading + " – " + section.note;
         shown.push_back(section);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "solver/finder/find_dividers.h"
+#include "solver/texts/language.h"
 
 #include <cstddef>
 #include <optional>
@@ -13,7 +14,7 @@ namespace dravelin::finder {
 // The sections the table and the chart show, in order of parts: every
 // section the finder searched for the request (SearchedSectionParts), also
 // one that came back empty, when its note says why ("keiner innerhalb max.
-// Abweichung"). Texts in UTF-8.
+// Abweichung"). Texts in UTF-8, in the language asked for.
 struct ShownSection {
     int parts = 2;
     std::optional<std::size_t> found; // index into FinderResult::sections; none without rows
@@ -26,6 +27,7 @@ struct ShownSection {
     std::size_t rows = 0;
 };
 
-std::vector<ShownSection> ShownSections(const FinderRequest& request, const FinderResult& result);
+std::vector<ShownSection> ShownSections(const FinderRequest& request, const FinderResult& result,
+                                        texts::Language language = texts::Language::kGerman);
 
 } // namespace dravelin::finder

@@ -2,23 +2,28 @@
 #include "solver/finder_view/value_file_reason.h"
 
 #include "solver/echo_text.h"
+#include "solver/texts/catalogue.h"
 
 namespace dravelin::finder {
 
-std::string ValueFileFaultReason(ValueFileFault fault, std::string_view fileName) {
+std::string ValueFileFaultReason(ValueFileFault fault, std::string_view fileName,
+                                 texts::Language language) {
+    using texts::TextId;
     const std::string name = EchoText(fileName);
+    const auto reason = [&](TextId id) {
+        return texts::FillSlots(texts::Text(language, id),
+                                {{"name", name}, {"bytes", std::to_string(kMaxValueFileBytes)}});
+    };
     switch (fault) {
     case ValueFileFault::kNone:
         break;
     case ValueFileFault::kNotRegularFile:
-        return name + " ist keine gewöhnliche Datei und wird nicht gelesen.";
+        return reason(TextId::kFinderFileNotRegular);
     case ValueFileFault::kTooLarge:
-        return "Die Datei " + name + " ist größer als 1 MiB (" +
-               std::to_string(kMaxValueFileBytes) +
-               " Bytes), die größte Werteliste, die gelesen wird.";
+        return reason(TextId::kFinderFileTooLarge);
     case ValueFileFault::kCannotOpen:
     case ValueFileFault::kCannotRead:
-        return "Die Datei " + name + " kann nicht gelesen werden.";
+        return reason(TextId::kFinderFileUnreadable);
     }
     return {};
 }

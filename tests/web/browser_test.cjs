@@ -406,6 +406,49 @@ async function checkEmptySection(page) {
   "an empty section says \"keiner innerhalb max. Abweichung\"", JSON.stringify(sections));
 }
 
+// The page switches its language (as its switch does: <html lang>, then the
+// event "pagelanguage"): the finder's sections, notes, columns, chart and
+// marked fields come again in the new language, every field keeps its value;
+// and back to German.
+async function checkFinderLanguageSwitch(page) {
+  await fillFinder(page, formState({ u1: "12", u2: "3.3", rges: "10k", maxDeviation: "0.05" },
+    { pairs: true, series: "6" }));
+  const switchTo = (lang) => finderUpdate(page, () => page.evaluate((code) => {
+    document.documentElement.lang = code;
+    document.dispatchEvent(new CustomEvent("pagelanguage", { detail: { lang: code } }));
+  }, lang));
+  const shown = () => page.evaluate(() => ({
+    headings: [...document.querySelectorAll("#find-table tbody th")].map((th) => th.textContent),
+    notes: [...document.querySelectorAll("#find-table td.note")].map((td) => td.textContent),
+    columns: [...document.querySelectorAll("#find-table thead th")].map((th) => th.textContent),
+    chart: document.getElementById("find-chart").textContent,
+    fields: ["u1", "u2", "rges", "max-deviation", "series"].map((name) => document.getElementById(`find-${name}`).value),
+  }));
+  await switchTo("en");
+  const english = await shown();
+  check(english.headings[0] === "2 resistors" && english.notes.includes("none within max. deviation") &&
+    english.columns.includes("Rtotal") && english.chart.includes("U2 at U1 / V") &&
+    JSON.stringify(english.fields) === JSON.stringify(["12", "3.3", "10k", "0.05", "6"]),
+  "the finder shows its result in English after the page switches", JSON.stringify(english));
+  await finderUpdate(page, () => setField(page, "#find-u2", "30")).catch(() => {});
+  await page.waitForFunction(() => document.getElementById("find-u2").getAttribute("aria-invalid") === "true");
+  const why = await page.$eval("#find-u2", (input) => input.title);
+  check(why.startsWith("U2 must lie strictly between 0 and U1"), "a bad field is marked with its English reason", why);
+  // Switched while the fields are bad: the greyed result and the reason both in German.
+  await page.evaluate(() => {
+    document.documentElement.lang = "de";
+    document.dispatchEvent(new CustomEvent("pagelanguage", { detail: { lang: "de" } }));
+  });
+  await page.waitForFunction(() => document.querySelector("#find-table tbody th")?.textContent === "2 Widerstände" &&
+    document.getElementById("find-u2").title.startsWith("U2 muss echt zwischen 0 und U1 liegen"), { timeout: 20000 });
+  check(await page.$eval(".results", (results) => results.classList.contains("greyed")),
+    "switched while a field is bad, the result stays greyed in the new language");
+  await finderUpdate(page, () => setField(page, "#find-u2", "3.3"));
+  const german = await shown();
+  check(german.headings[0] === "2 Widerstände" && german.notes.includes("keiner innerhalb max. Abweichung") &&
+    german.columns.includes("Rges"), "and in German once the field is fixed", JSON.stringify(german));
+}
+
 // A conflict is refused with the engine's reason on each field it names,
 // as the command line refuses it.
 async function checkConflict(page, requestText) {
@@ -657,6 +700,7 @@ async function run(url, server) {
   await checkBigAnswer(page, finderRequestText);
   await checkEmptySection(page);
   await checkConflict(page, finderRequestText);
+  await checkFinderLanguageSwitch(page);
   fs.mkdirSync(shots, { recursive: true });
   await checkNothingFits(page, finderRequestText, cliKnows);
   await shootBothWidths(page, shots, "alternativen-nichts");

@@ -145,3 +145,20 @@ test("value file: one the browser cannot read", async () => {
   const file = { name: "weg.txt", size: 10, arrayBuffer: async () => { throw new Error("NotReadableError"); } };
   assert.deepEqual(await api.readValueFile(file), { error: "Die Datei weg.txt kann nicht gelesen werden." });
 });
+
+// The finder's exports in the page's other language: the reasons of a field,
+// of a value file and of its refusal by size, and the report, in English.
+test("finder: the reasons and the report in English", async () => {
+  const request = (texts) => finderRequestText(view, { texts: { u1: "12", u2: "3.3", rges: "10k", window: "10",
+    tolerance: "1", rows: "5", ...texts }, mode: "divider", reference: "bottom", series: "24", pairs: false,
+  showAll: false, ownValues: [] });
+  assert.deepEqual(faults(api.find(request({ u2: "x" }), "en")),
+    { u2: "\"x\" is not a value. Numbers with a decimal point, exponent and prefix are allowed, e.g. 12, 3.3, 4k7, "
+      + "2.2M, 100n." });
+  assert.match(api.findReport(request({}), "en"), /^E24 \(IEC 60063\), U1 = 12 V, U2 = 3.3 V, Resistance 9 kOhm to 11 kOhm\n\n2 resistors\n/);
+  const unreadable = { name: "weg.txt", size: 10, arrayBuffer: async () => { throw new Error("NotReadableError"); } };
+  assert.deepEqual(await api.readValueFile(unreadable, "en"), { error: "The file weg.txt cannot be read." });
+  const bad = fileOf("bad.txt", 6, new TextEncoder().encode("1k\nx\n"));
+  assert.deepEqual(await api.readValueFile(bad, "en"), { error: "Line 2: \"x\" is not a positive resistance." });
+  assert.match(api.valueFileRefusal("big.txt", 2 ** 21, false, "en"), /^The file big\.txt is larger than 1 MiB/);
+});

@@ -7,9 +7,11 @@
 #include "solver/finder_view/finder_csv.h"
 #include "solver/finder_view/finder_table.h"
 #include "solver/finder_view/finder_text.h"
+#include "tests/solver/texts/german_words.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -247,6 +249,34 @@ TEST(FinderAnswerTest, DrawsNoChartWhenNothingIsFound) {
         message = message || line[0] == "message";
     }
     EXPECT_TRUE(message) << answer;
+}
+
+// The page in English: every text of the answer and of the report comes in
+// English (a search with pairs, a tolerance and show-all, so that the
+// sections, notes, range columns and marks all appear; a field fault; a
+// search that finds nothing), German in none of them.
+TEST(FinderAnswerTest, SpeaksEnglishWhenAsked) {
+    const std::string found = "u1\t12\nu2\t3.3\nrges\t10k\nwindow\t10\ntolerance\t1\n"
+                              "rows\t3\nseries\t24\npairs\t1\nshowAll\t1";
+    const std::string faulty = "u1\t12\nu2\t3,3\nrges\t10k\nrows\tx\nseries\t24";
+    const std::string none = "u1\t12\nu2\t3.3\nrges\t10k\nseries\t24\nmaxCurrent\t1u";
+    const texts::Language english = texts::Language::kEnglish;
+    const std::string answer = AnswerFinderFields(ParseFinderFieldTexts(found), english);
+    EXPECT_NE(answer.find("section\t2\t2 resistors\n"), std::string::npos) << answer;
+    EXPECT_NE(answer.find("column\tRtotal\tTotal resistance R1 + R2\t1\n"), std::string::npos);
+    EXPECT_NE(answer.find("chartaxis\t"), std::string::npos);
+    EXPECT_NE(answer.find("\tU2 at U1 / V\n"), std::string::npos) << answer;
+    const std::string report = FinderReportForFields(ParseFinderFieldTexts(found), english);
+    EXPECT_NE(report.find("\n2 resistors\n"), std::string::npos) << report;
+    const std::string faults = AnswerFinderFields(ParseFinderFieldTexts(faulty), english);
+    EXPECT_NE(faults.find("fault\tu2\tPlease use a decimal point"), std::string::npos) << faults;
+    const std::string nothing = AnswerFinderFields(ParseFinderFieldTexts(none), english);
+    EXPECT_NE(nothing.find("message\tCurrent at most 1 µA excludes "), std::string::npos)
+        << nothing;
+    for (const std::string& text : {answer, report, faults, nothing}) {
+        const std::optional<std::string> german = ::dravelin::testing::GermanWordIn(text);
+        EXPECT_FALSE(german) << *german << "\n" << text;
+    }
 }
 
 } // namespace

@@ -6,11 +6,13 @@
 
 #include "solver/finder_view/finder_form.h"
 #include "solver/finder_view/finder_status.h"
+#include "tests/solver/texts/german_words.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -116,6 +118,9 @@ TEST(FinderViewTextsTest, SaysTheFormInEnglish) {
     }
     EXPECT_EQ(words.at("constraintsHeading"), "Constraints: R1, R2, limits");
     EXPECT_EQ(words.at("chartRowAxis"), "Divider no.");
+    const std::optional<std::string> german =
+        ::dravelin::testing::GermanWordIn(FinderViewTexts(texts::Language::kEnglish));
+    EXPECT_FALSE(german) << *german;
 }
 
 TEST(FinderViewTextsTest, GivesTheChoicesWordsAndTimers) {

@@ -96,8 +96,9 @@ test("the choices offer the table's values with its words, the first chosen at f
   assert.deepEqual(radios, ofKind("mode").map(([, value, label, tip]) => [value, label, tip]));
 });
 
-test("the page's reading of the view finds every field and each word, timer and height it uses", () => {
-  const view = parseFinderView(api.finderViewTexts());
+// In each language of the page: the same fields, each word in it.
+for (const lang of ["de", "en"]) test(`the page's reading of the view (${lang}) finds every field and each word, timer and height it uses`, () => {
+  const view = parseFinderView(api.finderViewTexts(lang));
   assert.deepEqual(view.fields.map((field) => [field.name, field.kind, field.mode, field.group]),
     fields.map((field) => [field.name, field.type, field.mode, field.group]));
   for (const side of ["bottom", "top"]) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "solver/finder_view/finder_fields.h"
+#include "solver/texts/language.h"
 
 #include <QString>
 
@@ -17,21 +18,27 @@ using FinderFieldTexts = dravelin::finder::FinderFieldTexts;
 using FinderMode = dravelin::finder::FinderMode;
 using ReferenceSide = dravelin::finder::ReferenceSide;
 
-// The German reason for every field that holds no usable value (the tooltip
+// The reason, in `language`, for every field that holds no usable value (the tooltip
 // of the marked field).
-std::map<FinderField, QString> FaultReasons(const dravelin::finder::FinderFieldReading& reading);
+std::map<FinderField, QString>
+FaultReasons(const dravelin::finder::FinderFieldReading& reading,
+             dravelin::texts::Language language = dravelin::texts::Language::kGerman);
 
 // A list of part values as solver/value_list.h reads it (one or more a line,
 // separated by blanks, commas or semicolons; '#' starts a comment; at most
-// 5000 values). The values in ohms, or the German reason why the list cannot
+// 5000 values). The values in ohms, or the reason (in `language`) why the list cannot
 // be used.
 struct ValueListReading {
     std::vector<double> values;
     QString error;
 };
-ValueListReading ReadValueList(const QString& text);
+ValueListReading
+ReadValueList(const QString& text,
+              dravelin::texts::Language language = dravelin::texts::Language::kGerman);
 
 // The same for the value file at `path`, which must be a regular file of at
 // most 1 MiB (solver/value_file.h): read at once, never waiting on a FIFO or
 // a device.
-ValueListReading ReadValueFile(const QString& path);
+ValueListReading
+ReadValueFile(const QString& path,
+              dravelin::texts::Language language = dravelin::texts::Language::kGerman);

@@ -321,7 +321,7 @@ void FinderForm::OnSeriesChosen(int index) {
     }
     const QString path =
         QFileDialog::getOpenFileName(this, Say(TextId::kFinderOwnValuesDialogTitle), QString(),
-                                     QStringLiteral("Wertelisten (*.txt *.csv);;Alle Dateien (*)"));
+                                     Say(TextId::kFinderValueFileFilter));
     QString error;
     if (path.isEmpty() || !LoadOwnValues(path, &error)) {
         if (!error.isEmpty()) {
@@ -333,7 +333,7 @@ void FinderForm::OnSeriesChosen(int index) {
 
 bool FinderForm::LoadOwnValues(const QString& path, QString* error) {
     // At most 1 MiB and 5000 values: read here on the GUI thread in a moment.
-    ValueListReading reading = ReadValueFile(path);
+    ValueListReading reading = ReadValueFile(path, m_language);
     if (!reading.error.isEmpty()) {
         if (error != nullptr) {
             *error = reading.error;

@@ -218,7 +218,7 @@ void FinderWindow::ScheduleSearch() {
 void FinderWindow::SearchNow() {
     m_pause.stop();
     const view::FinderFieldReading reading = view::ReadFinderFields(m_form->Texts());
-    m_form->MarkFields(FaultReasons(reading));
+    m_form->MarkFields(FaultReasons(reading, m_language));
     if (!reading.request) {
         // The last result stays visible, greyed, until the fields are fixed.
         SetResultGreyed(true);
@@ -248,7 +248,7 @@ void FinderWindow::ShowResult(const FinderRequest& request, const FinderResult& 
 
     m_syncingSelection = true;
     FillTable();
-    m_chart->SetModel(view::BuildChartModel(m_request, m_result));
+    m_chart->SetModel(view::BuildChartModel(m_request, m_result, m_language));
     m_chart->SetSelectedRow(-1);
     m_syncingSelection = false;
 
@@ -259,7 +259,8 @@ void FinderWindow::ShowResult(const FinderRequest& request, const FinderResult& 
         break;
     case FinderStatus::kNoCandidate:
         // The reason takes the place of an empty table.
-        m_reason->setText(EngineText(dravelin::finder::NothingFoundText(m_request, m_result)));
+        m_reason->setText(
+            EngineText(dravelin::finder::NothingFoundText(m_request, m_result, m_language)));
         m_tableOrReason->setCurrentWidget(m_reason);
         break;
     default:
@@ -276,7 +277,7 @@ void FinderWindow::ShowResult(const FinderRequest& request, const FinderResult& 
 
 void FinderWindow::FillTable() {
     m_table->clear();
-    const std::vector<view::TableColumn> columns = view::TableColumns(m_request);
+    const std::vector<view::TableColumn> columns = view::TableColumns(m_request, m_language);
     QStringList headings = {Say(TextId::kFinderNumberHeading)};
     m_columnIds = {std::nullopt};
     for (const view::TableColumn& column : columns) {
@@ -291,7 +292,7 @@ void FinderWindow::FillTable() {
     for (std::size_t c = 0; c < columns.size(); ++c) {
         header->setToolTip(static_cast<int>(c) + 1, EngineText(columns[c].title) + menuHint);
     }
-    for (const view::ShownSection& shown : view::ShownSections(m_request, m_result)) {
+    for (const view::ShownSection& shown : view::ShownSections(m_request, m_result, m_language)) {
         AddSection(shown, columns);
     }
     m_table->expandAll();
@@ -306,7 +307,7 @@ void FinderWindow::AddSection(const view::ShownSection& shown,
     QFont notBetterFont = m_table->font();
     notBetterFont.setItalic(true);
     const QBrush notBetterBrush = palette().brush(QPalette::Disabled, QPalette::Text);
-    const QString notBetter = EngineText(view::kNotBetterTitle);
+    const QString notBetter = EngineText(view::NotBetterTitle(m_language));
     auto* heading = new QTreeWidgetItem(m_table);
     const QString line = QString::fromStdString(shown.headingLine);
     heading->setText(0, line);
@@ -320,7 +321,7 @@ void FinderWindow::AddSection(const view::ShownSection& shown,
     const auto& dividers = m_result.sections[*shown.found].dividers;
     for (std::size_t i = 0; i < dividers.size(); ++i) {
         QStringList cells = {QString::number(i + 1)};
-        cells << ResultCells(m_request, dividers[i]);
+        cells << ResultCells(m_request, dividers[i], m_language);
         auto* item = new QTreeWidgetItem(heading, cells);
         // the row in the chart's and the copy's numbering
         item->setData(0, Qt::UserRole, static_cast<int>(shown.firstRow + i));
@@ -410,7 +411,7 @@ QString FinderWindow::RowsText() const {
         }
     }
     std::sort(chosen.begin(), chosen.end());
-    return TabSeparatedRows(m_request, m_result, chosen);
+    return TabSeparatedRows(m_request, m_result, chosen, m_language);
 }
 
 void FinderWindow::CopyRows() {
@@ -429,8 +430,7 @@ bool FinderWindow::SaveCsv(const QString& path, QString* error) const {
             static_cast<qint64>(csv.size()) ||
         !file.commit()) {
         if (error != nullptr) {
-            *error = QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2")
-                         .arg(path, file.errorString());
+            *error = Say(TextId::kFinderCsvWriteFailed).arg(path, file.errorString());
         }
         return false;
     }
@@ -438,9 +438,9 @@ bool FinderWindow::SaveCsv(const QString& path, QString* error) const {
 }
 
 void FinderWindow::AskAndSaveCsv() {
-    const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Als CSV speichern"), Say(TextId::kFinderCsvFileName),
-        QStringLiteral("CSV-Dateien (*.csv);;Alle Dateien (*)"));
+    const QString path = QFileDialog::getSaveFileName(this, Say(TextId::kFinderSaveCsvTitle),
+                                                      Say(TextId::kFinderCsvFileName),
+                                                      Say(TextId::kFinderCsvFileFilter));
     QString error;
     if (!path.isEmpty() && !SaveCsv(path, &error)) {
         ShowMessage(this, windowTitle(), error, QMessageBox::Warning);

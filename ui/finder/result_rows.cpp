@@ -27,19 +27,20 @@ std::vector<ResultRow> ResultRows(const FinderResult& result) {
     return rows;
 }
 
-QStringList ResultCells(const FinderRequest& request, const FoundDivider& divider) {
+QStringList ResultCells(const FinderRequest& request, const FoundDivider& divider,
+                        dravelin::texts::Language language) {
     QStringList cells;
-    for (const std::string& cell : dravelin::finder::TableCells(request, divider)) {
+    for (const std::string& cell : dravelin::finder::TableCells(request, divider, language)) {
         cells << Text(cell);
     }
     return cells;
 }
 
-QString SectionTitle(int parts) {
-    return Text(dravelin::finder::SectionHeading(parts));
+QString SectionTitle(int parts, dravelin::texts::Language language) {
+    return Text(dravelin::finder::SectionHeading(parts, language));
 }
 
 QString TabSeparatedRows(const FinderRequest& request, const FinderResult& result,
-                         const std::vector<std::size_t>& rows) {
-    return Text(dravelin::finder::FormatCopyRows(request, result, rows));
+                         const std::vector<std::size_t>& rows, dravelin::texts::Language language) {
+    return Text(dravelin::finder::FormatCopyRows(request, result, rows, language));
 }

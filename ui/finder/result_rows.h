@@ -2,6 +2,7 @@
 #pragma once
 
 #include "solver/finder/find_dividers.h"
+#include "solver/texts/language.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,12 +21,14 @@ struct ResultRow {
 
 std::vector<ResultRow> ResultRows(const dravelin::finder::FinderResult& result);
 
-// The readable cells of one divider, one per column.
+// The readable cells of one divider, one per column, in `language`.
 QStringList ResultCells(const dravelin::finder::FinderRequest& request,
-                        const dravelin::finder::FoundDivider& divider);
+                        const dravelin::finder::FoundDivider& divider,
+                        dravelin::texts::Language language = dravelin::texts::Language::kGerman);
 
-// The section heading: "2 Widerstände".
-QString SectionTitle(int parts);
+// The section heading: "2 Widerstände", "2 resistors".
+QString SectionTitle(int parts,
+                     dravelin::texts::Language language = dravelin::texts::Language::kGerman);
 
 // The copy of the rows numbered `rows` (indexes into ResultRows), all when
 // empty: the engine's heading row and plain numbers in base units,
@@ -33,4 +36,5 @@ QString SectionTitle(int parts);
 // compute with.
 QString TabSeparatedRows(const dravelin::finder::FinderRequest& request,
                          const dravelin::finder::FinderResult& result,
-                         const std::vector<std::size_t>& rows);
+                         const std::vector<std::size_t>& rows,
+                         dravelin::texts::Language language = dravelin::texts::Language::kGerman);

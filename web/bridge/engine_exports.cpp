@@ -77,35 +77,41 @@ EMSCRIPTEN_KEEPALIVE char* dravelin_field_for_finder(const char* text, std::size
     return Give(dravelin::finder::FinderFieldFromDialog(Taken(text, size)));
 }
 
-// The finder's form and words from the engine (finder_view_texts.h).
-EMSCRIPTEN_KEEPALIVE char* dravelin_finder_view_texts() {
-    // The page speaks German until it chooses its language.
-    return Give(dravelin::web::FinderViewTexts(dravelin::texts::Language::kGerman));
+// The finder's form and words from the engine (finder_view_texts.h), in
+// `language` (1 English, anything else German) as every finder export.
+EMSCRIPTEN_KEEPALIVE char* dravelin_finder_view_texts(int language) {
+    return Give(dravelin::web::FinderViewTexts(dravelin::web::FinderLanguage(language)));
 }
 
 // The finder for the page's fields (finder_answer.h).
-EMSCRIPTEN_KEEPALIVE char* dravelin_find(const char* request, std::size_t size) {
+EMSCRIPTEN_KEEPALIVE char* dravelin_find(const char* request, std::size_t size, int language) {
     return Give(dravelin::web::AnswerFinderFields(
-        dravelin::web::ParseFinderFieldTexts(std::string(Taken(request, size)))));
+        dravelin::web::ParseFinderFieldTexts(std::string(Taken(request, size))),
+        dravelin::web::FinderLanguage(language)));
 }
 
 // The finder's readable report for the page's fields (finder_answer.h).
-EMSCRIPTEN_KEEPALIVE char* dravelin_find_report(const char* request, std::size_t size) {
+EMSCRIPTEN_KEEPALIVE char* dravelin_find_report(const char* request, std::size_t size,
+                                                int language) {
     return Give(dravelin::web::FinderReportForFields(
-        dravelin::web::ParseFinderFieldTexts(std::string(Taken(request, size)))));
+        dravelin::web::ParseFinderFieldTexts(std::string(Taken(request, size))),
+        dravelin::web::FinderLanguage(language)));
 }
 
 // Why the file of own values is not read (finder_fields.h); empty to read it.
 EMSCRIPTEN_KEEPALIVE char* dravelin_value_file_refusal(const char* name, std::size_t nameSize,
-                                                       double fileSize, int unreadable) {
-    return Give(dravelin::web::ValueFileRefusal(Taken(name, nameSize), fileSize, unreadable != 0));
+                                                       double fileSize, int unreadable,
+                                                       int language) {
+    return Give(dravelin::web::ValueFileRefusal(Taken(name, nameSize), fileSize, unreadable != 0,
+                                                dravelin::web::FinderLanguage(language)));
 }
 
 // A file of own values, its bytes as read: "ok" and the values one a line,
 // or "error" and the reason.
-EMSCRIPTEN_KEEPALIVE char* dravelin_read_own_values(const char* bytes, std::size_t size) {
+EMSCRIPTEN_KEEPALIVE char* dravelin_read_own_values(const char* bytes, std::size_t size,
+                                                    int language) {
     const dravelin::web::OwnValuesReading reading =
-        dravelin::web::ReadOwnValues(Taken(bytes, size));
+        dravelin::web::ReadOwnValues(Taken(bytes, size), dravelin::web::FinderLanguage(language));
     if (!reading.error.empty()) {
         return Give("error\n" + reading.error);
     }

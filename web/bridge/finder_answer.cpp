@@ -25,9 +25,6 @@ using finder::FinderResult;
 using finder::FinderStatus;
 using finder::FoundDivider;
 
-// The chart's axis title is said in German until the page chooses a language.
-constexpr texts::Language kChartLanguage = texts::Language::kGerman;
-
 // The cells (engine texts) joined by tabs, each led by one.
 std::string Tabbed(const std::vector<std::string>& cells) {
     std::string text;
@@ -74,11 +71,12 @@ std::string FaultLines(const FieldsWithReasons& reading) {
 }
 
 // The chart's model (finder_chart.h): its axis, band, ticks and lines.
-std::string ChartModelLines(const FinderRequest& request, const FinderResult& result) {
-    const finder::ChartModel model = finder::BuildChartModel(request, result);
+std::string ChartModelLines(const FinderRequest& request, const FinderResult& result,
+                            texts::Language language) {
+    const finder::ChartModel model = finder::BuildChartModel(request, result, language);
     std::string lines = "chartaxis\t" + ShortestChars(model.axisLow) + "\t" +
                         ShortestChars(model.axisHigh) + "\t" +
-                        std::string(texts::Text(kChartLanguage, model.axisTitle)) + "\n";
+                        std::string(texts::Text(language, model.axisTitle)) + "\n";
     if (model.band) {
         lines += "chartband\t" + ShortestChars(model.band->low) + "\t" +
                  ShortestChars(model.band->high) + "\n";
@@ -98,19 +96,20 @@ std::string ChartModelLines(const FinderRequest& request, const FinderResult& re
     return lines;
 }
 
-std::string ColumnLines(const FinderRequest& request) {
+std::string ColumnLines(const FinderRequest& request, texts::Language language) {
     std::string lines;
-    for (const finder::TableColumn& column : finder::TableColumns(request)) {
+    for (const finder::TableColumn& column : finder::TableColumns(request, language)) {
         lines += "column\t" + column.heading + "\t" + column.title + "\t" +
                  (column.number ? "1" : "0") + "\n";
     }
-    return lines + "copyheadings" + Tabbed(finder::CopyHeadings(request)) + "\n";
+    return lines + "copyheadings" + Tabbed(finder::CopyHeadings(request, language)) + "\n";
 }
 
 // Each shown section (the engine's, empty ones included) with its rows.
-std::string SectionLines(const FinderRequest& request, const FinderResult& result) {
+std::string SectionLines(const FinderRequest& request, const FinderResult& result,
+                         texts::Language language) {
     std::string lines;
-    for (const finder::ShownSection& section : finder::ShownSections(request, result)) {
+    for (const finder::ShownSection& section : finder::ShownSections(request, result, language)) {
         lines += "section\t" + std::to_string(section.parts) + "\t" + section.heading + "\n";
         if (!section.note.empty()) {
             lines += "note\t" + section.note + "\n";
@@ -120,8 +119,8 @@ std::string SectionLines(const FinderRequest& request, const FinderResult& resul
         }
         for (const FoundDivider& d : result.sections[*section.found].dividers) {
             lines += "row\t" + std::to_string(section.parts) + "\t" + Bar(d) +
-                     Tabbed(finder::TableCells(request, d)) + "\n";
-            lines += "copy" + Tabbed(finder::CopyCells(request, section.parts, d)) + "\n";
+                     Tabbed(finder::TableCells(request, d, language)) + "\n";
+            lines += "copy" + Tabbed(finder::CopyCells(request, section.parts, d, language)) + "\n";
             if (!d.improvesOnFewerParts) {
                 lines += "mark\n";
             }
@@ -132,8 +131,8 @@ std::string SectionLines(const FinderRequest& request, const FinderResult& resul
 
 } // namespace
 
-std::string AnswerFinderFields(const FinderFieldTexts& texts) {
-    const FieldsWithReasons reading = ReadFieldsWithReasons(texts);
+std::string AnswerFinderFields(const FinderFieldTexts& texts, texts::Language language) {
+    const FieldsWithReasons reading = ReadFieldsWithReasons(texts, language);
     std::string answer = FaultLines(reading);
     if (!reading.request) {
         return answer;
@@ -143,25 +142,25 @@ std::string AnswerFinderFields(const FinderFieldTexts& texts) {
     const bool found = result.status == FinderStatus::kFound;
     answer += std::string("status\t") + StatusName(result.status) + "\n";
     if (result.status == FinderStatus::kNoCandidate) {
-        answer += "message\t" + finder::NothingFoundText(request, result) + "\n";
+        answer += "message\t" + finder::NothingFoundText(request, result, language) + "\n";
     }
     answer += "chart\t" + ShortestChars(WantedVoltage(request)) + "\t" +
               (request.maxDeviation ? ShortestChars(*request.maxDeviation) : std::string()) + "\n";
     // The sections and the chart's lines only with a result: when nothing
     // is found, the message says why.
     if (found) {
-        answer += ChartModelLines(request, result);
+        answer += ChartModelLines(request, result, language);
     }
-    answer += ColumnLines(request);
+    answer += ColumnLines(request, language);
     if (found) {
-        answer +=
-            SectionLines(request, result) + "csv\n" + finder::FormatFinderCsv(request, result);
+        answer += SectionLines(request, result, language) + "csv\n" +
+                  finder::FormatFinderCsv(request, result);
     }
     return answer;
 }
 
-std::string FinderReportForFields(const FinderFieldTexts& texts) {
-    const FieldsWithReasons reading = ReadFieldsWithReasons(texts);
+std::string FinderReportForFields(const FinderFieldTexts& texts, texts::Language language) {
+    const FieldsWithReasons reading = ReadFieldsWithReasons(texts, language);
     if (!reading.request) {
         return {};
     }
@@ -169,7 +168,7 @@ std::string FinderReportForFields(const FinderFieldTexts& texts) {
     if (result.status != FinderStatus::kFound) {
         return {};
     }
-    return finder::FormatFinderReport(*reading.request, result);
+    return finder::FormatFinderReport(*reading.request, result, language);
 }
 
 } // namespace dravelin::web

@@ -35,11 +35,14 @@ namespace dravelin::web {
 //                                     (listed with show-all only)
 //   csv                               followed by the CSV text to the end
 // The columns, cells and copy are the engine's table (finder_table.h).
-std::string AnswerFinderFields(const FinderFieldTexts& texts);
+// Every text in `language`.
+std::string AnswerFinderFields(const FinderFieldTexts& texts,
+                               texts::Language language = texts::Language::kGerman);
 
 // The finder's readable report (UTF-8, LF) for the fields, as the command
 // line's `find` prints it; empty when the fields give no request or nothing
 // is found.
-std::string FinderReportForFields(const FinderFieldTexts& texts);
+std::string FinderReportForFields(const FinderFieldTexts& texts,
+                                  texts::Language language = texts::Language::kGerman);
 
 } // namespace dravelin::web

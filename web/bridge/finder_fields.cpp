@@ -19,12 +19,12 @@ const char* FieldName(FinderField field) {
     return finder::FormFieldOf(field).requestName;
 }
 
-FieldsWithReasons ReadFieldsWithReasons(const FinderFieldTexts& texts) {
+FieldsWithReasons ReadFieldsWithReasons(const FinderFieldTexts& texts, texts::Language language) {
     finder::FinderFieldReading read = finder::ReadFinderFields(texts);
     FieldsWithReasons reading;
     reading.request = std::move(read.request);
     for (const auto& [field, fault] : read.faults) {
-        reading.faults[field] = finder::FieldFaultReason(fault);
+        reading.faults[field] = finder::FieldFaultReason(fault, language);
     }
     return reading;
 }
@@ -115,25 +115,26 @@ FinderFieldTexts ParseFinderFieldTexts(const std::string& request) {
     return texts;
 }
 
-OwnValuesReading ReadOwnValues(std::string_view bytes) {
+OwnValuesReading ReadOwnValues(std::string_view bytes, texts::Language language) {
     const dravelin::ValueListReading list = ReadValueList(bytes);
     OwnValuesReading reading;
     if (list.fault == ValueListFault::kNone) {
         reading.values = list.values;
     } else {
-        reading.error = finder::ValueListFaultReason(list);
+        reading.error = finder::ValueListFaultReason(list, language);
     }
     return reading;
 }
 
-std::string ValueFileRefusal(std::string_view name, double size, bool unreadable) {
+std::string ValueFileRefusal(std::string_view name, double size, bool unreadable,
+                             texts::Language language) {
     // A size that is no number or beyond 2^64 cannot be converted, and is too large anyway.
     const bool tooLarge =
         !(size >= 0.0 && size < 0x1p64) || ValueFileTooLarge(static_cast<std::uint64_t>(size));
     const ValueFileFault fault = unreadable ? ValueFileFault::kCannotRead
                                  : tooLarge ? ValueFileFault::kTooLarge
                                             : ValueFileFault::kNone;
-    return finder::ValueFileFaultReason(fault, name);
+    return finder::ValueFileFaultReason(fault, name, language);
 }
 
 } // namespace dravelin::web

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "solver/finder_view/finder_fields.h"
+#include "solver/texts/language.h"
 
 #include <map>
 #include <optional>
@@ -20,16 +21,24 @@ using finder::FinderFieldTexts;
 // requestName in the engine's form (solver/finder_view/finder_form.h).
 const char* FieldName(FinderField field);
 
+// The language of a number from the page: 1 English, anything else German
+// (the page's "en" or "de").
+inline texts::Language FinderLanguage(int language) {
+    return language == 1 ? texts::Language::kEnglish : texts::Language::kGerman;
+}
+
 // The request's name of one own value.
 inline constexpr const char* kOwnValueName = "value";
 
-// The request, or for every field without a usable value its German reason.
+// The request, or for every field without a usable value its reason in
+// `language`.
 struct FieldsWithReasons {
     std::optional<finder::FinderRequest> request;
     std::map<FinderField, std::string> faults; // UTF-8
 };
 
-FieldsWithReasons ReadFieldsWithReasons(const FinderFieldTexts& texts);
+FieldsWithReasons ReadFieldsWithReasons(const FinderFieldTexts& texts,
+                                        texts::Language language = texts::Language::kGerman);
 
 // The field texts from the page's request: one "name<TAB>value" a line,
 // each field of the engine's form under its requestName (FormFields()):
@@ -44,17 +53,19 @@ FinderFieldTexts ParseFinderFieldTexts(const std::string& request);
 
 // A list of part values from a file's bytes as solver/value_list.h reads
 // them (at most kMaxListValues; reading stops at the value after them). The
-// values, or the window's German reason.
+// values, or the window's reason in `language`.
 struct OwnValuesReading {
     std::vector<double> values;
     std::string error; // UTF-8
 };
-OwnValuesReading ReadOwnValues(std::string_view bytes);
+OwnValuesReading ReadOwnValues(std::string_view bytes,
+                               texts::Language language = texts::Language::kGerman);
 
 // Why the file of own values `name` of `size` bytes (as the browser tells
 // it) is not read: too large for a value file, or, with `unreadable`, the
 // browser could not read it; empty for a file to read. Decided before any of
-// it is read, so that a file of a gigabyte costs nothing.
-std::string ValueFileRefusal(std::string_view name, double size, bool unreadable);
+// it is read, so that a file of a gigabyte costs nothing. In `language`.
+std::string ValueFileRefusal(std::string_view name, double size, bool unreadable,
+                             texts::Language language = texts::Language::kGerman);
 
 } // namespace dravelin::web

@@ -42,8 +42,7 @@ namespace dravelin::web {
 //                                series' choice once own values are read);
 //                                <one> for a count of 1, <more> for any other
 //                                with "{n}" where the count stands
-// The words from the catalogue (title, status, table, actions, the copied
-// rows) are in `language`; the others are German until they move there.
+// Every word is from the catalogue, in `language`.
 std::string FinderViewTexts(texts::Language language);
 
 } // namespace dravelin::web

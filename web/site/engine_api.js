@@ -51,28 +51,33 @@ export function engineApi(engine) {
     writeField: (value) => takeText(engine._dravelin_write_field(value)),
     // A calculator field's text as the dialog hands it to "Alternativen".
     fieldForFinder: (text) => withText(text, (p, n) => takeText(engine._dravelin_field_for_finder(p, n))),
+    // The finder's texts are in `lang` ("en" English; anything else German).
     // The finder's answer for the field texts ("name\tvalue" lines).
-    find: (request) => withText(request, (p, n) => takeText(engine._dravelin_find(p, n))),
+    find: (request, lang) =>
+      withText(request, (p, n) => takeText(engine._dravelin_find(p, n, lang === "en" ? 1 : 0))),
     // The finder's readable report for the same request, as `dravelin-cli find` prints it.
-    findReport: (request) => withText(request, (p, n) => takeText(engine._dravelin_find_report(p, n))),
+    findReport: (request, lang) =>
+      withText(request, (p, n) => takeText(engine._dravelin_find_report(p, n, lang === "en" ? 1 : 0))),
     // The finder's form and words as the engine decides them (web/bridge/finder_view_texts.h).
-    finderViewTexts: () => takeText(engine._dravelin_finder_view_texts()),
+    finderViewTexts: (lang) => takeText(engine._dravelin_finder_view_texts(lang === "en" ? 1 : 0)),
     // Why a file of own values (its name and size in bytes) is not read, before
     // reading any of it: too large, or with `unreadable` the browser failed
     // to read it; "" for a file to read.
-    valueFileRefusal: (name, size, unreadable = false) =>
-      withText(name, (p, n) => takeText(engine._dravelin_value_file_refusal(p, n, size, unreadable ? 1 : 0))),
+    valueFileRefusal: (name, size, unreadable = false, lang) =>
+      withText(name, (p, n) => takeText(engine._dravelin_value_file_refusal(p, n, size, unreadable ? 1 : 0,
+        lang === "en" ? 1 : 0))),
     // A file of own values, its bytes (or a text): "ok\n<value>..." or "error\n<reason>".
-    readOwnValues: (bytes) => withText(bytes, (p, n) => takeText(engine._dravelin_read_own_values(p, n))),
+    readOwnValues: (bytes, lang) =>
+      withText(bytes, (p, n) => takeText(engine._dravelin_read_own_values(p, n, lang === "en" ? 1 : 0))),
     // The page's static texts in `lang` ("en"; anything else is German): "key\ttext" lines (web/bridge/page_texts.h).
     pageTexts: (lang) => takeText(engine._dravelin_page_texts(lang === "en" ? 1 : 0)),
   };
   // A file of own values (a File) as the window reads one: refused by its
   // size before any of it is read, else its bytes as they are, which the
   // engine reads up to the value after the most a list may hold. { values }
-  // (numbers) or { error } (the German reason).
-  api.readValueFile = async (file) => {
-    const refusal = api.valueFileRefusal(file.name, file.size);
+  // (numbers) or { error } (the reason in `lang`).
+  api.readValueFile = async (file, lang) => {
+    const refusal = api.valueFileRefusal(file.name, file.size, false, lang);
     if (refusal !== "") {
       return { error: refusal };
     }
@@ -80,9 +85,9 @@ export function engineApi(engine) {
     try {
       bytes = new Uint8Array(await file.arrayBuffer());
     } catch {
-      return { error: api.valueFileRefusal(file.name, file.size, true) };
+      return { error: api.valueFileRefusal(file.name, file.size, true, lang) };
     }
-    const [status, ...lines] = api.readOwnValues(bytes).split("\n");
+    const [status, ...lines] = api.readOwnValues(bytes, lang).split("\n");
     return status === "ok" ? { values: lines.map(Number) } : { error: lines.join("\n") };
   };
   return api;

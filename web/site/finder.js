@@ -5,15 +5,18 @@
 // (finder_chart_view.js), rows are chosen (finder_selection.js) and copied
 // or saved (finder_copy.js). Its state is one object (finder_state.js).
 import { drawChart } from "./chart.js";
-import { showChart, watchChartSize } from "./finder_chart_view.js";
+import { chartFrame, showChart, watchChartSize } from "./finder_chart_view.js";
 import { copyRows, saveCsv } from "./finder_copy.js";
 import { fieldsRequest, markFields, showMode, watchFields } from "./finder_fields_view.js";
+import { parseAnswer } from "./finder_answer.js";
+import { searchMessage, startFinderWorker } from "./finder_protocol.js";
 import { prepareWorker, scheduleSearch, searchNow, stopBusy } from "./finder_search.js";
 import { choose, clearSelection, selectAll, step } from "./finder_selection.js";
-import { createFinderState } from "./finder_state.js";
+import { createFinderState, pageLanguage } from "./finder_state.js";
 import { fillTable } from "./finder_table.js";
 import { followView } from "./finder_table_view.js";
-import { watchSeries } from "./finder_value_file.js";
+import { labelOwnValues, watchSeries } from "./finder_value_file.js";
+import { parseFinderView } from "./finder_view.js";
 import { announceFinderReady, announceShown } from "./test_hooks.js";
 
 function setGreyed(finder, greyed) {
@@ -38,6 +41,16 @@ function showNothingOrRows(finder, answer) {
   message.textContent = answer.status === "found" ? "" : none ? nothingFound : cannotSearch;
 }
 
+// The answer's table, chart and reason in place of the one before.
+function showAnswer(finder, answer) {
+  finder.shown = answer;
+  clearSelection(finder);
+  fillTable(finder);
+  followView(finder);
+  showChart(finder, answer);
+  showNothingOrRows(finder, answer);
+}
+
 function show(finder, answer) {
   stopBusy(finder);
   markFields(finder, answer.faults);
@@ -48,12 +61,8 @@ function show(finder, answer) {
     announceShown(finder.page.form, "invalid", false);
     return;
   }
-  finder.shown = answer;
-  clearSelection(finder);
-  fillTable(finder);
-  followView(finder);
-  showChart(finder, answer);
-  showNothingOrRows(finder, answer);
+  showAnswer(finder, answer);
+  finder.shownText = finder.search.text;
   setGreyed(finder, false);
   announceShown(finder.page.form, answer.status, true);
 }
@@ -114,6 +123,50 @@ function typedBefore(finder) {
     : input.tagName === "INPUT" && input.value !== input.defaultValue);
 }
 
+// A result greyed because the fields turned bad stands until they are
+// fixed: a worker of its own answers its request again in the page's
+// language, shown greyed as before unless a newer result came first.
+function reshowGreyed(finder) {
+  const text = finder.shownText;
+  const worker = startFinderWorker(finder.wasmModule);
+  worker.onmessage = (event) => {
+    worker.terminate();
+    if (finder.shownText === text && finder.page.results.classList.contains("greyed")) {
+      showAnswer(finder, parseAnswer(event.data.answer));
+      setGreyed(finder, true);
+      finder.page.message.textContent = finder.view.texts.fixMarkedFields;
+    }
+  };
+  worker.postMessage(searchMessage(0, text, pageLanguage()));
+}
+
+// The page has switched its language (and its static texts): the engine's
+// words for the finder in the new one, the texts the finder writes itself
+// (the pin current's name, the own values' count, the chart's name and the
+// status), and the result searched again for the fields as they stand, so
+// that its table, notes, chart and marked fields speak the new language (a
+// result greyed by bad fields is asked for again as it was).
+function speakPageLanguage(finder, request) {
+  finder.view = parseFinderView(finder.api.finderViewTexts(pageLanguage()));
+  showMode(finder);
+  labelOwnValues(finder);
+  finder.page.svg.setAttribute("aria-label", finder.view.texts.chartName);
+  if (finder.shown !== null) {
+    showChart(finder, finder.shown); // the row axis' words until the new answer comes
+  } else {
+    finder.chart = chartFrame(finder.view);
+    drawChart(finder.page.svg, finder.chart, -1, () => {});
+  }
+  if (finder.shown !== null && finder.page.results.classList.contains("greyed")) {
+    reshowGreyed(finder);
+  }
+  if (finder.shown !== null || finder.page.faults.childElementCount > 0 || finder.search.running) {
+    searchNow(finder, request);
+  } else {
+    finder.page.message.textContent = "";
+  }
+}
+
 // Sets up the finder with the compiled engine (for its workers) and the
 // page's own engine; the returned object takes the calculator's values.
 export function setUpFinder(wasmModule, api) {
@@ -125,6 +178,7 @@ export function setUpFinder(wasmModule, api) {
   watchSeries(finder, onChange);
   watchTable(finder);
   watchChartSize(finder);
+  document.addEventListener("pagelanguage", () => speakPageLanguage(finder, request));
   finder.page.form.addEventListener("submit", (event) => {
     event.preventDefault();
     searchNow(finder, request);

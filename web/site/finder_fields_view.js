@@ -48,7 +48,11 @@ function markField(finder, input, reason) {
   }
 }
 
+// Only a marked field loses its title: a choice keeps the page's own tooltip.
 function unmarkField(input) {
+  if (input.getAttribute("aria-invalid") !== "true") {
+    return;
+  }
   input.removeAttribute("aria-invalid");
   input.removeAttribute("aria-describedby");
   input.removeAttribute("title");

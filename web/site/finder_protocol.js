@@ -5,18 +5,22 @@
 //
 // The finder's worker (finder_worker.js), one search at a time:
 //   page -> worker  { module }        the compiled WebAssembly.Module, first
-//   page -> worker  { id, request }   a request text (finder_form.js); one
-//                                     that comes before the engine started
-//                                     waits, a later one replaces it
+//   page -> worker  { id, request, lang }  a request text (finder_form.js)
+//                                     and the page's language ("de" | "en")
+//                                     for the answer's texts; one that comes
+//                                     before the engine started waits, a
+//                                     later one replaces it
 //   worker -> page  { id, answer }    the engine's answer text for request id
 //                                     (web/bridge/finder_answer.h)
 // The page ends the worker when a newer request supersedes a running one,
 // and starts a new one.
 //
 // The value file's worker (value_file_worker.js), one file, then ended:
-//   page -> worker  { module, file }  the compiled engine and a File
+//   page -> worker  { module, file, lang }  the compiled engine, a File and
+//                                     the page's language
 //   worker -> page  { values }        the values read (numbers), or
-//                   { error }         the reason the file is refused, or
+//                   { error }         the reason the file is refused (in
+//                                     lang), or
 //                   { failed: true }  the engine did not start
 
 const FINDER_WORKER = "finder_worker.js";
@@ -33,8 +37,8 @@ export function startFinderWorker(wasmModule) {
   return worker;
 }
 
-export function searchMessage(id, request) {
-  return { id, request };
+export function searchMessage(id, request, lang) {
+  return { id, request, lang };
 }
 
 export function answerMessage(id, answer) {
@@ -47,9 +51,9 @@ export function isStartMessage(message) {
 }
 
 // A value file's worker, given the engine and the file at once.
-export function startValueFileWorker(wasmModule, file) {
+export function startValueFileWorker(wasmModule, file, lang) {
   const worker = moduleWorker(VALUE_FILE_WORKER);
-  worker.postMessage({ module: wasmModule, file });
+  worker.postMessage({ module: wasmModule, file, lang });
   return worker;
 }
 

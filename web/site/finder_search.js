@@ -4,6 +4,7 @@
 // a while a running search shows that it runs.
 import { parseAnswer } from "./finder_answer.js";
 import { searchMessage, startFinderWorker } from "./finder_protocol.js";
+import { pageLanguage } from "./finder_state.js";
 import { waitsForTypingPause } from "./finder_view.js";
 import { announceSearching } from "./test_hooks.js";
 
@@ -55,9 +56,10 @@ export function searchNow(finder, request) {
     startWorker(finder);
   }
   const { text } = request();
+  search.text = text;
   search.nextId += 1;
   search.running = true;
-  search.worker.postMessage(searchMessage(search.nextId, text));
+  search.worker.postMessage(searchMessage(search.nextId, text, pageLanguage()));
   showBusyLater(finder);
 }
 

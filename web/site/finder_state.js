@@ -2,6 +2,12 @@
 import { chartFrame } from "./finder_chart_view.js";
 import { parseFinderView } from "./finder_view.js";
 
+// The page's language ("de" or "en"), which the page sets on <html lang>;
+// every text the finder asks the engine for is in it.
+export function pageLanguage() {
+  return document.documentElement.lang;
+}
+
 // The finder's one state object, shared by its modules: the page's elements,
 // the engine, the form's own values, the search that runs, the answer on
 // screen with its chart, the engine's view of the finder, the selection and the table's drawn rows.
@@ -33,7 +39,7 @@ function elements() {
 // own (engine_api.js).
 export function createFinderState(wasmModule, api) {
   const page = elements();
-  const view = parseFinderView(api.finderViewTexts());
+  const view = parseFinderView(api.finderViewTexts(pageLanguage()));
   return {
     page, wasmModule, api,
     view, // the fields, words, timers and chart lines as the engine describes them (finder_view.js)
@@ -41,9 +47,11 @@ export function createFinderState(wasmModule, api) {
     form: { ownValues: [], lastSeriesIndex: page.series.selectedIndex },
     // The worker and its timers (finder_search.js); `nextId` is the latest
     // request, the only one whose answer is shown.
-    search: { worker: null, running: false, nextId: 0, pause: 0, busyTimer: 0,
+    // `text` is the request of the latest.
+    search: { worker: null, running: false, nextId: 0, text: "", pause: 0, busyTimer: 0,
       onAnswer: () => {} },
     shown: null, // the answer on screen (finder_answer.js)
+    shownText: "", // the request it answers
     chart: chartFrame(view), // its chart: the engine's model and the view's words (finder_chart_view.js)
     selection: { selected: new Set(), current: -1, anchor: -1, painted: new Set() },
     // The drawn rows by row index; per section of a long answer its spacers and range.

@@ -4,21 +4,23 @@
 // a worker of its own (finder_protocol.js). A refused or cancelled file puts
 // the series back.
 import { startValueFileWorker } from "./finder_protocol.js";
+import { pageLanguage } from "./finder_state.js";
 import { countedText } from "./finder_view.js";
 
 function readValueFile(finder, file) {
   const { api, wasmModule } = finder;
-  const refusal = api.valueFileRefusal(file.name, file.size);
+  const lang = pageLanguage();
+  const refusal = api.valueFileRefusal(file.name, file.size, false, lang);
   if (refusal !== "") {
     return Promise.resolve({ error: refusal });
   }
   return new Promise((resolve) => {
-    const reader = startValueFileWorker(wasmModule, file);
+    const reader = startValueFileWorker(wasmModule, file, lang);
     const done = (reading) => {
       reader.terminate();
       resolve(reading);
     };
-    const unreadable = { error: api.valueFileRefusal(file.name, file.size, true) };
+    const unreadable = { error: api.valueFileRefusal(file.name, file.size, true, lang) };
     reader.onmessage = (event) => done(event.data.failed ? unreadable : event.data);
     reader.onerror = () => done(unreadable);
   });
@@ -42,9 +44,18 @@ async function takeValueFile(finder, onChange) {
     return;
   }
   finder.form.ownValues = reading.values;
-  series.options[series.selectedIndex].textContent = countedText(finder.view, "ownValuesChoice", reading.values.length);
+  labelOwnValues(finder);
   finder.form.lastSeriesIndex = series.selectedIndex;
   onChange();
+}
+
+// The series' choice of own values once a file is read: "Eigene Werte (12)…".
+export function labelOwnValues(finder) {
+  const { series } = finder.page;
+  const choice = [...series.options].find((option) => option.value === "0");
+  if (choice && finder.form.ownValues.length > 0) {
+    choice.textContent = countedText(finder.view, "ownValuesChoice", finder.form.ownValues.length);
+  }
 }
 
 // A series is a new request at once; own values ask for their file first.

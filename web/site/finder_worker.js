@@ -8,7 +8,7 @@ let api = null;
 let waiting = null;
 
 function run(message) {
-  postMessage(answerMessage(message.id, api.find(message.request)));
+  postMessage(answerMessage(message.id, api.find(message.request, message.lang)));
 }
 
 function start(wasmModule) {

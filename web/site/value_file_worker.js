@@ -7,6 +7,6 @@ import { VALUE_FILE_FAILED } from "./finder_protocol.js";
 
 onmessage = (event) => {
   loadEngine(event.data.module)
-    .then((api) => api.readValueFile(event.data.file))
+    .then((api) => api.readValueFile(event.data.file, event.data.lang))
     .then((reading) => postMessage(reading), () => postMessage(VALUE_FILE_FAILED));
 };

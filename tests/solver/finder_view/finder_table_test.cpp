@@ -94,8 +94,8 @@ TEST(TableCells, MarkARowThatMorePartsDoNotImprove) {
     FoundDivider d = DescribeDivider(Series(5600, 220), Series(3900, 270), request);
     EXPECT_EQ(TableCells(request, d).back(), "");
     d.improvesOnFewerParts = false;
-    EXPECT_EQ(TableCells(request, d).back(), kNotBetterMark);
-    EXPECT_EQ(CopyCells(request, 4, d).back(), kNotBetterMark);
+    EXPECT_EQ(TableCells(request, d).back(), "nicht genauer");
+    EXPECT_EQ(CopyCells(request, 4, d).back(), "nicht genauer");
 }
 
 // Vout = 4.998 V in a range of 4.85 V to 5.15 V around 5 V: the deviations
