@@ -9,7 +9,8 @@
 #                 for R1; the third row is selected so the chart shows the
 #                 highlight
 #
-# Usage: scripts/screenshot.sh [main|alternativen] [BUILD_DIR] [OUTPUT_PNG]
+# Usage: [LANG_CHOICE=de|en] scripts/screenshot.sh [main|alternativen] [BUILD_DIR] [OUTPUT_PNG]
+#   LANG_CHOICE the program's language (dravelin --lang; default de)
 #   BUILD_DIR   a build tree with the desktop program (default build/release)
 #   OUTPUT_PNG  where to write the picture (default docs/screenshot-<which>.png)
 # Needs xvfb, xauth, xdotool and imagemagick (TEST_PACKAGES in scripts/packages.sh).
@@ -39,10 +40,14 @@ profile=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$profile"' EXIT
 # A fresh profile, so the series list starts at its first entry, E3.
 export XDG_CONFIG_HOME=$profile XDG_RUNTIME_DIR=$profile
-"$program" &
+language=${LANG_CHOICE:-de}
+"$program" --lang "$language" &
 pid=$!
+# The windows' titles in that language.
+dialog_title='Dravelinsteiler' finder_title='Alternativen'
+[ "$language" = en ] && dialog_title='Voltage divider' finder_title='Alternatives'
 
-window=$(xdotool search --sync --onlyvisible --name '^Dravelinsteiler$' | head -n 1)
+window=$(xdotool search --sync --onlyvisible --name "^$dialog_title\$" | head -n 1)
 # There is no window manager to give the dialog the keyboard; take it directly.
 xdotool windowfocus --sync "$window"
 sleep 0.5
@@ -79,7 +84,7 @@ else
     xdotool key Down Down Down
     xdotool key Tab Tab Tab Tab space
     xdotool key ctrl+f
-    finder=$(xdotool search --sync --onlyvisible --name '^Alternativen$' | head -n 1)
+    finder=$(xdotool search --sync --onlyvisible --name "^$finder_title\$" | head -n 1)
     xdotool windowfocus --sync "$finder"
     sleep 1.5
     # Into the table (the last tab stops are the table and the CSV button), to
