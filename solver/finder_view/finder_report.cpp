@@ -110,7 +110,7 @@ std::string RangeText(const char* name, const VoltageRange& range, double wanted
                    {"highDeviation", FormatFinderDeviation(DeviationFrom(range.high, wanted))}});
 }
 
-// "Abweichung für U1 = 12 V: U2 = 4.926 V, -1.47 %".
+// The deviation at one end: "Deviation for U1 = 12 V: U2 = 4.926 V, -1.47 %".
 std::string DeviationLine(const char* name, double wanted, const char* other, double value,
                           double deviation, Language language) {
     return Filled(language, TextId::kFinderReportDeviationFor,
