@@ -10,6 +10,7 @@
 #include "solver/finder/divider_rank.h"
 #include "solver/finder/leg_bounds.h"
 #include "solver/finder/nothing_fits.h"
+#include "solver/finder/output_spread.h"
 #include "solver/finder/regulator_range.h"
 #include "solver/finder/row_pruning.h"
 #include "solver/finder/search_plan.h"
@@ -543,6 +544,18 @@ FinderResult FindDividers(const FinderRequest& request, compat::stop_token stop)
         return result;
     }
     result = SearchExhaustively(request, std::move(searched), stop);
+    if (result.status == FinderStatus::kFound && HasSpread(request)) {
+        // Only the rows returned are simulated, after the search.
+        for (FinderSection& section : result.sections) {
+            for (FoundDivider& d : section.dividers) {
+                if (stop.stop_requested()) {
+                    result.status = FinderStatus::kCancelled;
+                    return result;
+                }
+                d.spread = SimulateOutput(d, request);
+            }
+        }
+    }
     if (result.status != FinderStatus::kNoCandidate || GivenLimits(request.limits).empty()) {
         return result;
     }

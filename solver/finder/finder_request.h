@@ -113,6 +113,11 @@ struct RegulatorTarget {
     std::optional<double> vrefTolerance; // Vref within +-this, as a fraction (0 <= t < 1)
 };
 
+// How each part (and a regulator's Vref) varies within its tolerance in the
+// statistical figures of a row: evenly over the whole tolerance, or normally
+// with the tolerance as three standard deviations.
+enum class Distribution { kUniform, kNormal };
+
 struct FinderRequest {
     int seriesSize = kDefaultSeries; // 3 .. 192; not used when ownValues is non-empty
     PartTable table = PartTable::kIec;
@@ -131,6 +136,7 @@ struct FinderRequest {
     std::optional<double> load;         // RL across R2 in ohms (> 0, finite)
     std::optional<double> maxDeviation; // keep |U2 deviation| <= this, as a fraction
     std::optional<double> tolerance;    // every part within +-this, as a fraction (0 <= t < 1)
+    Distribution distribution = Distribution::kUniform; // of the statistical figures
 };
 
 // Why a request cannot be searched; kNone when it can.
@@ -175,6 +181,18 @@ struct VoltageRange {
     double high = 0.0;
 };
 
+// The output of a divider over many simulated builds, each part (and Vref)
+// drawn independently within its tolerance (output_spread.h): the mean, the
+// standard deviation, the range mean +- 3 standard deviations, and the share
+// of builds whose output lies within the request's acceptance band
+// (acceptance_band.h), when the request has one.
+struct OutputSpread {
+    double mean = 0.0;
+    double sigma = 0.0;
+    VoltageRange threeSigma;
+    std::optional<double> yield; // a fraction, 0 .. 1
+};
+
 // One divider with its figures, computed in this order, with R2' = R2 || RL
 // under a load and R2' = R2 without: ratio = R2' / (R1 + R2'); U2 when U1 is
 // held = ratio * u1; U1 needed when U2 is held = u2 / ratio; deviations
@@ -202,6 +220,8 @@ struct FoundDivider {
     std::optional<double> vout;
     double voutDeviation = 0.0;
     std::optional<VoltageRange> voutRange;
+    // With a tolerance (of the parts, or of Vref): U2's or Vout's spread.
+    std::optional<OutputSpread> spread;
     // False for a row of 3 or 4 parts whose miss on the ranking grid is not
     // smaller than the best divider with fewer parts; such rows are listed
     // only with showAll.

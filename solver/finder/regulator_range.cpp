@@ -1,29 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/finder/regulator_range.h"
 
-#include "solver/finder/candidate_set.h"
 #include "solver/finder/divider_figures.h"
+#include "solver/finder/scaled_leg.h"
 
 #include <algorithm>
 
 namespace dravelin::finder {
-
-namespace {
-
-// The leg with its first part times `a` and its second times `b`.
-double ScaledLeg(const FoundLeg& leg, double a, double b) {
-    switch (leg.kind) {
-    case LegKind::kSingle:
-        return leg.first * a;
-    case LegKind::kSeries:
-        return SeriesValue(leg.first * a, leg.second * b);
-    case LegKind::kParallel:
-        break;
-    }
-    return ParallelValue(leg.first * a, leg.second * b);
-}
-
-} // namespace
 
 VoltageRange WorstCaseVout(const FoundDivider& divider, const RegulatorTarget& target,
                            double tolerance, double vrefTolerance) {

@@ -18,13 +18,19 @@ std::optional<int> FoldRank(ColumnId id) {
     case ColumnId::kRangeDeviationLow:
     case ColumnId::kRangeDeviationHigh:
         return 3;
-    case ColumnId::kTotal:
+    case ColumnId::kSpreadLow:
+    case ColumnId::kSpreadHigh:
         return 4;
-    case ColumnId::kCurrent:
+    case ColumnId::kTotal:
         return 5;
+    case ColumnId::kCurrent:
+        return 6;
     case ColumnId::kRangeLow:
     case ColumnId::kRangeHigh:
-        return 6;
+        return 7;
+    // The yield answers the question the tolerance asks: it goes last.
+    case ColumnId::kYield:
+        return 8;
     case ColumnId::kR1:
     case ColumnId::kR2:
     case ColumnId::kVoltage:

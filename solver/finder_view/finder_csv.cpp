@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/finder_view/finder_csv.h"
 
+#include "solver/finder/acceptance_band.h"
+#include "solver/finder/output_spread.h"
+
 #include "solver/finder_view/finder_text.h"
 #include "solver/number_chars.h"
 
@@ -58,6 +61,18 @@ std::string Row(const FinderRequest& request, const FoundDivider& d, char separa
     if (const std::optional<VoltageRange>& range = Range(request, d)) {
         row += separator + number(range->low) + separator + number(range->high);
     }
+    if (HasSpread(request)) {
+        // An empty field for a row without its figures keeps the columns.
+        const auto field = [&](std::optional<double> value) {
+            row += separator + (value ? number(*value) : std::string(none));
+        };
+        const std::optional<OutputSpread>& spread = d.spread;
+        field(spread ? std::optional(spread->threeSigma.low) : std::nullopt);
+        field(spread ? std::optional(spread->threeSigma.high) : std::nullopt);
+        if (AcceptanceBand(request)) {
+            field(spread ? spread->yield : std::nullopt);
+        }
+    }
     if (request.showAll) {
         row += separator + std::string(d.improvesOnFewerParts ? "yes" : "no");
     }
@@ -81,6 +96,13 @@ std::string CsvHeader(const FinderRequest& request) {
             "output resistance (Ohm)";
     if (HasRange(request)) {
         text += std::string(",") + voltage + " low (V)," + voltage + " high (V)";
+    }
+    if (HasSpread(request)) {
+        text += std::string(",") + voltage + " mean - 3 sigma (V)," + voltage +
+                " mean + 3 sigma (V)";
+        if (AcceptanceBand(request)) {
+            text += ",yield (fraction)";
+        }
     }
     if (request.showAll) {
         text += ",improves on fewer parts";

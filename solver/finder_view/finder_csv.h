@@ -19,7 +19,10 @@ std::string FormatExactRow(const FoundDivider& divider, char separator, const ch
 // separated by blanks, a single part's second part "-". A divider's fields
 // are those of FormatExactRow. A regulator's: R1 and R2 as there, total,
 // Vout, its deviation, current, largest part power of R1 and of R2, output
-// resistance, and with a range Vout low and Vout high. With showAll each
+// resistance, and with a range Vout low and Vout high. With a spread
+// (OutputSpread; a tolerance of the parts or of Vref) the output's mean
+// - 3 sigma and mean + 3 sigma follow, and the yield as a fraction when the
+// request bounds the output (AcceptanceBand). With showAll each
 // line ends in "yes" or "no": whether the divider is more exact than the
 // best with fewer parts.
 std::string FormatFinderRaw(const FinderRequest& request, const FinderResult& result);
@@ -29,7 +32,8 @@ std::string FormatFinderRaw(const FinderRequest& request, const FinderResult& re
 // number of parts and its rank in the section, then the fields of --raw
 // with numbers of 12 significant digits (FormatSpreadsheetNumber: 510000,
 // not 509999.99999999994); range columns only with a tolerance (a
-// regulator's also with a Vref tolerance), the column "improves on fewer
+// regulator's also with a Vref tolerance), the statistical columns
+// likewise, the yield's only with a bound, the column "improves on fewer
 // parts" only with showAll. A single part's second part is an empty cell.
 std::string FormatFinderCsv(const FinderRequest& request, const FinderResult& result);
 

@@ -416,6 +416,8 @@ FinderFieldReading ReadFinderFields(const FinderFieldTexts& texts) {
     request.r2 = r2;
     request.limits = limits;
     request.showAll = texts.showAll;
+    request.distribution =
+        texts.normalDistribution ? Distribution::kNormal : Distribution::kUniform;
     request.allowPairs = texts.allowPairs;
     request.top = *rows;
     if (maxDeviation) {

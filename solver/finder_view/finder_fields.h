@@ -84,6 +84,7 @@ struct FinderFieldTexts {
     std::string maxOutputResistance; // ohms
     std::string partMax;             // ohms
     bool showAll = false;
+    bool normalDistribution = false; // the statistical figures' parts normal, else uniform
 };
 
 // Why a field holds no usable value.

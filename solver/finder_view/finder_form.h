@@ -84,7 +84,7 @@ std::string SpokenName(std::string_view label);
 // The heading of the group "Vorgaben" (texts::TextId::kFinderConstraintsHeading,
 // spoken kFinderConstraintsName) has its place in the window's grid (row,
 // column group; it spans the last two groups).
-inline constexpr int kConstraintsRow = 3;
+inline constexpr int kConstraintsRow = 4;
 inline constexpr int kConstraintsColumn = 2;
 // The column groups of the grid.
 inline constexpr int kFormColumns = 4;

@@ -2,6 +2,7 @@
 #include "solver/finder_view/finder_report.h"
 
 #include "solver/finder_view/finder_notes.h"
+#include "solver/finder_view/finder_statistics.h"
 #include "solver/finder_view/finder_text.h"
 #include "solver/texts/catalogue.h"
 
@@ -181,6 +182,10 @@ void AppendDivider(std::string& text, const FinderRequest& request, const FoundD
     text += indent + LoadFigures(d, language) + kLineEnd;
     if (const std::string tolerance = ToleranceLine(request, d, language); !tolerance.empty()) {
         text += indent + tolerance + kLineEnd;
+    }
+    if (const std::string statistics = StatisticsLine(request, d, language);
+        !statistics.empty()) {
+        text += indent + statistics + kLineEnd;
     }
     if (!d.improvesOnFewerParts) {
         text += indent + NotBetterLine(language) + kLineEnd;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/finder_view/finder_table.h"
 
+#include "solver/finder/acceptance_band.h"
+#include "solver/finder/output_spread.h"
 #include "solver/finder_view/finder_notes.h"
+#include "solver/finder_view/finder_statistics.h"
 #include "solver/finder_view/finder_text.h"
 #include "solver/texts/catalogue.h"
 
@@ -143,6 +146,66 @@ void AddRangeRules(std::vector<ColumnRule>& rules, const std::string& name, doub
         FractionHeading(deviation + " max", language), true, end(true));
 }
 
+// The statistical columns of a request with a spread: the range mean -+ 3
+// standard deviations, and the yield when the request bounds the output.
+// A divider without a spread gives empty cells.
+void AddStatisticsRules(std::vector<ColumnRule>& rules, const std::string& name,
+                        const FinderRequest& request, Language language) {
+    if (!HasSpread(request)) {
+        return;
+    }
+    const std::vector<texts::Slot> about = {
+        {"name", name},
+        {"builds", std::to_string(kSimulatedBuilds)},
+        {"distribution", DistributionWord(request.distribution, language)},
+        {"tolerance", ToleranceWords(request)}};
+    const auto end = [](bool high) {
+        return [high](const FoundDivider& d) -> std::optional<double> {
+            if (!d.spread) {
+                return std::nullopt;
+            }
+            return high ? d.spread->threeSigma.high : d.spread->threeSigma.low;
+        };
+    };
+    const auto add = [&rules](ColumnId id, const std::string& heading, const std::string& title,
+                              const std::string& copyHeading,
+                              std::function<std::optional<double>(const FoundDivider&)> at,
+                              std::string (*shown)(double)) {
+        rules.push_back({{heading, title, true, id},
+                         {copyHeading},
+                         [at, shown](const FoundDivider& d) {
+                             const std::optional<double> value = at(d);
+                             return value ? shown(*value) : std::string();
+                         },
+                         [at](const FoundDivider& d) {
+                             const std::optional<double> value = at(d);
+                             return Cells{value ? Number(*value) : std::string()};
+                         }});
+    };
+    const auto volts = [](double value) { return FormatFigure(value, "V"); };
+    add(ColumnId::kSpreadLow, name + " -3σ", Filled(language, TextId::kStatsSpreadLowTitle, about),
+        name + " -3σ (V)", end(false), volts);
+    add(ColumnId::kSpreadHigh, name + " +3σ",
+        Filled(language, TextId::kStatsSpreadHighTitle, about), name + " +3σ (V)", end(true),
+        volts);
+    if (const std::optional<VoltageRange> band = AcceptanceBand(request)) {
+        const std::string heading = Words(language, TextId::kStatsYieldHeading);
+        add(ColumnId::kYield, heading,
+            Filled(language, TextId::kStatsYieldTitle,
+                   {{"name", name},
+                    {"low", FormatFigure(band->low, "V")},
+                    {"high", FormatFigure(band->high, "V")}}),
+            FractionHeading(heading, language),
+            [](const FoundDivider& d) -> std::optional<double> {
+                if (!d.spread) {
+                    return std::nullopt;
+                }
+                return d.spread->yield;
+            },
+            FormatYield);
+    }
+}
+
 // The figures both modes show after their voltage columns.
 void AddLoadRules(std::vector<ColumnRule>& rules, Language language) {
     const auto power = [language](const char* leg) {
@@ -178,6 +241,7 @@ void AddDividerRules(std::vector<ColumnRule>& rules, const FinderRequest& reques
         AddRangeRules(rules, "U2", request.u2, request, language,
                       [](const FoundDivider& d) { return d.u2Range; });
     }
+    AddStatisticsRules(rules, "U2", request, language);
 }
 
 void AddRegulatorRules(std::vector<ColumnRule>& rules, const FinderRequest& request,
@@ -195,6 +259,7 @@ void AddRegulatorRules(std::vector<ColumnRule>& rules, const FinderRequest& requ
         AddRangeRules(rules, "Vout", regulator.vout, request, language,
                       [](const FoundDivider& d) { return d.voutRange; });
     }
+    AddStatisticsRules(rules, "Vout", request, language);
 }
 
 std::vector<ColumnRule> Rules(const FinderRequest& request, Language language) {

@@ -23,13 +23,16 @@ namespace dravelin::finder {
 // kind and parts.
 //
 // The columns depend on the request: divider or regulator mode, the range
-// columns only with a tolerance, the note column only when rows that more
-// parts do not improve are listed (showAll).
+// columns only with a tolerance, then the statistical range (mean -+ 3
+// standard deviations) and, when the request bounds the output, the yield
+// (OutputSpread), the note column only when rows that more parts do not
+// improve are listed (showAll).
 
 // Which column a column is, whatever its heading says: the legs, the total,
 // the voltage (U2 or Vout) and its deviation, U1 for U2 (divider), the
 // current, the powers, the output resistance, the tolerance range's ends and
-// their deviations, and the note of rows more parts do not improve.
+// their deviations, the statistical range's ends, the yield, and the note
+// of rows more parts do not improve.
 enum class ColumnId {
     kR1,
     kR2,
@@ -45,6 +48,9 @@ enum class ColumnId {
     kRangeHigh,
     kRangeDeviationLow,
     kRangeDeviationHigh,
+    kSpreadLow,
+    kSpreadHigh,
+    kYield,
     kNote
 };
 

@@ -258,6 +258,19 @@ enum class TextId : std::uint16_t {
     kPageLoadFailure,         // slot {reason}
     // (section end: page)
 
+    // (section: statistics)
+    kStatsNormalLabel,
+    kStatsNormalTip,
+    kStatsUniformWord,
+    kStatsNormalWord,
+    kStatsSpreadLowTitle, // slots {name} {builds} {distribution} {tolerance}
+    kStatsSpreadHighTitle, // slots {name} {builds} {distribution} {tolerance}
+    kStatsYieldHeading,
+    kStatsYieldTitle, // slots {name} {low} {high}
+    kStatsReportLine, // slots {distribution} {name} {low} {high} {yield}
+    kStatsReportYield, // slots {yield} {low} {high}
+    // (section end: statistics)
+
     kCount // not a text: how many there are
 };
 

@@ -250,6 +250,19 @@ constexpr std::array kKeys = {
     CatalogueEntry{kPageReferenceChoicesTip, "page.finder.referenceTip"},
     CatalogueEntry{kPageLoadFailure, "page.loadFailure"},
     // (section end: page)
+
+    // (section: statistics)
+    CatalogueEntry{kStatsNormalLabel, "finder.stats.normalLabel"},
+    CatalogueEntry{kStatsNormalTip, "finder.stats.normalTip"},
+    CatalogueEntry{kStatsUniformWord, "finder.stats.uniform"},
+    CatalogueEntry{kStatsNormalWord, "finder.stats.normal"},
+    CatalogueEntry{kStatsSpreadLowTitle, "finder.stats.lowTitle"},
+    CatalogueEntry{kStatsSpreadHighTitle, "finder.stats.highTitle"},
+    CatalogueEntry{kStatsYieldHeading, "finder.stats.yieldHeading"},
+    CatalogueEntry{kStatsYieldTitle, "finder.stats.yieldTitle"},
+    CatalogueEntry{kStatsReportLine, "finder.stats.reportLine"},
+    CatalogueEntry{kStatsReportYield, "finder.stats.reportYield"},
+    // (section end: statistics)
 };
 
 } // namespace

@@ -79,6 +79,14 @@ TEST(FoldRank, KeepsTheLegsAndTheVoltageAndPairsTheEnds) {
     EXPECT_EQ(FoldRank(ColumnId::kPowerR1), FoldRank(ColumnId::kPowerR2));
     EXPECT_EQ(FoldRank(ColumnId::kRangeLow), FoldRank(ColumnId::kRangeHigh));
     EXPECT_LT(FoldRank(ColumnId::kU1ForU2), FoldRank(ColumnId::kCurrent));
+    EXPECT_EQ(FoldRank(ColumnId::kSpreadLow), FoldRank(ColumnId::kSpreadHigh));
+    // The yield is the last figure to fold: it answers what the tolerance asks.
+    for (int id = 0; id <= static_cast<int>(ColumnId::kNote); ++id) {
+        const std::optional<int> rank = FoldRank(static_cast<ColumnId>(id));
+        if (rank && static_cast<ColumnId>(id) != ColumnId::kYield) {
+            EXPECT_LT(*rank, FoldRank(ColumnId::kYield));
+        }
+    }
 }
 
 } // namespace
