@@ -51,6 +51,7 @@ struct FindArguments {
     EchoedValue ifb;
     EchoedValue iadj;
     std::optional<double> vrefTolerance; // percent
+    std::optional<finder::Distribution> distribution; // --distribution, when given
     bool raw = false;
     bool csv = false;
     finder::FinderRequest request;

@@ -15,6 +15,7 @@
 #include "cli/table_option.h"
 #include "cli/value_list.h"
 #include "cli/value_options.h"
+#include "solver/echo_text.h"
 #include "solver/finder/find_dividers.h"
 #include "solver/finder_view/finder_csv.h"
 #include "solver/finder_view/finder_report.h"
@@ -66,6 +67,7 @@ FinderRequest MakeRequest(const FindArguments& a, bool byRges, bool byRange) {
     if (a.tolerance) {
         request.tolerance = *a.tolerance / 100.0;
     }
+    request.distribution = a.distribution.value_or(finder::Distribution::kUniform);
     ApplyDesignOptions(a, request);
     return request;
 }
@@ -241,7 +243,25 @@ void AddSearchOptions(CLI::App& command, FindArguments& arguments, GivenOptions&
     AddPercentOption(
         command, "--tolerance", "T", [&arguments](double t) { arguments.tolerance = t; },
         "Also show the range of U2 (U1 held; with --vout the range of Vout) when every part "
-        "may lie anywhere within +-T percent, as 1 or 1%; a load is held exact");
+        "may lie anywhere within +-T percent, as 1 or 1%; a load is held exact. Each row "
+        "then also shows the statistical range and the yield (below)");
+    auto distribution = [&arguments](const std::string& text) {
+        if (text == "uniform") {
+            arguments.distribution = finder::Distribution::kUniform;
+        } else if (text == "normal") {
+            arguments.distribution = finder::Distribution::kNormal;
+        } else {
+            throw CLI::ValidationError("--distribution", "invalid distribution '" +
+                                                             EchoText(text) +
+                                                             "' (expected uniform or normal)");
+        }
+    };
+    command
+        .add_option_function<std::string>(
+            "--distribution", distribution,
+            "How each part (and Vref) varies within its tolerance in the statistical figures: "
+            "uniform (default, evenly within +-T) or normal (T is 3 standard deviations)")
+        ->type_name("uniform|normal");
 }
 
 void AddOutputOptions(CLI::App& command, FindArguments& arguments) {
@@ -249,9 +269,10 @@ void AddOutputOptions(CLI::App& command, FindArguments& arguments) {
         "--raw", arguments.raw,
         "Print one line per divider for scripts, section by section: R1 kind first second, R2 "
         "kind first second, total, U2 (U1 held), its deviation, U1 (U2 held), its deviation, "
-        "current, largest part power of R1 and of R2, output resistance[, U2 low, U2 high]; "
-        "for a regulator: R1 and R2 as above, total, Vout, its deviation, current, the part "
-        "powers, output resistance[, Vout low, Vout high]; with --all a last field yes or no "
+        "current, largest part power of R1 and of R2, output resistance[, U2 low, U2 high, mean - 3 sigma, mean + "
+        "3 sigma[, yield]]; for a regulator: R1 and R2 as above, total, Vout, its deviation, "
+        "current, the part powers, output resistance[, Vout low, Vout high, mean - 3 sigma, "
+        "mean + 3 sigma[, yield]]; with --all a last field yes or no "
         "(more exact than fewer parts); numbers as exact doubles (\"%.17g\")");
     CLI::Option* csv = command.add_flag(
         "--csv", arguments.csv,
@@ -271,6 +292,10 @@ void Search(FindArguments& arguments, const GivenOptions& given) {
                                    "with --vref");
     }
     CheckPinCurrent(arguments);
+    if (arguments.distribution && !arguments.tolerance && !arguments.vrefTolerance) {
+        throw CLI::ValidationError("--distribution says how parts vary within a tolerance: "
+                                   "give --tolerance (or --vref-tolerance with --vout)");
+    }
     const bool byRges = given.rges->count() > 0;
     const bool byRange = given.rmin->count() > 0;
     if (given.load->count() > 0) {

@@ -4,6 +4,7 @@
 #include "cli/help_wrap.h"
 #include "cli/number_format.h"
 #include "solver/finder/finder_request.h"
+#include "solver/finder/output_spread.h"
 
 #include <string>
 
@@ -19,6 +20,7 @@ constexpr const char* kDescription =
 std::string Footer() {
     const std::string derived = FormatReadable(finder::kDerivedDeviation * 100.0);
     const std::string top = std::to_string(finder::kMaxTop);
+    const std::string builds = std::to_string(finder::kSimulatedBuilds);
     return "The list follows --lang (before find: dravelin-cli --lang en find ...),\n"
            "German by default in a German or C locale; the command line's own words,\n"
            "the CSV's header and the --raw fields are English.\n"
@@ -67,6 +69,18 @@ std::string Footer() {
            "Rows show Vout, its deviation, the divider current and, with --tolerance or\n"
            "--vref-tolerance, the worst-case range of Vout (the pin current held).\n"
            "--max-error bounds the deviation of Vout.\n"
+           "\n"
+           "Statistics: with --tolerance (or --vref-tolerance) each row also shows its\n"
+           "output over " + builds + " simulated builds, every part (and Vref) drawn on its\n"
+           "own within its tolerance: evenly (--distribution uniform, the default) or\n"
+           "normally with the tolerance as 3 standard deviations (--distribution normal,\n"
+           "cut at 6). Its range is the mean -+ 3 standard deviations of those outputs;\n"
+           "with --max-error the yield is the share of builds whose output stays within\n"
+           "it. A load and the pin current are held exact. The draws are seeded from\n"
+           "each row's parts: the same figures on every computer, whatever else is\n"
+           "listed. The yield is shown rounded down to 0.1 % (100 % only when every\n"
+           "build passed); as an estimate it lies within 0.6 percentage points of the\n"
+           "true share at worst (3 standard errors, at 50 %), within 0.04 near 99.9 %.\n"
            "\n"
            "--table iec (default) uses the published IEC 60063 values. The desktop\n"
            "program and calc use the program's series rule (--table rule), whose E48 to\n"

@@ -16,6 +16,9 @@ std::string FormatYield(double fraction) {
     if (fraction >= 1.0) {
         return "100 %";
     }
+    if (fraction <= 0.0) {
+        return "0 %";
+    }
     // Whole tenths of a percent, rounded down; the fraction is a count over
     // a power of two, so this product is exact.
     const auto tenths = static_cast<long>(fraction * 1000.0);

@@ -13,7 +13,7 @@ namespace dravelin::finder {
 
 // A yield as a percentage rounded down to 0.1 % ("99.7 %"), so that
 // "100 %" is shown only when every simulated build passed and a yield
-// below it never reads as 100.
+// below it never reads as 100; "0 %" only when none passed.
 std::string FormatYield(double fraction);
 
 // "gleichverteilt" / "normalverteilt", "uniform" / "normal".
