@@ -61,16 +61,11 @@ std::string Row(const FinderRequest& request, const FoundDivider& d, char separa
     if (const std::optional<VoltageRange>& range = Range(request, d)) {
         row += separator + number(range->low) + separator + number(range->high);
     }
-    if (HasSpread(request)) {
-        // An empty field for a row without its figures keeps the columns.
-        const auto field = [&](std::optional<double> value) {
-            row += separator + (value ? number(*value) : std::string(none));
-        };
-        const std::optional<OutputSpread>& spread = d.spread;
-        field(spread ? std::optional(spread->threeSigma.low) : std::nullopt);
-        field(spread ? std::optional(spread->threeSigma.high) : std::nullopt);
-        if (AcceptanceBand(request)) {
-            field(spread ? spread->yield : std::nullopt);
+    if (const std::optional<OutputSpread>& spread = d.spread) {
+        row += separator + number(spread->threeSigma.low) + separator +
+               number(spread->threeSigma.high);
+        if (spread->yield) {
+            row += separator + number(*spread->yield);
         }
     }
     if (request.showAll) {

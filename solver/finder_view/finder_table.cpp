@@ -154,11 +154,14 @@ void AddStatisticsRules(std::vector<ColumnRule>& rules, const std::string& name,
     if (!HasSpread(request)) {
         return;
     }
-    const std::vector<texts::Slot> about = {
-        {"name", name},
-        {"builds", std::to_string(kSimulatedBuilds)},
-        {"distribution", DistributionWord(request.distribution, language)},
-        {"tolerance", ToleranceWords(request)}};
+    // The slots only point at their texts, which must outlive them.
+    const std::string builds = std::to_string(kSimulatedBuilds);
+    const std::string distribution = DistributionWord(request.distribution, language);
+    const std::string tolerance = ToleranceWords(request);
+    const std::vector<texts::Slot> about = {{"name", name},
+                                            {"builds", builds},
+                                            {"distribution", distribution},
+                                            {"tolerance", tolerance}};
     const auto end = [](bool high) {
         return [high](const FoundDivider& d) -> std::optional<double> {
             if (!d.spread) {

@@ -386,7 +386,24 @@ INSTANTIATE_TEST_SUITE_P(
                  "U2 max = U2 at tolerance ±1 %, highest value\n"
                  "Dev. min = Deviation of the lowest value from U2\n"
                  "Dev. max = Deviation of the highest value from U2\n"
+                 "U2 -3σ = U2: mean − 3σ over 65536 simulated builds, parts uniform within the "
+                 "tolerance ±1 %\n"
+                 "U2 +3σ = U2: mean + 3σ over 65536 simulated builds, parts uniform within the "
+                 "tolerance ±1 %\n"
                  "Note = no more accurate than with fewer parts\n"},
+        TextCase{"StatisticsColumns",
+                 [] {
+                     FinderRequest request = TableRequest();
+                     request.maxDeviation = 0.02;
+                     request.distribution = Distribution::kNormal;
+                     const std::vector<TableColumn> columns = TableColumns(request, kEnglish);
+                     const std::vector<std::string> copy = CopyHeadings(request, kEnglish);
+                     return columns[15].title + "|" + columns[16].heading + "|" +
+                            columns[16].title + "|" + copy[copy.size() - 2];
+                 }(),
+                 "U2: mean + 3σ over 65536 simulated builds, parts normal within the tolerance "
+                 "±1 %|Yield|Share of the simulated builds with U2 from 4.9 V to 5.1 V|"
+                 "Yield (fraction)"},
         TextCase{"RegulatorVoltageColumns",
                  [] {
                      const std::vector<TableColumn> columns =
@@ -405,7 +422,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Parts|R1 (Ohm)|R1 kind|R1 part 1 (Ohm)|R1 part 2 (Ohm)|R2 (Ohm)|R2 kind|"
                  "R2 part 1 (Ohm)|R2 part 2 (Ohm)|Rtotal (Ohm)|U2 (V)|Dev. (fraction)|"
                  "U1 for U2 (V)|I (A)|P R1 (W)|P R2 (W)|Rout (Ohm)|U2 min (V)|U2 max (V)|"
-                 "Dev. min (fraction)|Dev. max (fraction)|Note"},
+                 "Dev. min (fraction)|Dev. max (fraction)|U2 -3σ (V)|U2 +3σ (V)|Note"},
         TextCase{"CopyKinds",
                  [] {
                      const std::vector<std::string> cells =

@@ -32,7 +32,8 @@ TEST(FinderForm, ListsEveryFinderFieldOnce) {
                   1)
             << "field " << f;
     }
-    EXPECT_EQ(FormFields().size(), static_cast<std::size_t>(kFieldCount) + 1); // and the pairs
+    // and the two check boxes nothing can make wrong: the pairs and the normal distribution
+    EXPECT_EQ(FormFields().size(), static_cast<std::size_t>(kFieldCount) + 2);
 }
 
 TEST(FinderForm, NamesEachFieldUniquely) {

@@ -5,6 +5,7 @@
 #include "core/power_of_ten.h"
 #include "solver/finder/candidate_set.h"
 #include "solver/finder/find_dividers.h"
+#include "solver/finder/output_spread.h"
 #include "solver/finder_view/finder_csv.h"
 #include "solver/finder_view/finder_notes.h"
 #include "solver/finder_view/finder_text.h"
@@ -169,11 +170,20 @@ TEST(FormatPart, KeepsEveryE192NeighbourDistinguishable) {
 
 // The dividers of the design's own examples: 5.6 k / 3.9 k and the pairs
 // 5820 / 4170.
+// A row as the search returns it: with its spread when the request has one.
+FoundDivider Row(const FoundLeg& r1, const FoundLeg& r2, const FinderRequest& request) {
+    FoundDivider d = DescribeDivider(r1, r2, request);
+    if (HasSpread(request)) {
+        d.spread = SimulateOutput(d, request);
+    }
+    return d;
+}
+
 FinderResult TwoSections(const FinderRequest& request) {
     FinderResult result;
     result.status = FinderStatus::kFound;
-    result.sections = {{2, {DescribeDivider(Single(5600), Single(3900), request)}},
-                       {4, {DescribeDivider(Series(5600, 220), Series(3900, 270), request)}}};
+    result.sections = {{2, {Row(Single(5600), Single(3900), request)}},
+                       {4, {Row(Series(5600, 220), Series(3900, 270), request)}}};
     return result;
 }
 
@@ -354,11 +364,12 @@ TEST(FormatFinderCsv, HeaderWithUnitsThenEveryRowToTwelveDigits) {
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].rfind("parts,rank,R1 (Ohm),R1 kind,", 0), 0u) << lines[0];
     EXPECT_NE(lines[0].find(",current (A),"), std::string::npos);
-    EXPECT_NE(lines[0].find(",U2 low (V),U2 high (V)"), std::string::npos);
+    EXPECT_NE(lines[0].find(",U2 low (V),U2 high (V),U2 mean - 3 sigma (V),U2 mean + 3 sigma (V)"),
+              std::string::npos);
     const auto columns = [](const std::string& line) {
         return std::count(line.begin(), line.end(), ',') + 1;
     };
-    EXPECT_EQ(columns(lines[0]), 2 + 17 + 2);
+    EXPECT_EQ(columns(lines[0]), 2 + 17 + 2 + 2);
     EXPECT_EQ(columns(lines[1]), columns(lines[0]));
     // 12 * 3900 / 9500 = 4.92631578947368..., rounded to 12 digits.
     EXPECT_EQ(lines[1].rfind("2,1,5600,single,5600,,3900,single,3900,,9500,4.92631578947,", 0), 0u)
@@ -368,7 +379,8 @@ TEST(FormatFinderCsv, HeaderWithUnitsThenEveryRowToTwelveDigits) {
     const FoundDivider& d = result.sections[0].dividers[0];
     const double figures[] = {
         d.total,   d.u2AtU1,  d.u2Deviation,      d.u1AtU2,       d.u1Deviation,  d.current,
-        d.powerR1, d.powerR2, d.outputResistance, d.u2Range->low, d.u2Range->high};
+        d.powerR1, d.powerR2, d.outputResistance, d.u2Range->low, d.u2Range->high,
+        d.spread->threeSigma.low, d.spread->threeSigma.high};
     std::size_t at = 0;
     for (int comma = 0; comma < 10; ++comma) {
         at = lines[1].find(',', at) + 1;
@@ -405,6 +417,7 @@ TEST(FormatFinderCsv, NamesARegulatorsColumnsAndTheMark) {
     d.vout = 5.036;
     d.voutDeviation = 0.0072;
     d.voutRange = VoltageRange{4.85, 5.15};
+    d.spread = OutputSpread{5.0, 0.02, {4.94, 5.06}, std::nullopt};
     d.improvesOnFewerParts = false;
     FinderResult result;
     result.status = FinderStatus::kFound;
@@ -415,10 +428,11 @@ TEST(FormatFinderCsv, NamesARegulatorsColumnsAndTheMark) {
                         "R2 kind,R2 first (Ohm),R2 second (Ohm),R1 + R2 (Ohm),Vout (V),"
                         "Vout deviation (fraction),current (A),largest part power R1 (W),"
                         "largest part power R2 (W),output resistance (Ohm),Vout low (V),"
-                        "Vout high (V),improves on fewer parts");
+                        "Vout high (V),Vout mean - 3 sigma (V),Vout mean + 3 sigma (V),"
+                        "improves on fewer parts");
     EXPECT_EQ(lines[1].rfind("3,1,240,single,240,,720,single,720,,960,5.036,0.0072,", 0), 0u)
         << lines[1];
-    EXPECT_EQ(lines[1].substr(lines[1].size() - 13), ",4.85,5.15,no") << lines[1];
+    EXPECT_EQ(lines[1].substr(lines[1].size() - 23), ",4.85,5.15,4.94,5.06,no") << lines[1];
     const std::string raw = FormatFinderRaw(request, result);
     EXPECT_EQ(raw.rfind("240 single 240 - 720 single 720 - 960 5.0359999999999996 ", 0), 0u) << raw;
     EXPECT_EQ(raw.substr(raw.size() - 4), " no\n") << raw;

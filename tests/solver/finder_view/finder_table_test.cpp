@@ -52,10 +52,13 @@ TEST(TableColumns, NameEachFigureShortlyForEachMode) {
     plain.tolerance = 0.01;
     EXPECT_EQ(Headings(TableColumns(plain)),
               (Texts{"R1", "R2", "Rges", "U2", "Abw.", "U1 für U2", "I", "P R1", "P R2", "Rout",
-                     "U2 min", "U2 max", "Abw. min", "Abw. max"}));
+                     "U2 min", "U2 max", "Abw. min", "Abw. max", "U2 -3σ", "U2 +3σ"}));
+    // The yield only with a band to count the builds against.
+    plain.maxDeviation = 0.02;
+    EXPECT_EQ(Headings(TableColumns(plain)).back(), "Ausbeute");
     EXPECT_EQ(Headings(TableColumns(Regulator())),
               (Texts{"R1", "R2", "Rges", "Vout", "Abw.", "I", "P R1", "P R2", "Rout", "Vout min",
-                     "Vout max", "Abw. min", "Abw. max", "Anm."}));
+                     "Vout max", "Abw. min", "Abw. max", "Vout -3σ", "Vout +3σ", "Anm."}));
     // The legs and the note read as text, every other column is a figure.
     for (const TableColumn& column : TableColumns(Regulator())) {
         EXPECT_EQ(column.number,
@@ -71,11 +74,14 @@ TEST(TableColumns, NameEachFigureShortlyForEachMode) {
 TEST(TableCells, ReadAsTheReportWordsThem) {
     FinderRequest request = TwelveToFive();
     request.tolerance = 0.01;
-    const FoundDivider d = DescribeDivider(Single(5600), Single(3900), request);
-    EXPECT_EQ(
-        TableCells(request, d),
-        (Texts{"5.6 kOhm", "3.9 kOhm", "9.5 kOhm", "4.926 V", "-1.47 %", "12.18 V", "1.263 mA",
-               "8.935 mW", "6.223 mW", "2.299 kOhm", "4.868 V", "4.984 V", "-2.63 %", "-0.310 %"}));
+    request.maxDeviation = 0.03;
+    FoundDivider d = DescribeDivider(Single(5600), Single(3900), request);
+    // A spread by hand: the yield is rounded down, never up to a better one.
+    d.spread = OutputSpread{4.926, 0.02, {4.866, 4.98612}, 0.98779296875};
+    EXPECT_EQ(TableCells(request, d),
+              (Texts{"5.6 kOhm", "3.9 kOhm", "9.5 kOhm", "4.926 V", "-1.47 %", "12.18 V",
+                     "1.263 mA", "8.935 mW", "6.223 mW", "2.299 kOhm", "4.868 V", "4.984 V",
+                     "-2.63 %", "-0.310 %", "4.866 V", "4.986 V", "98.7 %"}));
 }
 
 // The window shows a part with the digits of the report: three for E48 on.
@@ -174,7 +180,9 @@ TEST(CopyHeadings, NameTheUnitOfEveryNumber) {
                                             "U2 min (V)",
                                             "U2 max (V)",
                                             "Abw. min (Anteil)",
-                                            "Abw. max (Anteil)"}));
+                                            "Abw. max (Anteil)",
+                                            "U2 -3σ (V)",
+                                            "U2 +3σ (V)"}));
 }
 
 // The copied legs are their parts; 5600 + 220 is 5820 to the last digit.
