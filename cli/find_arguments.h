@@ -51,6 +51,10 @@ struct FindArguments {
     EchoedValue ifb;
     EchoedValue iadj;
     std::optional<double> vrefTolerance; // percent
+    // Bounds on the output's range, and the ranking.
+    EchoedValue outMin;
+    EchoedValue outMax;
+    finder::RankBy rank = finder::RankBy::kNominal;
     bool raw = false;
     bool csv = false;
     finder::FinderRequest request;

@@ -258,6 +258,19 @@ enum class TextId : std::uint16_t {
     kPageLoadFailure,         // slot {reason}
     // (section end: page)
 
+    // (section: output bounds)
+    kFinderOutMinLabel,
+    kFinderOutMaxLabel,
+    kFinderRankWorstLabel,
+    kFinderRankWorstTip,
+    kFinderFaultBadOutputBound,
+    kFinderFaultOutputBoundsConflict,
+    kFinderFaultOutputOutsideBounds,
+    kFinderNoneWithinOutputBounds,
+    kFinderReportOutputBounds,
+    kFinderReportRankWorst,
+    // (section end: output bounds)
+
     kCount // not a text: how many there are
 };
 
