@@ -52,6 +52,10 @@ struct FindArguments {
     EchoedValue iadj;
     std::optional<double> vrefTolerance; // percent
     std::optional<finder::Distribution> distribution; // --distribution, when given
+    // Bounds on the output's range, and the ranking.
+    EchoedValue outMin;
+    EchoedValue outMax;
+    finder::RankBy rank = finder::RankBy::kNominal;
     bool raw = false;
     bool csv = false;
     finder::FinderRequest request;

@@ -17,6 +17,7 @@
 #include "cli/value_options.h"
 #include "solver/echo_text.h"
 #include "solver/finder/find_dividers.h"
+#include "solver/finder/output_bounds.h"
 #include "solver/finder_view/finder_csv.h"
 #include "solver/finder_view/finder_report.h"
 #include "solver/number_chars.h"
@@ -69,7 +70,8 @@ FinderRequest MakeRequest(const FindArguments& a, bool byRges, bool byRange) {
     }
     request.distribution = a.distribution.value_or(finder::Distribution::kUniform);
     ApplyDesignOptions(a, request);
-    return request;
+    // The report shows the wanted output a single bound stands in for.
+    return finder::WithBoundAsTarget(std::move(request));
 }
 
 std::string Percent(double fraction) {
@@ -121,6 +123,18 @@ std::string NothingFound(const FindArguments& a) {
     } else if (!request.window) {
         needs.push_back(std::string("its ") + voltage + " within " +
                         Percent(finder::kDerivedDeviation) + " of " + voltage);
+    }
+    if (a.outMin.value || a.outMax.value) {
+        std::string bound = std::string("its ") + voltage +
+                            (request.tolerance || a.vrefTolerance ? " range" : "");
+        if (a.outMin.value && a.outMax.value) {
+            bound += " within [" + EchoText(a.outMin.text) + ", " + EchoText(a.outMax.text) + "] V";
+        } else if (a.outMin.value) {
+            bound += " at or above " + EchoText(a.outMin.text) + " V";
+        } else {
+            bound += " at or below " + EchoText(a.outMax.text) + " V";
+        }
+        needs.push_back(bound);
     }
     text += " has " + JoinWithAnd(needs) + ".\n";
     if (const std::optional<finder::OpenLegCap>& cap = a.result.openLegCap) {
@@ -181,6 +195,7 @@ void AddPartOptions(CLI::App& command, FindArguments& arguments) {
 // The options the callback looks at once the line is read.
 struct GivenOptions {
     CLI::Option* u1 = nullptr;
+    CLI::Option* u2 = nullptr;
     CLI::Option* vout = nullptr;
     CLI::Option* rges = nullptr;
     CLI::Option* rmin = nullptr;
@@ -192,8 +207,9 @@ void AddVoltageOptions(CLI::App& command, FindArguments& arguments, GivenOptions
     given.u1 = AddValueOption(command, "--u1", arguments.u1, "Input voltage U1 in volts");
     CLI::Option* u2 =
         AddValueOption(command, "--u2", arguments.u2,
-                       "Output voltage U2 (across R2) in volts, strictly between 0 and U1");
-    given.u1->needs(u2);
+                       "Output voltage U2 (across R2) in volts, strictly between 0 and U1; "
+                       "may be left out with one of --out-min and --out-max, which it then is");
+    given.u2 = u2;
     u2->needs(given.u1);
     given.vout = AddRegulatorOptions(command, arguments);
     given.vout->excludes(given.u1)->excludes(u2);
@@ -291,6 +307,11 @@ void Search(FindArguments& arguments, const GivenOptions& given) {
         throw CLI::ValidationError("the voltages are missing: give --u1 with --u2, or --vout "
                                    "with --vref");
     }
+    // U2 may be left out only for a single output bound, which stands in for it.
+    if (given.u1->count() > 0 && given.u2->count() == 0 &&
+        arguments.outMin.value.has_value() == arguments.outMax.value.has_value()) {
+        throw CLI::ValidationError("--u1 requires --u2");
+    }
     CheckPinCurrent(arguments);
     if (arguments.distribution && !arguments.tolerance && !arguments.vrefTolerance) {
         throw CLI::ValidationError("--distribution says how parts vary within a tolerance: "
@@ -320,6 +341,7 @@ void RegisterFindCommand(CLI::App& app, CommandAction& action) {
     AddLegOptions(*command, *arguments);
     AddSearchOptions(*command, *arguments, given);
     AddLimitOptions(*command, *arguments);
+    AddOutputBoundOptions(*command, *arguments);
     AddOutputOptions(*command, *arguments);
     DescribeFindCommand(*command);
     command->callback([arguments, given, &action] {

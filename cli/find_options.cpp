@@ -39,6 +39,35 @@ void AddLegOptions(CLI::App& command, FindArguments& arguments) {
     AddEchoedValueOption(command, "--r2-max", arguments.r2Max, "Largest R2 in ohms");
 }
 
+void AddOutputBoundOptions(CLI::App& command, FindArguments& arguments) {
+    AddEchoedValueOption(command, "--out-min", arguments.outMin,
+                         "Keep only dividers whose output (U2 with U1 held, or Vout) stays at "
+                         "or above this many volts over its whole range at --tolerance (and "
+                         "--vref-tolerance); without a tolerance the nominal output. With "
+                         "only one of --out-min and --out-max, --u2 may be left out: the rows "
+                         "closest to the bound from inside come first")
+        ->type_name("V");
+    AddEchoedValueOption(command, "--out-max", arguments.outMax,
+                         "Likewise at or below this many volts")
+        ->type_name("V");
+    auto rank = [&arguments](const std::string& text) {
+        const std::optional<finder::RankBy> named = finder::RankByNamed(text);
+        if (!named) {
+            throw CLI::ValidationError("--rank", "invalid ranking '" + EchoText(text) +
+                                                     "' (expected nominal or worst)");
+        }
+        arguments.rank = *named;
+    };
+    command
+        .add_option_function<std::string>(
+            "--rank", rank,
+            "What ranks the rows: nominal (default), the deviation of the nominal output; or "
+            "worst, the larger deviation of the two ends of its range at --tolerance (and "
+            "--vref-tolerance), so that parts the tolerance swamps gain nothing; rows of more "
+            "parts count as better only by that rank")
+        ->type_name("nominal|worst");
+}
+
 void AddLimitOptions(CLI::App& command, FindArguments& arguments) {
     AddEchoedValueOption(command, "--min-current", arguments.minCurrent,
                          "Smallest divider current in amperes, at U1 (with --vout: the "
@@ -155,6 +184,9 @@ void ApplyDesignOptions(const FindArguments& a, finder::FinderRequest& request) 
     request.limits.maxOutputResistance = ValueOf(a.maxRout);
     request.limits.maxPart = ValueOf(a.partMax);
     request.showAll = a.all;
+    request.outMin = ValueOf(a.outMin);
+    request.outMax = ValueOf(a.outMax);
+    request.rank = a.rank;
     if (a.vout.value) {
         finder::RegulatorTarget target;
         target.vout = *a.vout.value;

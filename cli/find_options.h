@@ -19,6 +19,9 @@ namespace dravelin::cli {
 void AddLegOptions(CLI::App& command, FindArguments& arguments);
 
 // --min-current, --max-current, --max-power, --max-rout, --part-max.
+// --out-min, --out-max and --rank.
+void AddOutputBoundOptions(CLI::App& command, FindArguments& arguments);
+
 void AddLimitOptions(CLI::App& command, FindArguments& arguments);
 
 // --vout and --vref with --reference, --ifb, --iadj and --vref-tolerance;

@@ -11,6 +11,7 @@
 #include "solver/finder/leg_bounds.h"
 #include "solver/finder/nothing_fits.h"
 #include "solver/finder/output_spread.h"
+#include "solver/finder/output_bounds.h"
 #include "solver/finder/regulator_range.h"
 #include "solver/finder/row_pruning.h"
 #include "solver/finder/search_plan.h"
@@ -82,6 +83,9 @@ RequestFault CheckFigures(const FinderRequest& request, SearchPlan& plan) {
         }
     } else if (!VoltagesFit(request.u1, request.u2)) {
         return RequestFault::kBadVoltages;
+    }
+    if (const RequestFault fault = CheckOutputBounds(request); fault != RequestFault::kNone) {
+        return fault;
     }
     for (const RequestFault fault : {CheckLeg(request.r1, RequestFault::kR1Conflict),
                                      CheckLeg(request.r2, RequestFault::kR2Conflict)}) {
@@ -288,9 +292,9 @@ std::vector<int> SearchedSectionParts(const FinderRequest& request) {
     return parts;
 }
 
-RequestFault CheckRequest(const FinderRequest& request) {
+RequestFault CheckRequest(const FinderRequest& given) {
     Searched searched;
-    return Prepare(request, searched);
+    return Prepare(WithBoundAsTarget(given), searched);
 }
 
 FoundDivider DescribeDivider(const FoundLeg& r1, const FoundLeg& r2, const FinderRequest& request) {
@@ -337,16 +341,34 @@ namespace {
 // what it might list more; without one, its rows are at least the best
 // there are, in order, up to the worst of them. A section with no row
 // bounds nothing.
-double SectionReach(const std::vector<RankKey>& keys, const SectionQuery& query) {
-    if (keys.size() < query.top && (query.maxDeviation || keys.empty())) {
-        return query.maxDeviation.value_or(std::numeric_limits<double>::infinity());
+//
+// The output bounds, like the largest deviation, bound how far the nominal
+// output of a listed divider can lie from the target (`cap`); ranked by the
+// worst case, the rows' buckets bound their worst-case deviations, which
+// bound the nominal ones.
+double SectionReach(const std::vector<RankKey>& keys, const SectionQuery& query,
+                    std::optional<double> cap) {
+    if (keys.size() < query.top && (cap || keys.empty())) {
+        return cap.value_or(std::numeric_limits<double>::infinity());
     }
     double bucket = 0.0;
     for (const RankKey& key : keys) {
         bucket = std::max(bucket, key.bucket);
     }
     const double reach = BucketErrorLimit(bucket, GridWidth(query.target)) / query.target;
-    return std::min(reach, query.maxDeviation.value_or(reach));
+    return std::min(reach, cap.value_or(reach));
+}
+
+// The largest deviation of the nominal output from the target that the
+// largest deviation allowed and the walk's ends leave, as a fraction.
+std::optional<double> ReachCap(const SectionQuery& query) {
+    std::optional<double> cap = query.maxDeviation;
+    if (query.walk) {
+        const double t = query.target;
+        const double walked = std::max(query.walk->high - t, t - query.walk->low) / t;
+        cap = std::min(walked, cap.value_or(walked));
+    }
+    return cap;
 }
 
 // A searched section's number of parts and its SectionReach.
@@ -398,6 +420,26 @@ FinderResult Search(const FinderRequest& request, const SearchPlan& plan, std::v
         };
     }
 
+    if (JudgesOutputRange(request)) {
+        query.walk = PlanOutputWalk(request, query.target);
+        query.rank = request.rank;
+        // Without a model of the range the walks go as far as the nominal
+        // error allows, which may be far: every divider judged counts.
+        query.countJudged =
+            request.rank == RankBy::kWorst &&
+            (request.load || (request.regulator && request.regulator->pinCurrent != 0.0));
+        const double wanted = request.regulator ? request.regulator->vout : request.u2;
+        query.judge = [&request, &set, wanted](const LegCandidate& r1,
+                                               const LegCandidate& r2) -> std::optional<double> {
+            const VoltageRange range =
+                OutputRangeOf(ToFoundLeg(set, r1), ToFoundLeg(set, r2), request);
+            if (!WithinOutputBounds(range, request)) {
+                return std::nullopt;
+            }
+            return request.rank == RankBy::kWorst ? WorstDeviation(range, wanted) : 0.0;
+        };
+    }
+
     // A fixed leg is a table of its own, of one single part.
     const std::vector<LegCandidate> fixedR1 =
         request.r1.fixed ? FixedLegTable(set, *request.r1.fixed) : std::vector<LegCandidate>{};
@@ -437,7 +479,7 @@ FinderResult Search(const FinderRequest& request, const SearchPlan& plan, std::v
             return result;
         }
         if (reaches) {
-            reaches->push_back({section.parts, SectionReach(*keys, query)});
+            reaches->push_back({section.parts, SectionReach(*keys, query, ReachCap(query))});
         }
         if (keys->empty()) {
             continue;
@@ -535,7 +577,8 @@ FinderResult SearchExhaustively(const FinderRequest& request, Searched searched,
 
 } // namespace
 
-FinderResult FindDividers(const FinderRequest& request, compat::stop_token stop) {
+FinderResult FindDividers(const FinderRequest& given, compat::stop_token stop) {
+    const FinderRequest request = WithBoundAsTarget(given);
     FinderResult result;
     Searched searched;
     result.fault = Prepare(request, searched);

@@ -22,12 +22,18 @@ RequestFault CheckRequest(const FinderRequest& request);
 // (when one is given), both legs within their bounds (a fixed leg is its
 // one part), the deviation within maxDeviation (without a window and with a
 // leg not bounded on both ends: within kDerivedDeviation when none is
-// given) and every limit met by the row's own figures. Then the rows of 3
+// given), every limit met by the row's own figures, and the output's range
+// (at the tolerance; the nominal output without one) within outMin and
+// outMax. Ranked by the worst case (RankBy::kWorst), the first key is
+// instead the larger deviation of the range's ends from the wanted output
+// (WorstDeviation), on a grid of kRatioGrid. With one bound and the wanted
+// output left 0, the bound is the wanted output. Then the rows of 3
 // and 4 parts that do not improve on fewer parts (row_pruning.h) are marked,
 // or without showAll left out and counted; a section left empty so stays
 // in the result. With limits and no divider left, nothingFits counts why
-// (nothing_fits.h). With limits the search may give up as kTooMuchWork when
-// they turn away millions of dividers. `stop` lets a caller on another
+// (nothing_fits.h). With limits or output bounds (and ranked by the worst
+// case with a load or a pin current) the search may give up as kTooMuchWork
+// when they turn away millions of dividers. `stop` lets a caller on another
 // thread abandon a search that a newer request supersedes: the search polls
 // it and returns kCancelled soon after a stop is requested.
 FinderResult FindDividers(const FinderRequest& request, compat::stop_token stop = {});

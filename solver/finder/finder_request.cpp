@@ -29,6 +29,19 @@ std::optional<PartTable> PartTableNamed(std::string_view name) {
     return std::nullopt;
 }
 
+std::string_view RankByName(RankBy rank) {
+    return rank == RankBy::kNominal ? "nominal" : "worst";
+}
+
+std::optional<RankBy> RankByNamed(std::string_view name) {
+    for (const RankBy rank : {RankBy::kNominal, RankBy::kWorst}) {
+        if (name == RankByName(rank)) {
+            return rank;
+        }
+    }
+    return std::nullopt;
+}
+
 SeriesTable BuildPartTable(PartTable table, int n) {
     return table == PartTable::kIec ? BuildIecSeriesTable(n) : BuildSeriesTable(n);
 }

@@ -117,6 +117,17 @@ struct RegulatorTarget {
 // statistical figures of a row: evenly over the whole tolerance, or normally
 // with the tolerance as three standard deviations.
 enum class Distribution { kUniform, kNormal };
+// What ranks the rows: the nominal output's deviation from the wanted one,
+// or the larger deviation of the two ends of its range at the tolerance
+// (parts and Vref), so that parts whose gain the tolerance swamps buy
+// nothing.
+enum class RankBy { kNominal, kWorst };
+
+// The name a user gives a ranking: "nominal" or "worst".
+std::string_view RankByName(RankBy rank);
+
+// The ranking of a name as RankByName gives it; none for any other text.
+std::optional<RankBy> RankByNamed(std::string_view name);
 
 struct FinderRequest {
     int seriesSize = kDefaultSeries; // 3 .. 192; not used when ownValues is non-empty
@@ -137,6 +148,14 @@ struct FinderRequest {
     std::optional<double> maxDeviation; // keep |U2 deviation| <= this, as a fraction
     std::optional<double> tolerance;    // every part within +-this, as a fraction (0 <= t < 1)
     Distribution distribution = Distribution::kUniform; // of the statistical figures
+    // The output's range at the tolerance (U2 at U1, or Vout; the nominal
+    // output without a tolerance) must stay within these volts. With only
+    // one given, the wanted output (u2, or the regulator's vout) may be
+    // left 0: it is then the bound, and the best rows come closest to it
+    // from inside.
+    std::optional<double> outMin;
+    std::optional<double> outMax;
+    RankBy rank = RankBy::kNominal;
 };
 
 // Why a request cannot be searched; kNone when it can.
@@ -164,6 +183,9 @@ enum class RequestFault {
     kBadPinCurrent,     // pin current not finite
     kBadVrefTolerance,  // not in [0, 1)
     kRegulatorWithLoad, // a load makes no sense on a feedback divider
+    kBadOutputBound,    // out-min or out-max not finite
+    kOutputBoundsConflict, // out-min not below out-max
+    kOutputOutsideBounds,  // the wanted output lies outside out-min .. out-max
 };
 
 // The kinds of leg are the kinds of realised resistor.

@@ -107,16 +107,24 @@ class Search {
 public:
     Search(std::span<const LegPairing> pairings, const SectionQuery& query)
         : pairings_(pairings), query_(query), width_(GridWidth(query.target)), size_(query.target),
-          best_(query.top) {
+          centre_(query.walk ? query.walk->centre : query.target),
+          worst_(query.rank == RankBy::kWorst), best_(query.top) {
         if (query.regulator) {
             size_ = query.target + 2.0 * std::fabs(query.regulator->pinCurrent) * query.window.rmax;
         }
-        if (query.maxDeviation) {
+        if (query.maxDeviation && centre_ == query.target) {
             // |dev| <= m (DeviationWithin: up to (1 + m) kBoundTolerance
             // more) means |measure - target| <= m * target up to that and
             // the roundings of the deviation's steps, some 1e-15 of the size.
             deviationLimit_ = *query.maxDeviation * query.target * (1.0 + 1e-9) +
                               size_ * (1e-14 + 2.0 * kBoundTolerance);
+        }
+        if (query.walk) {
+            // The walk's ends, measured from its centre (the largest
+            // deviation is one of them).
+            stopAbove_ = query.walk->high - centre_;
+            stopBelow_ = centre_ - query.walk->low;
+            deviationLimit_ = std::min(deviationLimit_, std::max(stopAbove_, stopBelow_));
         }
         for (const LegPairing& pairing : pairings) {
             PairingRuns runs{&RunsOf(*pairing.r1Legs), &RunsOf(*pairing.r2Legs)};
@@ -181,8 +189,10 @@ private:
         return Measure(r1, r2Runs.Value(j));
     }
 
+    // The miss from the walks' centre: the target, or where the worst case
+    // is least.
     double ErrorAt(const ValueRuns& r2Runs, double r1, std::size_t j) const {
-        return RatioError(MeasureAt(r2Runs, r1, j), query_.target);
+        return RatioError(MeasureAt(r2Runs, r1, j), centre_);
     }
 
     // Whether the measure rises with R2 for this R1 (see SectionQuery).
@@ -196,7 +206,14 @@ private:
 
     // Whether a measure lies before the target, walking up the R2 runs.
     bool BeforeTarget(double measure, bool rising) const {
-        return rising ? measure < query_.target : measure > query_.target;
+        return rising ? measure < centre_ : measure > centre_;
+    }
+
+    // Whether a walk has left the measures that can meet the bounds: a walk
+    // moves away from the centre, up when it rises along R2 walking up.
+    bool Beyond(const Stream& s) const {
+        const bool above = s.up == Rising(runs_[s.pairing].r1->Value(s.r1));
+        return s.error > (above ? stopAbove_ : stopBelow_);
     }
 
     // The same steps as the row's figures: U2 = ratio * U1, then the
@@ -220,7 +237,14 @@ private:
     // StopMargin.
     void UpdateLimit() {
         double limit = deviationLimit_;
-        if (best_.Full()) {
+        if (best_.Full() && worst_) {
+            // A divider of miss e has a worst case of at least floor +
+            // slope * e (OutputWalk), in the measure's units.
+            const OutputWalk& walk = *query_.walk;
+            const double worstAllowed =
+                BucketErrorLimit(best_.Worst().bucket, kRatioGrid) * query_.target;
+            limit = std::min(limit, (worstAllowed * (1.0 + 1e-9) - walk.floor) / walk.slope);
+        } else if (best_.Full()) {
             limit = std::min(limit, BucketErrorLimit(best_.Worst().bucket, width_));
         }
         stopAt_ = StopMargin(size_, limit);
@@ -239,7 +263,7 @@ private:
     // row's. True when even the lowest total of R1 = r1 lies too far above
     // the reference, for this and every larger r1. Ratios only.
     bool TotalTooHigh(double r1) const {
-        if (!best_.Full() || best_.Worst().bucket != 0.0 || query_.regulator) {
+        if (worst_ || !best_.Full() || best_.Worst().bucket != 0.0 || query_.regulator) {
             return false;
         }
         const std::optional<double> lowest =
@@ -250,7 +274,7 @@ private:
     // Likewise when even the highest total lies too far below the
     // reference, for this and every smaller r1. Not under a load.
     bool TotalTooLow(double r1) const {
-        if (!best_.Full() || best_.Worst().bucket != 0.0 || query_.load > 0.0 || query_.regulator) {
+        if (worst_ || !best_.Full() || best_.Worst().bucket != 0.0 || query_.load > 0.0 || query_.regulator) {
             return false;
         }
         const std::optional<double> highest =
@@ -264,7 +288,7 @@ private:
     // still enter the rows.
     void StartWalk(std::uint8_t p, std::size_t i, std::size_t j, std::size_t end, bool up,
                    double measure) {
-        const double error = RatioError(measure, query_.target);
+        const double error = RatioError(measure, centre_);
         if (error > stopAt_) {
             return;
         }
@@ -280,7 +304,8 @@ private:
                     static_cast<std::uint32_t>(end),
                     p,
                     up};
-        if (walk.error > stopAt_ || SkipToReach(walk) == Skip::kEnded || walk.error > stopAt_) {
+        if (walk.error > stopAt_ || Beyond(walk) || SkipToReach(walk) == Skip::kEnded ||
+            walk.error > stopAt_) {
             return;
         }
         streams_.push_back(walk);
@@ -322,9 +347,9 @@ private:
     // target (without a pin current).
     double IdealShareOfR1() const {
         if (!query_.regulator) {
-            return 1.0 - query_.target;
+            return 1.0 - centre_;
         }
-        const double share = query_.regulator->vref / query_.target;
+        const double share = query_.regulator->vref / centre_;
         return query_.regulator->reference == ReferenceSide::kTop ? share : 1.0 - share;
     }
 
@@ -536,7 +561,7 @@ private:
     // the worst row's bucket: then its total must lie no further from the
     // reference than the worst row's.
     bool OnlyTiesLeft(double error) const {
-        if (!best_.Full()) {
+        if (worst_ || !best_.Full()) {
             return false;
         }
         const double bucket = best_.Worst().bucket;
@@ -640,7 +665,7 @@ private:
                 break; // every stream's candidates miss by more from here on
             }
             const Skip skip = SkipToReach(s);
-            if (skip == Skip::kMoved && s.error <= stopAt_) {
+            if (skip == Skip::kMoved && s.error <= stopAt_ && !Beyond(s)) {
                 // Back into the heap with the miss of the run it moved to.
                 streams_.push_back(s);
                 std::push_heap(streams_.begin(), streams_.end(), LaterStream{});
@@ -655,7 +680,7 @@ private:
             const PairingRuns& runs = runs_[s.pairing];
             s.at = s.up ? s.at + 1 : s.at - 1;
             s.error = ErrorAt(*runs.r2, runs.r1->Value(s.r1), s.at);
-            if (s.error <= stopAt_) {
+            if (s.error <= stopAt_ && !Beyond(s)) {
                 streams_.push_back(s);
                 std::push_heap(streams_.begin(), streams_.end(), LaterStream{});
             }
@@ -672,8 +697,12 @@ private:
         const ValueRuns& r2Runs = *runs_[p].r2;
         const double r1 = r1Runs.Value(i);
         const double r2 = r2Runs.Value(j);
-        if (query_.maxDeviation && !WithinMaxDeviation(Measure(r1, r2))) {
-            return;
+        if (query_.maxDeviation || query_.walk) {
+            const double measure = Measure(r1, r2);
+            if (!WithinMaxDeviation(measure) ||
+                (query_.walk && (measure < query_.walk->low || measure > query_.walk->high))) {
+                return;
+            }
         }
         if (query_.accepts && ++limitedOffers_ > kMaxLimitedOffers) {
             tooMuchWork_ = true;
@@ -693,11 +722,28 @@ private:
         const auto offer = [&](const LegCandidate& legOfR1, const LegCandidate& legOfR2) {
             key.r1 = legOfR1;
             key.r2 = legOfR2;
-            if (!best_.WouldKeep(key)) {
+            std::optional<double> judged;
+            if (worst_) {
+                // The worst case differs from leg to leg of a run (by the
+                // roundings of the pairs), so every one is judged and none
+                // ends the group.
+                judged = Judge(legOfR1, legOfR2);
+                if (!judged) {
+                    return !tooMuchWork_;
+                }
+                key.bucket = RatioBucket(*judged, kRatioGrid);
+                key.error = *judged * query_.target;
+                if (!best_.WouldKeep(key)) {
+                    return true;
+                }
+            } else if (!best_.WouldKeep(key)) {
                 return false;
             }
             if (query_.accepts && !query_.accepts(legOfR1, legOfR2)) {
                 return true;
+            }
+            if (!worst_ && query_.judge && !Judge(legOfR1, legOfR2)) {
+                return !tooMuchWork_;
             }
             best_.Offer(key);
             kept = true;
@@ -709,10 +755,27 @@ private:
         }
     }
 
+    // query_.judge for two legs, counting towards the most a search may
+    // meet the dividers the bounds turn away (and with countJudged every
+    // one).
+    std::optional<double> Judge(const LegCandidate& legOfR1, const LegCandidate& legOfR2) {
+        std::optional<double> judged =
+            query_.judge ? query_.judge(legOfR1, legOfR2) : std::optional<double>(0.0);
+        if ((!judged || query_.countJudged) && ++limitedOffers_ > kMaxLimitedOffers) {
+            tooMuchWork_ = true;
+            return std::nullopt;
+        }
+        return judged;
+    }
+
     std::span<const LegPairing> pairings_;
     const SectionQuery& query_;
     double width_;
     double size_; // of the measure's terms, for StopMargin
+    double centre_; // where the walks start
+    bool worst_;    // ranking by the worst case
+    double stopAbove_ = kInfinity; // the largest miss above the centre a walk may reach
+    double stopBelow_ = kInfinity; // likewise below it
     double deviationLimit_ = kInfinity;
     double stopAt_ = kInfinity; // kept up to date by UpdateLimit()
     std::vector<std::unique_ptr<ValueRuns>> tables_;

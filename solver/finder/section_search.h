@@ -6,6 +6,7 @@
 #include "solver/finder/divider_rank.h"
 #include "solver/finder/finder_request.h"
 #include "solver/finder/leg_bounds.h"
+#include "solver/finder/output_bounds.h"
 
 #include <cstddef>
 #include <functional>
@@ -54,6 +55,23 @@ struct SectionQuery {
     // Whether a divider of these two legs may enter the rows (the limits);
     // empty: every one may.
     std::function<bool(const LegCandidate&, const LegCandidate&)> accepts;
+    // With output bounds or the worst ranking: where the walks start and
+    // how far they go (see OutputWalk); without, they start at the target
+    // and go as far as the rows and the largest deviation allow.
+    std::optional<OutputWalk> walk;
+    // How the rows rank; by the worst case, `judge` gives each divider's
+    // worst-case deviation (a fraction of the wanted output), ranked on a
+    // grid of kRatioGrid.
+    RankBy rank = RankBy::kNominal;
+    // Whether a divider's output range stays within the bounds, and its
+    // worst-case deviation; none when it leaves them. Empty: every divider
+    // stays within.
+    std::function<std::optional<double>(const LegCandidate&, const LegCandidate&)> judge;
+    // Whether every judged divider counts towards the most a search may
+    // meet (the worst ranking without a model of the range: its walks go
+    // as far as the nominal error allows), not only those the bounds turn
+    // away.
+    bool countJudged = false;
     std::size_t top = 5;
 };
 

@@ -3,6 +3,7 @@
 
 #include "solver/echo_text.h"
 #include "solver/finder/find_dividers.h"
+#include "solver/finder/output_bounds.h"
 #include "solver/finder_view/finder_text.h"
 #include "solver/percent_text.h"
 #include "solver/texts/catalogue.h"
@@ -190,6 +191,17 @@ std::vector<FinderField> RefusedFields(RequestFault fault, const FinderRequest& 
         return {FinderField::kPinCurrent};
     case RequestFault::kBadVrefTolerance:
         return {FinderField::kVrefTolerance};
+    case RequestFault::kBadOutputBound:
+        return {request.outMin && !std::isfinite(*request.outMin) ? FinderField::kOutMin
+                                                                   : FinderField::kOutMax};
+    case RequestFault::kOutputBoundsConflict:
+        return {FinderField::kOutMin, FinderField::kOutMax};
+    case RequestFault::kOutputOutsideBounds: {
+        const double wanted = request.regulator ? request.regulator->vout : request.u2;
+        return {request.regulator ? FinderField::kVout : FinderField::kU2,
+                request.outMax && wanted > *request.outMax ? FinderField::kOutMax
+                                                           : FinderField::kOutMin};
+    }
     case RequestFault::kTooManyDecades:
     case RequestFault::kTooMuchWork:
     case RequestFault::kNone:
@@ -254,6 +266,12 @@ TextId RefusalText(const FieldFault& refused) {
         return TextId::kFinderFaultBadPinCurrent;
     case RequestFault::kRegulatorWithLoad:
         return TextId::kFinderFaultRegulatorWithLoad;
+    case RequestFault::kBadOutputBound:
+        return TextId::kFinderFaultBadOutputBound;
+    case RequestFault::kOutputBoundsConflict:
+        return TextId::kFinderFaultOutputBoundsConflict;
+    case RequestFault::kOutputOutsideBounds:
+        return TextId::kFinderFaultOutputOutsideBounds;
     case RequestFault::kNone:
         break;
     }
@@ -336,14 +354,20 @@ FinderFieldReading ReadFinderFields(const FinderFieldTexts& texts) {
     std::optional<double> vref;
     std::optional<double> pinCurrent;
     std::optional<PercentReading> vrefTolerance;
+    // With one output bound alone the wanted output may stay empty (0): the
+    // finder takes the bound for it.
+    const bool boundStandsIn = Given(texts.outMin) != Given(texts.outMax);
+    const auto wantedOutput = [&](FinderField field, const std::string& text) {
+        return boundStandsIn && !Given(text) ? std::optional<double>(0.0) : read.Value(field, text);
+    };
     if (regulator) {
-        vout = read.Value(FinderField::kVout, texts.vout);
+        vout = wantedOutput(FinderField::kVout, texts.vout);
         vref = read.Value(FinderField::kVref, texts.vref);
         pinCurrent = optionalValue(FinderField::kPinCurrent, texts.pinCurrent);
         vrefTolerance = optionalPercent(FinderField::kVrefTolerance, texts.vrefTolerance);
     } else {
         u1 = read.Value(FinderField::kU1, texts.u1);
-        u2 = read.Value(FinderField::kU2, texts.u2);
+        u2 = wantedOutput(FinderField::kU2, texts.u2);
         load = optionalValue(FinderField::kLoad, texts.load);
     }
     const bool windowNeeded =
@@ -375,6 +399,8 @@ FinderFieldReading ReadFinderFields(const FinderFieldTexts& texts) {
     limits.maxOutputResistance =
         optionalValue(FinderField::kMaxOutputResistance, texts.maxOutputResistance);
     limits.maxPart = optionalValue(FinderField::kPartMax, texts.partMax);
+    const std::optional<double> outMin = optionalValue(FinderField::kOutMin, texts.outMin);
+    const std::optional<double> outMax = optionalValue(FinderField::kOutMax, texts.outMax);
     const std::optional<int> rows = ParseWholeNumber(texts.rows);
     if (!rows || *rows < 1 || *rows > kMaxTop) {
         reading.faults[FinderField::kRows] =
@@ -420,12 +446,18 @@ FinderFieldReading ReadFinderFields(const FinderFieldTexts& texts) {
         texts.normalDistribution ? Distribution::kNormal : Distribution::kUniform;
     request.allowPairs = texts.allowPairs;
     request.top = *rows;
+    request.outMin = outMin;
+    request.outMax = outMax;
+    request.rank = texts.rankWorst ? RankBy::kWorst : RankBy::kNominal;
     if (maxDeviation) {
         request.maxDeviation = maxDeviation->fraction;
     }
     if (tolerance) {
         request.tolerance = tolerance->fraction;
     }
+    // The report, the notes and the table show the wanted output a bound
+    // stands in for.
+    request = WithBoundAsTarget(std::move(request));
     const RequestFault fault = CheckRequest(request);
     if (fault != RequestFault::kNone) {
         const std::vector<FinderField> fields = RefusedFields(fault, request);

@@ -44,7 +44,10 @@ enum class FinderField {
     kMaxPower,
     kMaxOutputResistance,
     kPartMax, // the largest value of any one part
-    kShowAll
+    kShowAll,
+    kOutMin,   // the output's range at the tolerance at least this, volts
+    kOutMax,   // likewise at most this
+    kRankWorst // rank by the worst case instead of the nominal output
 };
 
 // What the form designs: a divider from U1 to U2, or the feedback divider of
@@ -85,6 +88,11 @@ struct FinderFieldTexts {
     std::string partMax;             // ohms
     bool showAll = false;
     bool normalDistribution = false; // the statistical figures' parts normal, else uniform
+    // Volts; with only one of them given, U2 (or Vout) may stay empty: the
+    // bound stands in for it.
+    std::string outMin;
+    std::string outMax;
+    bool rankWorst = false;
 };
 
 // Why a field holds no usable value.

@@ -93,6 +93,13 @@ const std::array kFields = {
          kFinderNonePlaceholder, kBoth, kLimits, 7, 2, &T::maxPower),
     Text(F::kMaxOutputResistance, "maxOutputResistance", "FinderMaxRout", kFinderMaxRoutLabel,
          "Ohm", kFinderNonePlaceholder, kBoth, kLimits, 7, 3, &T::maxOutputResistance),
+    Text(F::kOutMin, "outMin", "FinderOutMin", kFinderOutMinLabel, "V", kFinderNonePlaceholder,
+         kBoth, kLimits, 8, 0, &T::outMin),
+    Text(F::kOutMax, "outMax", "FinderOutMax", kFinderOutMaxLabel, "V", kFinderNonePlaceholder,
+         kBoth, kLimits, 8, 1, &T::outMax),
+    FormField{F::kRankWorst, "rankWorst", "FinderRankWorst", kFinderRankWorstLabel, "", kNone,
+              kFinderRankWorstTip, kBoth, kLimits, FieldKind::kCheck, 8, 2, nullptr,
+              &T::rankWorst},
 };
 
 constexpr std::array kModes = {

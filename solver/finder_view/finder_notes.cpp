@@ -294,11 +294,26 @@ std::string WithExtentNote(std::string text, const FinderResult& result, Languag
 
 } // namespace
 
+std::string OutputBoundsText(const FinderRequest& request) {
+    if (request.outMin && request.outMax) {
+        return FormatGiven(*request.outMin, "V") + " … " + FormatGiven(*request.outMax, "V");
+    }
+    if (request.outMin) {
+        return "≥ " + FormatGiven(*request.outMin, "V");
+    }
+    return request.outMax ? "≤ " + FormatGiven(*request.outMax, "V") : std::string();
+}
+
 std::string NothingFoundText(const FinderRequest& request, const FinderResult& result,
                              Language language) {
     if (result.nothingFits && result.nothingFits->candidates > 0) {
         return WithExtentNote(NothingFitsText(request, *result.nothingFits, language), result,
                               language);
+    }
+    if (request.outMin || request.outMax) {
+        return WithExtentNote(Filled(language, TextId::kFinderNoneWithinOutputBounds,
+                                     {{"bounds", OutputBoundsText(request)}}),
+                              result, language);
     }
     return WithExtentNote(
         Words(language, request.window ? TextId::kFinderNoneInWindow : TextId::kFinderNoLegsFit),

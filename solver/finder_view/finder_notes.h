@@ -76,6 +76,10 @@ std::string SearchExtentNote(const FinderResult& result,
 std::string FarFromTargetNote(const FinderRequest& request, const FarFromTarget& far,
                               texts::Language language = texts::Language::kGerman);
 
+// The output bounds of a request: "≥ 2.9 V", "≤ 3 V", "2.9 V … 3.1 V";
+// empty without any.
+std::string OutputBoundsText(const FinderRequest& request);
+
 // What the window and the page say when a search finds no divider: the
 // reasons of NothingFitsText when the result has them, else the general
 // message.

@@ -74,6 +74,13 @@ std::vector<std::string> HeadingExtras(const FinderRequest& request, Language la
         extras.push_back(Filled(language, TextId::kFinderReportMaxDeviation,
                                 {{"percent", FormatGivenPercent(*request.maxDeviation)}}));
     }
+    if (request.outMin || request.outMax) {
+        extras.push_back(Filled(language, TextId::kFinderReportOutputBounds,
+                                {{"bounds", OutputBoundsText(request)}}));
+    }
+    if (request.rank == RankBy::kWorst) {
+        extras.push_back(Filled(language, TextId::kFinderReportRankWorst, {}));
+    }
     if (!request.excluded.empty()) {
         std::string list;
         for (std::size_t i = 0; i < request.excluded.size(); ++i) {

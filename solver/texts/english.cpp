@@ -308,6 +308,18 @@ constexpr std::array kEnglish = {
     CatalogueEntry{kStatsReportLine, "Statistical ({distribution}): {name} = {low} to {high} (mean ± 3σ){yield}"},
     CatalogueEntry{kStatsReportYield, ", yield {yield} for {low} to {high}"},
     // (section end: statistics)
+    // (section: output bounds)
+    CatalogueEntry{kFinderOutMinLabel, "Output min:"},
+    CatalogueEntry{kFinderOutMaxLabel, "Output max:"},
+    CatalogueEntry{kFinderRankWorstLabel, "Rank by worst case"},
+    CatalogueEntry{kFinderRankWorstTip, "Ranks by the larger deviation of the two ends of the output's range at the tolerance (parts and Vref) instead of the nominal output; more parts count only when they improve that range."},
+    CatalogueEntry{kFinderFaultBadOutputBound, "The bound must be a finite voltage."},
+    CatalogueEntry{kFinderFaultOutputBoundsConflict, "Output min must lie below output max."},
+    CatalogueEntry{kFinderFaultOutputOutsideBounds, "The wanted output lies outside output min/max."},
+    CatalogueEntry{kFinderNoneWithinOutputBounds, "No divider in the window keeps its output within {bounds}."},
+    CatalogueEntry{kFinderReportOutputBounds, "output {bounds} over the whole tolerance range"},
+    CatalogueEntry{kFinderReportRankWorst, "ranked by worst case"},
+    // (section end: output bounds)
 };
 
 } // namespace

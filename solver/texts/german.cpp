@@ -312,6 +312,18 @@ constexpr std::array kGerman = {
     CatalogueEntry{kStatsReportLine, "Statistisch ({distribution}): {name} = {low} bis {high} (Mittelwert ± 3σ){yield}"},
     CatalogueEntry{kStatsReportYield, ", Ausbeute {yield} für {low} bis {high}"},
     // (section end: statistics)
+    // (section: output bounds)
+    CatalogueEntry{kFinderOutMinLabel, "Ausgang min:"},
+    CatalogueEntry{kFinderOutMaxLabel, "Ausgang max:"},
+    CatalogueEntry{kFinderRankWorstLabel, "Nach Worst Case ordnen"},
+    CatalogueEntry{kFinderRankWorstTip, "Ordnet nach der größeren Abweichung der beiden Enden des Ausgangsbereichs bei der Toleranz (Teile und Vref) statt nach dem Nennwert; mehr Teile zählen nur, wenn sie diesen Bereich verbessern."},
+    CatalogueEntry{kFinderFaultBadOutputBound, "Die Grenze muss eine endliche Spannung sein."},
+    CatalogueEntry{kFinderFaultOutputBoundsConflict, "Ausgang min muss unter Ausgang max liegen."},
+    CatalogueEntry{kFinderFaultOutputOutsideBounds, "Die gewünschte Ausgangsspannung liegt außerhalb von Ausgang min/max."},
+    CatalogueEntry{kFinderNoneWithinOutputBounds, "Kein Teiler im Fenster bleibt mit seinem Ausgang innerhalb von {bounds}."},
+    CatalogueEntry{kFinderReportOutputBounds, "Ausgang {bounds} über den ganzen Toleranzbereich"},
+    CatalogueEntry{kFinderReportRankWorst, "Rang nach Worst Case"},
+    // (section end: output bounds)
 };
 
 } // namespace

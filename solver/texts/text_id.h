@@ -270,6 +270,18 @@ enum class TextId : std::uint16_t {
     kStatsReportLine, // slots {distribution} {name} {low} {high} {yield}
     kStatsReportYield, // slots {yield} {low} {high}
     // (section end: statistics)
+    // (section: output bounds)
+    kFinderOutMinLabel,
+    kFinderOutMaxLabel,
+    kFinderRankWorstLabel,
+    kFinderRankWorstTip,
+    kFinderFaultBadOutputBound,
+    kFinderFaultOutputBoundsConflict,
+    kFinderFaultOutputOutsideBounds,
+    kFinderNoneWithinOutputBounds,
+    kFinderReportOutputBounds,
+    kFinderReportRankWorst,
+    // (section end: output bounds)
 
     kCount // not a text: how many there are
 };

@@ -263,6 +263,18 @@ constexpr std::array kKeys = {
     CatalogueEntry{kStatsReportLine, "finder.stats.reportLine"},
     CatalogueEntry{kStatsReportYield, "finder.stats.reportYield"},
     // (section end: statistics)
+    // (section: output bounds)
+    CatalogueEntry{kFinderOutMinLabel, "finder.form.outMin"},
+    CatalogueEntry{kFinderOutMaxLabel, "finder.form.outMax"},
+    CatalogueEntry{kFinderRankWorstLabel, "finder.form.rankWorst"},
+    CatalogueEntry{kFinderRankWorstTip, "finder.form.rankWorstTip"},
+    CatalogueEntry{kFinderFaultBadOutputBound, "finder.field.badOutputBound"},
+    CatalogueEntry{kFinderFaultOutputBoundsConflict, "finder.field.outputBoundsConflict"},
+    CatalogueEntry{kFinderFaultOutputOutsideBounds, "finder.field.outputOutsideBounds"},
+    CatalogueEntry{kFinderNoneWithinOutputBounds, "finder.notes.noneWithinOutputBounds"},
+    CatalogueEntry{kFinderReportOutputBounds, "finder.report.outputBounds"},
+    CatalogueEntry{kFinderReportRankWorst, "finder.report.rankWorst"},
+    // (section end: output bounds)
 };
 
 } // namespace

@@ -130,5 +130,7 @@ loadEngine().then(async (api) => {
   const findOk = await compareFinder(api, "find", requests.finderRequests(searches), finderRequestText);
   const engineerOk = await compareFinder(api, "find with legs, limits, regulator",
     requests.engineerRequests(searches), finderRequestText);
-  process.exit(calcOk && findOk && engineerOk ? 0 : 1);
+  const boundsOk = await compareFinder(api, "find with output bounds and the worst ranking",
+    requests.boundRequests(Math.ceil(searches / 4)), finderRequestText);
+  process.exit(calcOk && findOk && engineerOk && boundsOk ? 0 : 1);
 });

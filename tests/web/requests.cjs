@@ -162,6 +162,61 @@ function engineerRequests(count, seed = 4711) {
   return requests;
 }
 
+// Requests with bounds on the output's range and the worst ranking: a
+// divider or a regulator, one or both bounds a little either side of the
+// wanted output (U2 left empty beside a single bound at times), with and
+// without a tolerance, pairs at times.
+function boundRequests(count, seed = 3042) {
+  const random = generator(seed);
+  const requests = [];
+  for (let i = 0; i < count; ++i) {
+    const texts = { window: String(pick(random, [5, 10, 20, 50])), rows: String(pick(random, [1, 3, 5])),
+      tolerance: random() < 0.8 ? String(pick(random, [0.1, 0.5, 1, 5])) : "",
+      rges: String(Number(`${Math.floor(random() * 90) + 10}e${Math.floor(random() * 4) + 2}`)) };
+    const choices = { series: String(pick(random, SERIES.slice(0, 6))), rankWorst: random() < 0.5 };
+    choices.pairs = random() < 0.3 && Number(choices.series) <= 24;
+    let wanted;
+    if (random() < 0.35) {
+      choices.mode = "regulator";
+      const vref = pick(random, [0.6, 0.8, 1.25]);
+      texts.vref = String(vref);
+      wanted = Number((vref * (1.2 + random() * 8)).toPrecision(3));
+      texts.vout = String(wanted);
+      texts.vrefTolerance = random() < 0.5 ? String(pick(random, [0.5, 1])) : "";
+      if (random() < 0.3) {
+        texts.pinCurrent = "50n";
+      }
+    } else {
+      const u1 = pick(random, [3.3, 5, 12, 24]) * (random() < 0.15 ? -1 : 1);
+      texts.u1 = String(u1);
+      wanted = Number((u1 * (0.05 + random() * 0.9)).toPrecision(3));
+      texts.u2 = String(wanted);
+      texts.load = random() < 0.2 ? "1M" : "";
+    }
+    const spread = () => Math.abs(wanted) * pick(random, [0, 0.005, 0.01, 0.03, 0.1]);
+    const low = Number((wanted - spread()).toPrecision(4));
+    const high = Number((wanted + spread()).toPrecision(4));
+    const bounds = pick(random, ["min", "max", "both", "none"]);
+    if (bounds !== "max") {
+      texts.outMin = String(Math.min(low, wanted));
+    }
+    if (bounds !== "min") {
+      texts.outMax = String(Math.max(high, wanted));
+    }
+    if (bounds === "both" && texts.outMin === texts.outMax) {
+      delete texts.outMin;
+    }
+    if ((bounds === "min" || bounds === "max") && choices.mode !== "regulator" && random() < 0.4) {
+      texts.u2 = "";
+    }
+    if (bounds === "none") {
+      choices.rankWorst = true;
+    }
+    requests.push(formState(texts, choices));
+  }
+  return requests;
+}
+
 // The same request as arguments of `dravelin-cli find`.
 function finderArguments(request) {
   const t = request.texts;
@@ -176,7 +231,10 @@ function finderArguments(request) {
       args.push(`--vref-tolerance=${t.vrefTolerance}`);
     }
   } else {
-    args.push(`--u1=${t.u1}`, `--u2=${t.u2}`);
+    args.push(`--u1=${t.u1}`);
+    if (given("u2")) {
+      args.push(`--u2=${t.u2}`);
+    }
     if (given("load")) {
       args.push(`--load=${t.load}`);
     }
@@ -191,10 +249,13 @@ function finderArguments(request) {
   if (request.showAll) {
     args.push("--all");
   }
+  if (request.rankWorst) {
+    args.push("--rank=worst");
+  }
   const options = [["tolerance", "tolerance"], ["maxDeviation", "max-error"], ["r1Fixed", "r1"], ["r1Min", "r1-min"],
     ["r1Max", "r1-max"], ["r2Fixed", "r2"], ["r2Min", "r2-min"], ["r2Max", "r2-max"], ["minCurrent", "min-current"],
     ["maxCurrent", "max-current"], ["maxPower", "max-power"], ["maxOutputResistance", "max-rout"],
-    ["partMax", "part-max"]];
+    ["partMax", "part-max"], ["outMin", "out-min"], ["outMax", "out-max"]];
   for (const [name, option] of options) {
     if (given(name)) {
       args.push(`--${option}=${t[name]}`);
@@ -217,4 +278,5 @@ function calculatorArguments(request) {
   return args;
 }
 
-module.exports = { calculatorRequests, finderRequests, engineerRequests, finderArguments, calculatorArguments };
+module.exports = { calculatorRequests, finderRequests, engineerRequests, boundRequests, finderArguments,
+  calculatorArguments };

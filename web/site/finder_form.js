@@ -20,7 +20,7 @@ function fieldValue(field, state) {
 // The engine's request for the form's state: one "name<TAB>value" a line.
 // `view` is the engine's (finder_view.js); `state` holds `texts` (field name
 // to text as typed), `mode`, `reference`, `series` (its option value, "0" for
-// own values), the check boxes by name (`pairs`, `showAll`) and `ownValues`
+// own values), the check boxes by name (`pairs`, `showAll`, `rankWorst`) and `ownValues`
 // (numbers). Only the fields of the mode are sent, so a field the page
 // hides can never hold the request back.
 export function finderRequestText(view, state) {

@@ -130,9 +130,76 @@ bool WithinLimits(const FoundDivider& d, const Leg& r1, const Leg& r2,
            (!limits.maxPart || AtMost(largestPart, *limits.maxPart));
 }
 
+// A leg with its first part times `a` and its second times `b`, by the
+// pair formulas.
+double Scaled(const Leg& leg, double a, double b) {
+    switch (leg.kind) {
+    case LegKind::kSingle:
+        return leg.value * a;
+    case LegKind::kSeries:
+        return SeriesValue(leg.larger * a, leg.smaller * b);
+    case LegKind::kParallel:
+        break;
+    }
+    return ParallelValue(leg.smaller * a, leg.larger * b);
+}
+
+// The output (U2 at U1, or Vout) over every corner of the tolerances: each
+// part at -t or +t of its value, and Vref likewise (the output is monotone
+// in each, so its extremes lie at corners); the lowest and the highest of
+// them all. The nominal output alone without any tolerance.
+VoltageRange CornerRange(const FinderRequest& request, const Leg& r1, const Leg& r2) {
+    const double t = request.tolerance.value_or(0.0);
+    const double tv = request.regulator ? request.regulator->vrefTolerance.value_or(0.0) : 0.0;
+    const double part[2] = {1.0 - t, 1.0 + t};
+    const double reference[2] = {1.0 - tv, 1.0 + tv};
+    const double load = request.load.value_or(0.0);
+    VoltageRange range{std::numeric_limits<double>::infinity(),
+                       -std::numeric_limits<double>::infinity()};
+    for (const double a : part) {
+        for (const double b : part) {
+            for (const double c : part) {
+                for (const double d : part) {
+                    for (const double v : reference) {
+                        const double x1 = Scaled(r1, a, b);
+                        const double x2 = Scaled(r2, c, d);
+                        double out = 0.0;
+                        if (request.regulator) {
+                            const RegulatorTarget& g = *request.regulator;
+                            const double vref = g.vref * v;
+                            out = g.reference == ReferenceSide::kBottom
+                                      ? vref * (1.0 + x1 / x2) + g.pinCurrent * x1
+                                      : vref * (1.0 + x2 / x1) + g.pinCurrent * x2;
+                        } else {
+                            const double seen = load > 0.0 ? ParallelValue(x2, load) : x2;
+                            out = seen / (x1 + seen) * request.u1;
+                        }
+                        range.low = std::min(range.low, out);
+                        range.high = std::max(range.high, out);
+                    }
+                }
+            }
+        }
+    }
+    return range;
+}
+
+// With one output bound and no wanted output, the bound is the wanted one.
+FinderRequest WithTarget(FinderRequest request) {
+    if (request.outMin.has_value() != request.outMax.has_value()) {
+        const double bound = request.outMin ? *request.outMin : *request.outMax;
+        double& wanted = request.regulator ? request.regulator->vout : request.u2;
+        if (wanted == 0.0) {
+            wanted = bound;
+        }
+    }
+    return request;
+}
+
 } // namespace
 
-std::vector<FinderSection> BruteForceSections(const FinderRequest& request) {
+std::vector<FinderSection> BruteForceSections(const FinderRequest& given) {
+    const FinderRequest request = WithTarget(given);
     const double q = request.regulator ? request.regulator->vref / request.regulator->vout
                                        : request.u2 / request.u1;
     TotalWindow w;
@@ -146,7 +213,8 @@ std::vector<FinderSection> BruteForceSections(const FinderRequest& request) {
     return BruteForceSections(request, CandidateDecades(q, w.rmin, w.rmax));
 }
 
-std::vector<FinderSection> BruteForceSections(const FinderRequest& request, DecadeRange decades) {
+std::vector<FinderSection> BruteForceSections(const FinderRequest& given, DecadeRange decades) {
+    const FinderRequest request = WithTarget(given);
     const bool regulator = request.regulator.has_value();
     const double target = regulator ? request.regulator->vout : request.u2 / request.u1;
     // The window decides the reference total; without one the
@@ -219,8 +287,22 @@ std::vector<FinderSection> BruteForceSections(const FinderRequest& request, Deca
                                           request.limits)) {
                 continue;
             }
+            const bool judged = request.outMin || request.outMax || request.rank == RankBy::kWorst;
+            const VoltageRange range = judged ? CornerRange(request, r1, r2) : VoltageRange{};
+            if ((request.outMin && !AtLeast(range.low, *request.outMin)) ||
+                (request.outMax && !AtMost(range.high, *request.outMax))) {
+                continue;
+            }
             const double error = std::fabs(measure - target);
-            const double bucket = std::floor(error / (1e-12 * target) + 0.5);
+            double bucket = std::floor(error / (1e-12 * target) + 0.5);
+            if (request.rank == RankBy::kWorst) {
+                // The larger miss of the range's ends, as a fraction.
+                const double wanted = regulator ? request.regulator->vout : request.u2;
+                const double worst = std::max(std::fabs(range.low - wanted),
+                                              std::fabs(range.high - wanted)) /
+                                     std::fabs(wanted);
+                bucket = std::floor(worst / 1e-12 + 0.5);
+            }
             const LegOrder first{r1.value, r1.kind, r1.smaller, r1.larger};
             const LegOrder second{r2.value, r2.kind, r2.smaller, r2.larger};
             const int count = PartsOf(r1) + PartsOf(r2);

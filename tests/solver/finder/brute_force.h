@@ -17,6 +17,10 @@ namespace dravelin::finder::testing {
 // unless both legs are bounded) and each limit (the one on a part's value
 // on every part, a fixed one too), each section sorted by the ranking, then
 // the rows of more parts that do not improve on fewer marked or left out.
+// With output bounds, the output over every corner of the tolerances (each
+// part and Vref at -t and +t) stays within them; ranked by the worst case,
+// the first key is the larger miss of those corners' extremes. With one
+// bound and no wanted output, the bound is the wanted output.
 // Slow and obviously complete; the reference for the fast search.
 std::vector<FinderSection> BruteForceSections(const FinderRequest& request);
 
