@@ -295,6 +295,12 @@ constexpr std::array kEnglish = {
     CatalogueEntry{kPageLoadFailure,
                    "The page's calculation engine could not be loaded: {reason}"},
     // (section end: page)
+    // (section: sorting)
+    CatalogueEntry{kFinderSortMenu, "&Sort by"},
+    CatalogueEntry{kFinderSortByRank, "&Rank order"},
+    CatalogueEntry{kFinderSortHint, "\nClick: sort by this column, again: descending"},
+    CatalogueEntry{kFinderSortByRankHint, "\nClick: back to the rank order"},
+    // (section end: sorting)
 };
 
 } // namespace

@@ -299,6 +299,12 @@ constexpr std::array kGerman = {
     CatalogueEntry{kPageLoadFailure,
                    "Die Rechenmaschine dieser Seite konnte nicht geladen werden: {reason}"},
     // (section end: page)
+    // (section: sorting)
+    CatalogueEntry{kFinderSortMenu, "&Sortieren nach"},
+    CatalogueEntry{kFinderSortByRank, "&Rangfolge"},
+    CatalogueEntry{kFinderSortHint, "\nKlick: nach dieser Spalte sortieren, noch einmal: absteigend"},
+    CatalogueEntry{kFinderSortByRankHint, "\nKlick: wieder in der Rangfolge"},
+    // (section end: sorting)
 };
 
 } // namespace

@@ -250,6 +250,12 @@ constexpr std::array kKeys = {
     CatalogueEntry{kPageReferenceChoicesTip, "page.finder.referenceTip"},
     CatalogueEntry{kPageLoadFailure, "page.loadFailure"},
     // (section end: page)
+    // (section: sorting)
+    CatalogueEntry{kFinderSortMenu, "finder.sortMenu"},
+    CatalogueEntry{kFinderSortByRank, "finder.sortByRank"},
+    CatalogueEntry{kFinderSortHint, "finder.sortHint"},
+    CatalogueEntry{kFinderSortByRankHint, "finder.sortByRankHint"},
+    // (section end: sorting)
 };
 
 } // namespace
