@@ -12,6 +12,7 @@
 #include "cli/number_format.h"
 #include "cli/percent_options.h"
 #include "cli/series_option.h"
+#include "cli/sort_option.h"
 #include "cli/table_option.h"
 #include "cli/value_list.h"
 #include "cli/value_options.h"
@@ -281,6 +282,8 @@ void Search(FindArguments& arguments, const GivenOptions& given) {
     if (arguments.result.status == FinderStatus::kInvalid) {
         ThrowFault(arguments.result.fault, arguments, byRges);
     }
+    CheckSortKey(arguments);
+    ApplySort(arguments);
 }
 
 } // namespace
@@ -296,6 +299,7 @@ void RegisterFindCommand(CLI::App& app, CommandAction& action) {
     AddSearchOptions(*command, *arguments, given);
     AddLimitOptions(*command, *arguments);
     AddOutputOptions(*command, *arguments);
+    AddSortOptions(*command, *arguments);
     DescribeFindCommand(*command);
     command->callback([arguments, given, &action] {
         Search(*arguments, given);
