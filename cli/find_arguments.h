@@ -6,6 +6,7 @@
 #include "solver/finder/finder_request.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace dravelin::cli {
@@ -58,6 +59,8 @@ struct FindArguments {
     finder::RankBy rank = finder::RankBy::kNominal;
     bool raw = false;
     bool csv = false;
+    std::string sort; // a column's key (finder_sort.h); empty: by rank
+    bool descending = false;
     finder::FinderRequest request;
     finder::FinderResult result;
 };

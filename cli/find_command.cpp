@@ -12,6 +12,7 @@
 #include "cli/number_format.h"
 #include "cli/percent_options.h"
 #include "cli/series_option.h"
+#include "cli/sort_option.h"
 #include "cli/table_option.h"
 #include "cli/value_list.h"
 #include "cli/value_options.h"
@@ -327,6 +328,8 @@ void Search(FindArguments& arguments, const GivenOptions& given) {
     if (arguments.result.status == FinderStatus::kInvalid) {
         ThrowFault(arguments.result.fault, arguments, byRges);
     }
+    CheckSortKey(arguments);
+    ApplySort(arguments);
 }
 
 } // namespace
@@ -343,6 +346,7 @@ void RegisterFindCommand(CLI::App& app, CommandAction& action) {
     AddLimitOptions(*command, *arguments);
     AddOutputBoundOptions(*command, *arguments);
     AddOutputOptions(*command, *arguments);
+    AddSortOptions(*command, *arguments);
     DescribeFindCommand(*command);
     command->callback([arguments, given, &action] {
         Search(*arguments, given);

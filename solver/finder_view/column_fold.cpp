@@ -6,15 +6,15 @@
 
 namespace dravelin::finder {
 
-std::optional<int> FoldRank(ColumnId id) {
+std::optional<int> FoldRank(ColumnId id, const DividerLimits& limits) {
     switch (id) {
     case ColumnId::kU1ForU2:
         return 0;
     case ColumnId::kOutputResistance:
-        return 1;
+        return limits.maxOutputResistance ? std::nullopt : std::optional<int>(1);
     case ColumnId::kPowerR1:
     case ColumnId::kPowerR2:
-        return 2;
+        return limits.maxPower ? std::nullopt : std::optional<int>(2);
     case ColumnId::kRangeDeviationLow:
     case ColumnId::kRangeDeviationHigh:
         return 3;
@@ -24,7 +24,7 @@ std::optional<int> FoldRank(ColumnId id) {
     case ColumnId::kTotal:
         return 5;
     case ColumnId::kCurrent:
-        return 6;
+        return limits.minCurrent || limits.maxCurrent ? std::nullopt : std::optional<int>(6);
     case ColumnId::kRangeLow:
     case ColumnId::kRangeHigh:
         return 7;

@@ -13,8 +13,10 @@ namespace dravelin::finder {
 
 // A column's place in the folding, least needed first (0), the two ends of a
 // pair sharing theirs; none for a column that always stays: the legs, the
-// voltage and its deviation (and the front end's own number column).
-std::optional<int> FoldRank(ColumnId id);
+// voltage and its deviation (and the front end's own number column), and a
+// figure the request sets a limit on (the current, the parts' power, Rout),
+// which the user wants to compare.
+std::optional<int> FoldRank(ColumnId id, const DividerLimits& limits = {});
 
 // One column as the front end measured it.
 struct FitColumn {

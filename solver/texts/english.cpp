@@ -320,6 +320,12 @@ constexpr std::array kEnglish = {
     CatalogueEntry{kFinderReportOutputBounds, "output {bounds} over the whole tolerance range"},
     CatalogueEntry{kFinderReportRankWorst, "ranked by worst case"},
     // (section end: output bounds)
+    // (section: sorting)
+    CatalogueEntry{kFinderSortMenu, "&Sort by"},
+    CatalogueEntry{kFinderSortByRank, "&Rank order"},
+    CatalogueEntry{kFinderSortHint, "\nClick: sort by this column, again: descending"},
+    CatalogueEntry{kFinderSortByRankHint, "\nClick: back to the rank order"},
+    // (section end: sorting)
 };
 
 } // namespace

@@ -324,6 +324,12 @@ constexpr std::array kGerman = {
     CatalogueEntry{kFinderReportOutputBounds, "Ausgang {bounds} über den ganzen Toleranzbereich"},
     CatalogueEntry{kFinderReportRankWorst, "Rang nach Worst Case"},
     // (section end: output bounds)
+    // (section: sorting)
+    CatalogueEntry{kFinderSortMenu, "&Sortieren nach"},
+    CatalogueEntry{kFinderSortByRank, "&Rangfolge"},
+    CatalogueEntry{kFinderSortHint, "\nKlick: nach dieser Spalte sortieren, noch einmal: absteigend"},
+    CatalogueEntry{kFinderSortByRankHint, "\nKlick: wieder in der Rangfolge"},
+    // (section end: sorting)
 };
 
 } // namespace

@@ -282,6 +282,13 @@ enum class TextId : std::uint16_t {
     kFinderReportOutputBounds,
     kFinderReportRankWorst,
     // (section end: output bounds)
+    // (section: sorting)
+    // The finder's rows in the order of a column.
+    kFinderSortMenu,       // the submenu of the table's context menu
+    kFinderSortByRank,     // its entry for the finder's own order
+    kFinderSortHint,       // after a column heading's tooltip
+    kFinderSortByRankHint, // after the number heading's tooltip
+    // (section end: sorting)
 
     kCount // not a text: how many there are
 };

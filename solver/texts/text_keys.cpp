@@ -275,6 +275,12 @@ constexpr std::array kKeys = {
     CatalogueEntry{kFinderReportOutputBounds, "finder.report.outputBounds"},
     CatalogueEntry{kFinderReportRankWorst, "finder.report.rankWorst"},
     // (section end: output bounds)
+    // (section: sorting)
+    CatalogueEntry{kFinderSortMenu, "finder.sortMenu"},
+    CatalogueEntry{kFinderSortByRank, "finder.sortByRank"},
+    CatalogueEntry{kFinderSortHint, "finder.sortHint"},
+    CatalogueEntry{kFinderSortByRankHint, "finder.sortByRankHint"},
+    // (section end: sorting)
 };
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -88,6 +90,46 @@ TEST(FoldRank, KeepsTheLegsAndTheVoltageAndPairsTheEnds) {
         }
     }
 }
+
+// A figure the request limits is one the user compares: it stays; the
+// others keep their place in the folding.
+struct LimitCase {
+    const char* name;
+    DividerLimits limits;
+    std::vector<ColumnId> staying; // of the figures below
+};
+
+void PrintTo(const LimitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FoldRankWithLimits : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(FoldRankWithLimits, KeepsTheLimitedFigures) {
+    for (const ColumnId id : {ColumnId::kCurrent, ColumnId::kPowerR1, ColumnId::kPowerR2,
+                              ColumnId::kOutputResistance, ColumnId::kTotal, ColumnId::kU1ForU2}) {
+        const std::vector<ColumnId>& staying = GetParam().staying;
+        const bool stays = std::find(staying.begin(), staying.end(), id) != staying.end();
+        EXPECT_EQ(FoldRank(id, GetParam().limits).has_value(), !stays) << static_cast<int>(id);
+        if (!stays) {
+            EXPECT_EQ(FoldRank(id, GetParam().limits), FoldRank(id));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, FoldRankWithLimits,
+    ::testing::Values(
+        LimitCase{"none", {}, {}},
+        LimitCase{"max current", {.maxCurrent = 1e-3}, {ColumnId::kCurrent}},
+        LimitCase{"min current", {.minCurrent = 1e-3}, {ColumnId::kCurrent}},
+        LimitCase{"max power", {.maxPower = 0.1}, {ColumnId::kPowerR1, ColumnId::kPowerR2}},
+        LimitCase{"max rout", {.maxOutputResistance = 1e3}, {ColumnId::kOutputResistance}},
+        LimitCase{"largest part bounds no figure", {.maxPart = 1e6}, {}},
+        LimitCase{"all three",
+                  {.maxCurrent = 1e-3, .maxPower = 0.1, .maxOutputResistance = 1e3},
+                  {ColumnId::kCurrent, ColumnId::kPowerR1, ColumnId::kPowerR2,
+                   ColumnId::kOutputResistance}}));
 
 } // namespace
 } // namespace dravelin::finder
