@@ -85,12 +85,19 @@ const std::array kFields = {
          kLimits, 5, 2, &T::r2Max),
     Text(F::kMaxCurrent, "maxCurrent", "FinderMaxCurrent", kFinderMaxCurrentLabel, "A",
          kFinderNonePlaceholder, kBoth, kLimits, 5, 3, &T::maxCurrent),
+    Text(F::kPartMin, "partMin", "FinderPartMin", kFinderPartMinLabel, "Ohm",
+         kFinderFreePlaceholder, kBoth, kLimits, 6, 0, &T::partMin),
     Text(F::kPartMax, "partMax", "FinderPartMax", kFinderPartMaxLabel, "Ohm",
          kFinderFreePlaceholder, kBoth, kLimits, 6, 1, &T::partMax),
     Text(F::kMaxPower, "maxPower", "FinderMaxPower", kFinderMaxPowerLabel, "W",
          kFinderNonePlaceholder, kBoth, kLimits, 6, 2, &T::maxPower),
     Text(F::kMaxOutputResistance, "maxOutputResistance", "FinderMaxRout", kFinderMaxRoutLabel,
          "Ohm", kFinderNonePlaceholder, kBoth, kLimits, 6, 3, &T::maxOutputResistance),
+    // The total's range, instead of Rges and the window.
+    Text(F::kTotalMin, "totalMin", "FinderTotalMin", kFinderTotalMinLabel, "Ohm",
+         kFinderFreePlaceholder, kBoth, kLimits, 7, 0, &T::totalMin),
+    Text(F::kTotalMax, "totalMax", "FinderTotalMax", kFinderTotalMaxLabel, "Ohm",
+         kFinderFreePlaceholder, kBoth, kLimits, 7, 1, &T::totalMax),
 };
 
 constexpr std::array kModes = {

@@ -258,6 +258,17 @@ enum class TextId : std::uint16_t {
     kPageLoadFailure,         // slot {reason}
     // (section end: page)
 
+    // (section: total window from the limits)
+    kFinderMinPartLimit, // slot {value}
+    kFinderPartMinLabel,
+    kFinderTotalMinLabel,
+    kFinderTotalMaxLabel,
+    kFinderDerivedTotals, // slots {min} {max}
+    kFinderDerivedLowCapped,
+    kFinderDerivedHighCapped,
+    kFinderFaultTotalTwice,
+    // (section end: total window from the limits)
+
     kCount // not a text: how many there are
 };
 

@@ -250,6 +250,16 @@ constexpr std::array kKeys = {
     CatalogueEntry{kPageReferenceChoicesTip, "page.finder.referenceTip"},
     CatalogueEntry{kPageLoadFailure, "page.loadFailure"},
     // (section end: page)
+    // (section: total window from the limits)
+    CatalogueEntry{kFinderMinPartLimit, "finder.note.minPart"},
+    CatalogueEntry{kFinderPartMinLabel, "finder.form.partMin"},
+    CatalogueEntry{kFinderTotalMinLabel, "finder.form.totalMin"},
+    CatalogueEntry{kFinderTotalMaxLabel, "finder.form.totalMax"},
+    CatalogueEntry{kFinderDerivedTotals, "finder.note.derivedTotals"},
+    CatalogueEntry{kFinderDerivedLowCapped, "finder.note.derivedLowCapped"},
+    CatalogueEntry{kFinderDerivedHighCapped, "finder.note.derivedHighCapped"},
+    CatalogueEntry{kFinderFaultTotalTwice, "finder.field.totalTwice"},
+    // (section end: total window from the limits)
 };
 
 } // namespace
