@@ -35,8 +35,13 @@ double LargestPart(const FoundLeg& leg) {
     return leg.kind == LegKind::kSingle ? leg.value : std::max(leg.first, leg.second);
 }
 
+double SmallestPart(const FoundLeg& leg) {
+    return leg.kind == LegKind::kSingle ? leg.value : std::min(leg.first, leg.second);
+}
+
 DividerFigures FiguresOf(const FoundLeg& r1, const FoundLeg& r2, const FinderRequest& request) {
     DividerFigures f;
+    f.smallestPart = std::min(SmallestPart(r1), SmallestPart(r2));
     f.largestPart = std::max(LargestPart(r1), LargestPart(r2));
     if (request.regulator) {
         const RegulatorTarget& target = *request.regulator;

@@ -26,7 +26,8 @@ struct DividerFigures {
     double powerR1 = 0.0;
     double powerR2 = 0.0;
     double outputResistance = 0.0;
-    double largestPart = 0.0; // the largest value of any one part of R1 and R2
+    double smallestPart = 0.0; // the smallest value of any one part of R1 and R2
+    double largestPart = 0.0;  // the largest value of any one part of R1 and R2
 };
 
 // The output voltage of a regulator whose feedback divider has these legs,
@@ -39,6 +40,9 @@ double LargestPartPower(const FoundLeg& leg, double volts);
 
 // The largest value of any one part of a leg.
 double LargestPart(const FoundLeg& leg);
+
+// The smallest value of any one part of a leg.
+double SmallestPart(const FoundLeg& leg);
 
 DividerFigures FiguresOf(const FoundLeg& r1, const FoundLeg& r2, const FinderRequest& request);
 

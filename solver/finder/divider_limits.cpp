@@ -13,9 +13,9 @@ namespace dravelin::finder {
 
 namespace {
 
-constexpr std::array<Limit, 5> kAllLimits = {Limit::kMinCurrent, Limit::kMaxCurrent,
-                                             Limit::kMaxPower, Limit::kMaxOutputResistance,
-                                             Limit::kMaxPart};
+constexpr std::array<Limit, 6> kAllLimits = {Limit::kMinCurrent, Limit::kMaxCurrent,
+                                             Limit::kMaxPower,   Limit::kMaxOutputResistance,
+                                             Limit::kMinPart,    Limit::kMaxPart};
 
 } // namespace
 
@@ -29,6 +29,8 @@ const std::optional<double>& LimitValue(const DividerLimits& limits, Limit limit
         return limits.maxPower;
     case Limit::kMaxOutputResistance:
         return limits.maxOutputResistance;
+    case Limit::kMinPart:
+        return limits.minPart;
     case Limit::kMaxPart:
         break;
     }
@@ -71,6 +73,8 @@ bool Meets(Limit limit, const DividerLimits& limits, const DividerFigures& figur
         return AtMost(std::max(figures.powerR1, figures.powerR2), *bound);
     case Limit::kMaxOutputResistance:
         return AtMost(figures.outputResistance, *bound);
+    case Limit::kMinPart:
+        return AtLeast(figures.smallestPart, *bound);
     case Limit::kMaxPart:
         break;
     }

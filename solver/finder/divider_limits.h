@@ -22,7 +22,7 @@ RequestFault CheckLimits(const DividerLimits& limits);
 // Whether a divider with these figures meets one limit (a limit not given is
 // met): the magnitude of the current (a negative U1 drives a negative one),
 // the larger of the two largest part powers, the output resistance, the
-// largest part, each compared with its limit, both ends included and a
+// smallest and the largest part, each compared with its limit, both ends included and a
 // figure that equals the limit in decimal counted as within it (AtLeast,
 // AtMost).
 bool Meets(Limit limit, const DividerLimits& limits, const DividerFigures& figures);

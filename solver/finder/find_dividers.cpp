@@ -5,6 +5,7 @@
 #include "core/series_table.h"
 #include "solver/finder/candidate_set.h"
 #include "solver/finder/decimal_bounds.h"
+#include "solver/finder/derived_totals.h"
 #include "solver/finder/divider_figures.h"
 #include "solver/finder/divider_limits.h"
 #include "solver/finder/divider_rank.h"
@@ -105,8 +106,6 @@ RequestFault CheckFigures(const FinderRequest& request, SearchPlan& plan) {
         if (!LegsReachWindow(request)) {
             return RequestFault::kLegsOutsideWindow;
         }
-    } else if (!BoundedOnBothEnds(request.r1) && !BoundedOnBothEnds(request.r2)) {
-        return RequestFault::kNoWindow;
     }
     if (request.top < 1 || request.top > kMaxTop) {
         return RequestFault::kBadTop;
@@ -127,6 +126,10 @@ RequestFault CheckFigures(const FinderRequest& request, SearchPlan& plan) {
     if (const RequestFault fault = CheckLimits(request.limits); fault != RequestFault::kNone) {
         return fault;
     }
+    if (!request.window && !BoundedOnBothEnds(request.r1) && !BoundedOnBothEnds(request.r2) &&
+        !DeriveTotalWindow(request, request.maxDeviation.value_or(kDerivedDeviation))) {
+        return RequestFault::kNoWindow;
+    }
     if (const RequestFault fault = PlanSearch(request, plan); fault != RequestFault::kNone) {
         return fault;
     }
@@ -143,13 +146,15 @@ RequestFault CheckFigures(const FinderRequest& request, SearchPlan& plan) {
 // Whether a part's value lies within the request's limit on it (one that
 // equals the limit in decimal does).
 bool WithinPartLimit(const FinderRequest& request, double part) {
-    return !request.limits.maxPart || AtMost(part, *request.limits.maxPart);
+    const DividerLimits& limits = request.limits;
+    return (!limits.maxPart || AtMost(part, *limits.maxPart)) &&
+           (!limits.minPart || AtLeast(part, *limits.minPart));
 }
 
 // The request's parts: the own values, or the series over `decades`,
-// without the excluded values and those above the limit on a part. Every
-// leg is built from these, so the search sees exactly the dividers whose
-// parts obey the limit.
+// without the excluded values and those outside the limits on a part.
+// Every leg is built from these, so the search sees exactly the dividers
+// whose parts obey the limits.
 std::vector<double> PartsOf(const FinderRequest& request, DecadeRange decades) {
     std::vector<double> parts;
     if (!request.ownValues.empty()) {
@@ -410,9 +415,10 @@ FinderResult Search(const FinderRequest& request, const SearchPlan& plan, std::v
     query.maxPower = request.limits.maxPower;
     query.parts = set.parts;
     query.top = static_cast<std::size_t>(request.top);
-    // Every divider of these parts obeys the limit on a part already; the
+    // Every divider of these parts obeys the limits on a part already; the
     // other limits are judged divider by divider.
     DividerLimits judged = request.limits;
+    judged.minPart.reset();
     judged.maxPart.reset();
     if (!GivenLimits(judged).empty()) {
         query.accepts = [&](const LegCandidate& r1, const LegCandidate& r2) {
@@ -571,6 +577,7 @@ FinderResult SearchExhaustively(const FinderRequest& request, Searched searched,
         if (searched.plan.openLegCap) {
             result.openLegCap = searched.plan.openLegCap;
         }
+        result.derivedTotals = searched.plan.derivedTotals;
     }
     return result;
 }
@@ -606,6 +613,10 @@ FinderResult FindDividers(const FinderRequest& given, compat::stop_token stop) {
     // as a search gives, every one shown.
     FinderRequest unlimited = request;
     unlimited.limits = {};
+    if (result.derivedTotals) {
+        // The same totals, now given: without its limits nothing else bounds them.
+        unlimited.window = WindowBetween(result.derivedTotals->rmin, result.derivedTotals->rmax);
+    }
     unlimited.top = kMaxTop;
     unlimited.showAll = true;
     Searched unlimitedSearched;

@@ -85,10 +85,11 @@ struct DividerLimits {
     std::optional<double> maxPower;            // the largest power of any one part
     std::optional<double> maxOutputResistance; // R1 || R2 (|| RL)
     std::optional<double> maxPart;             // the largest value of any one part, fixed or not
+    std::optional<double> minPart;             // the smallest value of any one part, fixed or not
 };
 
 // The limits, named for texts and counts.
-enum class Limit { kMinCurrent, kMaxCurrent, kMaxPower, kMaxOutputResistance, kMaxPart };
+enum class Limit { kMinCurrent, kMaxCurrent, kMaxPower, kMaxOutputResistance, kMinPart, kMaxPart };
 
 // Where an adjustable regulator's reference voltage lies.
 enum class ReferenceSide {
@@ -172,7 +173,7 @@ enum class RequestFault {
     kBadTolerance,      // not in [0, 1)
     kBadValues,         // own list with a value that is no positive finite resistance, or too long
     kTooMuchWork,       // the legs of the request would take too long to search
-    kNoWindow,          // no total window, and neither resistor fixed or bounded
+    kNoWindow,          // no total window, and nothing given bounds the total
     kBadLegValue,       // a fixed value or a leg bound not positive and finite
     kR1Conflict,        // --r1 with --r1-min/--r1-max, or r1 min above r1 max
     kR2Conflict,        // likewise for R2
@@ -286,6 +287,21 @@ struct OpenLegCap {
     double span = 0.0; // upTo as a multiple of the other leg's largest value
 };
 
+// Without a window and without a leg bounded on both ends, the totals the
+// limits, the part bounds and the legs' single bounds imply (see
+// DerivedTotalsOf). An end they leave open is the other end times or over
+// kDerivedTotalSpan (or kLowestTotal / kHighestTotal): totals beyond it
+// were not searched, and `lowCapped` / `highCapped` say so.
+struct DerivedTotals {
+    double rmin = 0.0; // the totals searched, both ends included
+    double rmax = 0.0;
+    bool lowCapped = false;
+    bool highCapped = false;
+};
+
+// How far a derived window reaches beyond the one end the request bounds.
+inline constexpr double kDerivedTotalSpan = 100.0;
+
 struct FinderResult {
     FinderStatus status = FinderStatus::kInvalid;
     RequestFault fault = RequestFault::kNone; // set with kInvalid
@@ -294,6 +310,8 @@ struct FinderResult {
     std::optional<NothingFits> nothingFits; // with kNoCandidate when limits are given
     // With kFound or kNoCandidate: the larger values of a leg left unsearched.
     std::optional<OpenLegCap> openLegCap;
+    // With kFound or kNoCandidate: the window derived from the limits.
+    std::optional<DerivedTotals> derivedTotals;
     // With kFound or kNoCandidate: the standard parts would have to reach
     // further down than kMaxDecades (or than the work a search may take)
     // allow, so a better divider with smaller legs may exist.

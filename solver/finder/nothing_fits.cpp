@@ -22,6 +22,7 @@ NothingFits CountWhyNothingFits(const std::vector<FinderSection>& unlimited,
             figures.powerR1 = d.powerR1;
             figures.powerR2 = d.powerR2;
             figures.outputResistance = d.outputResistance;
+            figures.smallestPart = std::min(SmallestPart(d.r1), SmallestPart(d.r2));
             figures.largestPart = std::max(LargestPart(d.r1), LargestPart(d.r2));
             for (LimitCount& count : why.removedBy) {
                 if (!Meets(count.limit, limits, figures)) {

@@ -2,7 +2,9 @@
 #include "solver/finder/search_plan.h"
 
 #include "solver/finder/decimal_bounds.h"
+#include "solver/finder/derived_totals.h"
 #include "solver/finder/divider_rank.h"
+#include "solver/finder/other_leg.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,91 +16,11 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-// A relative 1e-9 either way: far beyond the few units in the last place by
-// which a computed bound can miss the exact one.
-constexpr double kHair = 1e-9;
 double Lower(double x) {
-    return x * (1.0 - kHair);
+    return LowerByHair(x);
 }
 double Higher(double x) {
-    return x * (1.0 + kHair);
-}
-
-// Divider mode: the values of the other leg that give a ratio within
-// [lowRatio, highRatio] with the bounded leg in `bounded`. R2' = R1 * rho /
-// (1 - rho) rises with R1 and rho; R2 = 1 / (1 / R2' - 1 / RL) under a load,
-// open above once R2' reaches RL.
-ValueRange OtherLegOfRatio(const FinderRequest& request, bool otherIsR2, ValueRange bounded,
-                           double d) {
-    const double q = request.u2 / request.u1;
-    const double lowRatio = Lower(q * (1.0 - d));
-    const double highRatio = Higher(q * (1.0 + d));
-    const double load = request.load.value_or(0.0);
-    if (otherIsR2) {
-        const double lowSeen = Lower(bounded.low * (lowRatio / (1.0 - lowRatio)));
-        const double highSeen =
-            highRatio < 1.0 ? Higher(bounded.high * (highRatio / (1.0 - highRatio))) : kInfinity;
-        if (!(load > 0.0)) {
-            return {lowSeen, highSeen};
-        }
-        if (lowSeen >= load) {
-            return {kInfinity, kInfinity};
-        }
-        const double high =
-            highSeen < load ? Higher(1.0 / (1.0 / Higher(highSeen) - 1.0 / load)) : kInfinity;
-        return {Lower(1.0 / (1.0 / Lower(lowSeen) - 1.0 / load)), high};
-    }
-    const double lowSeen = Lower(LoadedLeg(bounded.low, load));
-    const double highSeen = Higher(LoadedLeg(bounded.high, load));
-    const double low = highRatio < 1.0 ? Lower(lowSeen * ((1.0 - highRatio) / highRatio)) : 0.0;
-    return {low, Higher(highSeen * ((1.0 - lowRatio) / lowRatio))};
-}
-
-// Regulator mode. Vout = vref * (1 + x / y) + i * x solved for x:
-// (V - vref) / (vref / y + i), rising with V and y while the denominator is
-// positive, and no x at all once it is not (the coefficient of x is then
-// negative, Vout stays below vref). The bounds of x for y within
-// [yLow, yHigh] and V within [vLow, vHigh].
-ValueRange SolvedForScaled(double vref, double i, double yLow, double yHigh, double vLow,
-                           double vHigh) {
-    ValueRange x;
-    const double lowDenominator = vref / yLow + i;
-    if (vLow - vref <= 0.0) {
-        x.low = 0.0;
-    } else if (lowDenominator <= 0.0) {
-        return {kInfinity, kInfinity};
-    } else {
-        x.low = Lower((vLow - vref) / lowDenominator);
-    }
-    const double highDenominator = vref / yHigh + i;
-    x.high = highDenominator > 0.0 ? Higher((vHigh - vref) / highDenominator) : kInfinity;
-    return x;
-}
-
-// The same solved for y: vref / ((V - vref) / x - i), positive only while
-// the denominator is. The denominator rises with V (1 / x > 0) and moves
-// with x as V - vref has it, so its extremes over the box lie at its
-// corners: the largest gives the lowest y, the smallest the highest.
-ValueRange SolvedForDivisor(double vref, double i, double xLow, double xHigh, double vLow,
-                            double vHigh) {
-    const double largest = std::max((vHigh - vref) / xLow, (vHigh - vref) / xHigh) - i;
-    if (largest <= 0.0) {
-        return {kInfinity, kInfinity};
-    }
-    const double smallest = std::min((vLow - vref) / xLow, (vLow - vref) / xHigh) - i;
-    return {Lower(vref / largest), smallest > 0.0 ? Higher(vref / smallest) : kInfinity};
-}
-
-// Regulator mode: the other leg's values for Vout within the deviation d.
-// At the bottom Vout = vref * (1 + R1 / R2) + i * R1, at the top the same
-// with the legs swapped.
-ValueRange OtherLegOfVout(const RegulatorTarget& t, bool otherIsR2, ValueRange bounded, double d) {
-    const double vLow = Lower(t.vout * (1.0 - d));
-    const double vHigh = Higher(t.vout * (1.0 + d));
-    const bool otherScales = (t.reference == ReferenceSide::kBottom) != otherIsR2;
-    return otherScales
-               ? SolvedForScaled(t.vref, t.pinCurrent, bounded.low, bounded.high, vLow, vHigh)
-               : SolvedForDivisor(t.vref, t.pinCurrent, bounded.low, bounded.high, vLow, vHigh);
+    return HigherByHair(x);
 }
 
 void Intersect(ValueRange& range, ValueRange with) {
@@ -115,6 +37,17 @@ void DeriveWindow(const FinderRequest& request, SearchPlan& plan) {
     }
     const double d = request.maxDeviation.value_or(kDerivedDeviation);
     plan.maxDeviation = d;
+    if (!BoundedOnBothEnds(request.r1) && !BoundedOnBothEnds(request.r2)) {
+        // CheckRequest refuses a request that nothing bounds.
+        const std::optional<DerivedWindow> derived = DeriveTotalWindow(request, d);
+        const DerivedTotals& totals = derived->totals;
+        plan.window = TotalWindow{totals.rmin, totals.rmax, derived->reference};
+        plan.derivedTotals = totals;
+        Intersect(plan.r1, derived->implied.r1);
+        Intersect(plan.r2, derived->implied.r2);
+        plan.noLegFits = derived->empty || plan.r1.low > plan.r1.high || plan.r2.low > plan.r2.high;
+        return;
+    }
     const bool otherIsR2 = BoundedOnBothEnds(request.r1);
     const ValueRange bounded = otherIsR2 ? plan.r1 : plan.r2;
     ValueRange other = request.regulator ? OtherLegOfVout(*request.regulator, otherIsR2, bounded, d)

@@ -23,7 +23,9 @@ namespace dravelin::finder {
 // (openLegCap); a leg the deviation bounds is searched up to that bound,
 // however large. When
 // both legs are bounded on both ends, the window spans their sums and no
-// deviation is implied.
+// deviation is implied. When neither leg is bounded on both ends, the
+// limits, the part bounds and the legs' single bounds give the window
+// (DeriveTotalWindow, with the same implied deviation) and bound the legs.
 //
 // Limits tighten what the search visits, each a relative 1e-9 looser than
 // its exact bound, so that a search whose limits reject most dividers stays
@@ -49,9 +51,10 @@ struct SearchPlan {
     double rmax = 0.0;  // so that a total equal to them in decimal lies within
     ValueRange r1;      // leg values the search visits
     ValueRange r2;
-    std::optional<double> maxDeviation;   // given, or implied without a window
-    bool noLegFits = false;               // no value of the other leg reaches the deviation
-    std::optional<OpenLegCap> openLegCap; // the open leg's cap, when one was set
+    std::optional<double> maxDeviation;         // given, or implied without a window
+    bool noLegFits = false;                     // no value of the other leg reaches the deviation
+    std::optional<OpenLegCap> openLegCap;       // the open leg's cap, when one was set
+    std::optional<DerivedTotals> derivedTotals; // the window derived from the limits
 };
 
 // The plan of a request whose other figures are sound; kWindowOutOfRange

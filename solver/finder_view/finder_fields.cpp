@@ -4,6 +4,7 @@
 #include "solver/echo_text.h"
 #include "solver/finder/find_dividers.h"
 #include "solver/finder/output_bounds.h"
+#include "solver/finder_view/finder_form.h"
 #include "solver/finder_view/finder_text.h"
 #include "solver/percent_text.h"
 #include "solver/texts/catalogue.h"
@@ -141,8 +142,10 @@ std::vector<FinderField> LegConflict(const LegBounds& leg, FinderField fixed, Fi
     return fields;
 }
 
-// The fields a finder refusal concerns, the one to mark first.
-std::vector<FinderField> RefusedFields(RequestFault fault, const FinderRequest& request) {
+// The fields a finder refusal concerns, the one to mark first; `totalRange`
+// when the window came from the total's min and max.
+std::vector<FinderField> RefusedFields(RequestFault fault, const FinderRequest& request,
+                                       bool totalRange) {
     switch (fault) {
     case RequestFault::kBadSeries:
     case RequestFault::kBadValues:
@@ -151,8 +154,16 @@ std::vector<FinderField> RefusedFields(RequestFault fault, const FinderRequest& 
         return {request.regulator ? FinderField::kVref : FinderField::kU2};
     case RequestFault::kEmptyWindow:
     case RequestFault::kWindowOutOfRange:
-    case RequestFault::kNoWindow:
     case RequestFault::kLegsOutsideWindow:
+        if (totalRange) {
+            // A minimum that is no resistance, else the two ends.
+            if (fault == RequestFault::kEmptyWindow && !(request.window->rmin > 0.0)) {
+                return {FinderField::kTotalMin};
+            }
+            return {FinderField::kTotalMin, FinderField::kTotalMax};
+        }
+        return {FinderField::kRges};
+    case RequestFault::kNoWindow:
         return {FinderField::kRges};
     case RequestFault::kBadTop:
         return {FinderField::kRows};
@@ -182,6 +193,7 @@ std::vector<FinderField> RefusedFields(RequestFault fault, const FinderRequest& 
              {FinderField::kMaxCurrent, request.limits.maxCurrent},
              {FinderField::kMaxPower, request.limits.maxPower},
              {FinderField::kMaxOutputResistance, request.limits.maxOutputResistance},
+             {FinderField::kPartMin, request.limits.minPart},
              {FinderField::kPartMax, request.limits.maxPart}})};
     case RequestFault::kCurrentConflict:
         return {FinderField::kMinCurrent, FinderField::kMaxCurrent};
@@ -228,7 +240,8 @@ TextId RefusalText(const FieldFault& refused) {
     case RequestFault::kBadVoltages:
         return TextId::kFinderFaultBadVoltages;
     case RequestFault::kEmptyWindow:
-        return TextId::kFinderFaultEmptyWindow;
+        return Names(refused.fields, FinderField::kTotalMax) ? TextId::kFinderFaultMinAboveMax
+                                                             : TextId::kFinderFaultEmptyWindow;
     case RequestFault::kWindowOutOfRange:
         return TextId::kFinderFaultWindowOutOfRange;
     case RequestFault::kTooManyDecades:
@@ -278,6 +291,18 @@ TextId RefusalText(const FieldFault& refused) {
     return TextId::kCount;
 }
 
+// The resistor a conflict of min and max concerns: R1, R2, or the total
+// as the form names it ("Rges").
+std::string LegName(const FieldFault& refused, Language language) {
+    if (refused.refusal == RequestFault::kR1Conflict) {
+        return "R1";
+    }
+    if (refused.refusal == RequestFault::kR2Conflict) {
+        return "R2";
+    }
+    return SpokenName(texts::Text(language, TextId::kFinderRgesLabel));
+}
+
 std::string RefusalReason(const FieldFault& refused, Language language) {
     const TextId id = RefusalText(refused);
     if (id == TextId::kCount) {
@@ -287,7 +312,7 @@ std::string RefusalReason(const FieldFault& refused, Language language) {
                   {{"lowest", Ohms(kLowestTotal)},
                    {"highest", Ohms(kHighestTotal)},
                    {"max", std::to_string(kMaxTop)},
-                   {"leg", refused.refusal == RequestFault::kR1Conflict ? "R1" : "R2"}});
+                   {"leg", LegName(refused, language)}});
 }
 
 } // namespace
@@ -327,12 +352,6 @@ bool Given(std::string_view text) {
     return !TrimFieldText(text).empty();
 }
 
-// A total window is needed unless a leg is pinned down: fixed, or with both
-// ends given.
-bool LegPinned(const std::string& fixed, const std::string& min, const std::string& max) {
-    return Given(fixed) || (Given(min) && Given(max));
-}
-
 } // namespace
 
 FinderFieldReading ReadFinderFields(const FinderFieldTexts& texts) {
@@ -370,14 +389,26 @@ FinderFieldReading ReadFinderFields(const FinderFieldTexts& texts) {
         u2 = wantedOutput(FinderField::kU2, texts.u2);
         load = optionalValue(FinderField::kLoad, texts.load);
     }
-    const bool windowNeeded =
-        Given(texts.rges) || !(LegPinned(texts.r1Fixed, texts.r1Min, texts.r1Max) ||
-                               LegPinned(texts.r2Fixed, texts.r2Min, texts.r2Max));
+    // Rges +- the window, or the total's min and max, or neither (the finder
+    // then takes what the legs and the limits bound).
+    const bool totalRange = Given(texts.totalMin) || Given(texts.totalMax);
     std::optional<double> rges;
     std::optional<PercentReading> window;
-    if (windowNeeded) {
+    std::optional<double> totalMin;
+    std::optional<double> totalMax;
+    if (Given(texts.rges) && totalRange) {
+        const std::vector<FinderField> fields = {FinderField::kRges, FinderField::kTotalMin,
+                                                 FinderField::kTotalMax};
+        for (const FinderField field : fields) {
+            reading.faults[field] =
+                FieldFault{FieldFaultKind::kTotalTwice, {}, RequestFault::kNone, fields};
+        }
+    } else if (Given(texts.rges)) {
         rges = read.Value(FinderField::kRges, texts.rges);
         window = read.Percent(FinderField::kWindow, texts.window);
+    } else if (totalRange) {
+        totalMin = read.Value(FinderField::kTotalMin, texts.totalMin);
+        totalMax = read.Value(FinderField::kTotalMax, texts.totalMax);
     }
     const std::optional<PercentReading> tolerance =
         optionalPercent(FinderField::kTolerance, texts.tolerance);
@@ -401,6 +432,7 @@ FinderFieldReading ReadFinderFields(const FinderFieldTexts& texts) {
     limits.maxPart = optionalValue(FinderField::kPartMax, texts.partMax);
     const std::optional<double> outMin = optionalValue(FinderField::kOutMin, texts.outMin);
     const std::optional<double> outMax = optionalValue(FinderField::kOutMax, texts.outMax);
+    limits.minPart = optionalValue(FinderField::kPartMin, texts.partMin);
     const std::optional<int> rows = ParseWholeNumber(texts.rows);
     if (!rows || *rows < 1 || *rows > kMaxTop) {
         reading.faults[FinderField::kRows] =
@@ -437,6 +469,8 @@ FinderFieldReading ReadFinderFields(const FinderFieldTexts& texts) {
     }
     if (rges) {
         request.window = WindowAround(*rges, window->written);
+    } else if (totalRange) {
+        request.window = WindowBetween(*totalMin, *totalMax);
     }
     request.r1 = r1;
     request.r2 = r2;
@@ -460,7 +494,7 @@ FinderFieldReading ReadFinderFields(const FinderFieldTexts& texts) {
     request = WithBoundAsTarget(std::move(request));
     const RequestFault fault = CheckRequest(request);
     if (fault != RequestFault::kNone) {
-        const std::vector<FinderField> fields = RefusedFields(fault, request);
+        const std::vector<FinderField> fields = RefusedFields(fault, request, totalRange);
         for (const FinderField field : fields) {
             reading.faults[field] = FieldFault{FieldFaultKind::kRefused, {}, fault, fields};
         }
@@ -487,6 +521,8 @@ std::string FieldFaultReason(const FieldFault& fault, Language language) {
                       {{"max", std::to_string(kMaxTop)}});
     case FieldFaultKind::kNoSeriesChoice:
         return Words(language, TextId::kFinderFaultNoSeriesChoice);
+    case FieldFaultKind::kTotalTwice:
+        return Words(language, TextId::kFinderFaultTotalTwice);
     case FieldFaultKind::kRefused:
         return RefusalReason(fault, language);
     }

@@ -43,7 +43,10 @@ enum class FinderField {
     kMaxCurrent,
     kMaxPower,
     kMaxOutputResistance,
-    kPartMax, // the largest value of any one part
+    kPartMax,  // the largest value of any one part
+    kPartMin,  // the smallest value of any one part
+    kTotalMin, // the total window's ends, instead of Rges and the window
+    kTotalMax,
     kShowAll,
     kOutMin,   // the output's range at the tolerance at least this, volts
     kOutMax,   // likewise at most this
@@ -56,7 +59,10 @@ enum class FinderMode { kDivider, kRegulator };
 
 // Every text field left empty means "not given". The divider's fields (U1,
 // U2, load) are not read in regulator mode, the regulator's not in divider
-// mode. Rges may stay empty when R1 or R2 is fixed or has both min and max.
+// mode. The total R1 + R2 lies within Rges +- the window, or within the
+// total's min and max (both given, Rges empty); with neither, the legs and
+// the limits bound it where they can (the finder refuses a request that
+// nothing bounds).
 struct FinderFieldTexts {
     FinderMode mode = FinderMode::kDivider;
     std::string u1;
@@ -86,6 +92,9 @@ struct FinderFieldTexts {
     std::string maxPower;            // watts
     std::string maxOutputResistance; // ohms
     std::string partMax;             // ohms
+    std::string partMin;             // ohms
+    std::string totalMin;            // ohms, with totalMax instead of rges
+    std::string totalMax;
     bool showAll = false;
     bool normalDistribution = false; // the statistical figures' parts normal, else uniform
     // Volts; with only one of them given, U2 (or Vout) may stay empty: the
@@ -103,6 +112,7 @@ enum class FieldFaultKind {
     kPercentRange,   // a percentage outside 0 up to below 100
     kRowsNotWhole,   // the row count is no whole number from 1 to kMaxTop
     kNoSeriesChoice, // own values chosen but none loaded
+    kTotalTwice,     // Rges and a total min or max both given
     kRefused         // the values read, but CheckRequest refuses them
 };
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
 
 namespace dravelin::finder {
 
@@ -17,8 +18,9 @@ using texts::FillSlots;
 using texts::Language;
 using texts::TextId;
 
-constexpr std::array<Limit, 5> kLimits = {Limit::kMinCurrent, Limit::kMaxCurrent, Limit::kMaxPower,
-                                          Limit::kMaxOutputResistance, Limit::kMaxPart};
+constexpr std::array<Limit, 6> kLimits = {Limit::kMinCurrent, Limit::kMaxCurrent,
+                                          Limit::kMaxPower,   Limit::kMaxOutputResistance,
+                                          Limit::kMinPart,    Limit::kMaxPart};
 
 std::string Words(Language language, TextId id) {
     return std::string(texts::Text(language, id));
@@ -219,6 +221,9 @@ std::string LimitText(Limit limit, double value, Language language) {
     case Limit::kMaxOutputResistance:
         return Filled(language, TextId::kFinderMaxRoutLimit,
                       {{"value", FormatGiven(value, "Ohm")}});
+    case Limit::kMinPart:
+        return Filled(language, TextId::kFinderMinPartLimit,
+                      {{"value", FormatGiven(value, "Ohm")}});
     case Limit::kMaxPart:
         break;
     }
@@ -269,7 +274,21 @@ std::string NothingFitsText(const FinderRequest& request, const NothingFits& why
 
 std::string SearchExtentNote(const FinderResult& result, Language language) {
     std::string text;
+    if (result.derivedTotals) {
+        const DerivedTotals& totals = *result.derivedTotals;
+        text += Filled(
+            language, TextId::kFinderDerivedTotals,
+            {{"min", FormatGiven(totals.rmin, "Ohm")}, {"max", FormatGiven(totals.rmax, "Ohm")}});
+        for (const auto& [capped, id] :
+             {std::pair{totals.lowCapped, TextId::kFinderDerivedLowCapped},
+              std::pair{totals.highCapped, TextId::kFinderDerivedHighCapped}}) {
+            if (capped) {
+                text += " " + Words(language, id);
+            }
+        }
+    }
     if (result.openLegCap) {
+        text += text.empty() ? "" : " ";
         const OpenLegCap& cap = *result.openLegCap;
         const int other = cap.leg == 1 ? 2 : 1;
         text += Filled(language, TextId::kFinderLegSearchedUpTo,

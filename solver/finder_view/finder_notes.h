@@ -61,7 +61,9 @@ std::vector<std::string> LimitTexts(const DividerLimits& limits,
 std::string NothingFitsText(const FinderRequest& request, const NothingFits& why,
                             texts::Language language = texts::Language::kGerman);
 
-// What the search left out, empty when nothing: "R2 bis 100 kOhm gesucht
+// What the search took and left out, empty when nothing: the window the
+// limits gave, "Gesamtwiderstand aus den Vorgaben: 240 kOhm bis 24 MOhm.
+// Größere Gesamtwiderstände wurden nicht durchsucht."; "R2 bis 100 kOhm gesucht
 // (1000 × R1)." for an open leg capped; "Kleinere Widerstände nicht
 // durchsucht: ein genauerer Teiler mit ihnen ist möglich." when the parts
 // could not reach every leg a better divider might have.

@@ -247,7 +247,9 @@ constexpr std::array kEnglish = {
                    "This search would take too long; please narrow the window or do not allow "
                    "pairs."},
     CatalogueEntry{kFinderFaultNoWindow,
-                   "Please give Rtotal, or R1 or R2 fixed or with min and max."},
+                   "Nothing bounds the total resistance: please give Rtotal or Rtotal min and "
+                   "max, R1 or R2 fixed or bounded, or a limit on the current, the power, Rout "
+                   "or the value per part."},
     CatalogueEntry{kFinderFaultBadLegValue, "The resistance must be greater than 0 Ohm."},
     CatalogueEntry{kFinderFaultFixedAndBounds, "{leg} fixed and {leg} min/max exclude each other."},
     CatalogueEntry{kFinderFaultMinAboveMax, "{leg} min lies above {leg} max."},
@@ -326,6 +328,17 @@ constexpr std::array kEnglish = {
     CatalogueEntry{kFinderSortHint, "\nClick: sort by this column, again: descending"},
     CatalogueEntry{kFinderSortByRankHint, "\nClick: back to the rank order"},
     // (section end: sorting)
+    // (section: total window from the limits)
+    CatalogueEntry{kFinderMinPartLimit, "Value per part at least {value}"},
+    CatalogueEntry{kFinderPartMinLabel, "Part min:"},
+    CatalogueEntry{kFinderTotalMinLabel, "Rtotal min:"},
+    CatalogueEntry{kFinderTotalMaxLabel, "Rtotal max:"},
+    CatalogueEntry{kFinderDerivedTotals, "Total resistance from the constraints: {min} to {max}."},
+    CatalogueEntry{kFinderDerivedLowCapped, "Smaller totals were not searched."},
+    CatalogueEntry{kFinderDerivedHighCapped, "Larger totals were not searched."},
+    CatalogueEntry{kFinderFaultTotalTwice,
+                   "Please give either Rtotal with a window or Rtotal min and max, not both."},
+    // (section end: total window from the limits)
 };
 
 } // namespace

@@ -250,7 +250,9 @@ constexpr std::array kGerman = {
                    "Diese Suche wäre zu aufwendig; bitte das Fenster verkleinern oder Paare "
                    "abwählen."},
     CatalogueEntry{kFinderFaultNoWindow,
-                   "Bitte Rges angeben, oder R1 bzw. R2 fest oder mit min und max vorgeben."},
+                   "Nichts begrenzt den Gesamtwiderstand: bitte Rges oder Rges min und max "
+                   "angeben, R1 bzw. R2 fest oder begrenzt vorgeben, oder eine Grenze für Strom, "
+                   "Leistung, Rout oder den Wert je Teil."},
     CatalogueEntry{kFinderFaultBadLegValue, "Der Widerstand muss größer als 0 Ohm sein."},
     CatalogueEntry{kFinderFaultFixedAndBounds, "{leg} fest und {leg} min/max schließen sich aus."},
     CatalogueEntry{kFinderFaultMinAboveMax, "{leg} min liegt über {leg} max."},
@@ -330,6 +332,17 @@ constexpr std::array kGerman = {
     CatalogueEntry{kFinderSortHint, "\nKlick: nach dieser Spalte sortieren, noch einmal: absteigend"},
     CatalogueEntry{kFinderSortByRankHint, "\nKlick: wieder in der Rangfolge"},
     // (section end: sorting)
+    // (section: total window from the limits)
+    CatalogueEntry{kFinderMinPartLimit, "Wert je Teil mindestens {value}"},
+    CatalogueEntry{kFinderPartMinLabel, "Teil min:"},
+    CatalogueEntry{kFinderTotalMinLabel, "Rges min:"},
+    CatalogueEntry{kFinderTotalMaxLabel, "Rges max:"},
+    CatalogueEntry{kFinderDerivedTotals, "Gesamtwiderstand aus den Vorgaben: {min} bis {max}."},
+    CatalogueEntry{kFinderDerivedLowCapped, "Kleinere Gesamtwiderstände wurden nicht durchsucht."},
+    CatalogueEntry{kFinderDerivedHighCapped, "Größere Gesamtwiderstände wurden nicht durchsucht."},
+    CatalogueEntry{kFinderFaultTotalTwice,
+                   "Bitte entweder Rges mit Fenster oder Rges min und max angeben, nicht beides."},
+    // (section end: total window from the limits)
 };
 
 } // namespace

@@ -289,6 +289,16 @@ enum class TextId : std::uint16_t {
     kFinderSortHint,       // after a column heading's tooltip
     kFinderSortByRankHint, // after the number heading's tooltip
     // (section end: sorting)
+    // (section: total window from the limits)
+    kFinderMinPartLimit, // slot {value}
+    kFinderPartMinLabel,
+    kFinderTotalMinLabel,
+    kFinderTotalMaxLabel,
+    kFinderDerivedTotals, // slots {min} {max}
+    kFinderDerivedLowCapped,
+    kFinderDerivedHighCapped,
+    kFinderFaultTotalTwice,
+    // (section end: total window from the limits)
 
     kCount // not a text: how many there are
 };

@@ -281,6 +281,16 @@ constexpr std::array kKeys = {
     CatalogueEntry{kFinderSortHint, "finder.sortHint"},
     CatalogueEntry{kFinderSortByRankHint, "finder.sortByRankHint"},
     // (section end: sorting)
+    // (section: total window from the limits)
+    CatalogueEntry{kFinderMinPartLimit, "finder.note.minPart"},
+    CatalogueEntry{kFinderPartMinLabel, "finder.form.partMin"},
+    CatalogueEntry{kFinderTotalMinLabel, "finder.form.totalMin"},
+    CatalogueEntry{kFinderTotalMaxLabel, "finder.form.totalMax"},
+    CatalogueEntry{kFinderDerivedTotals, "finder.note.derivedTotals"},
+    CatalogueEntry{kFinderDerivedLowCapped, "finder.note.derivedLowCapped"},
+    CatalogueEntry{kFinderDerivedHighCapped, "finder.note.derivedHighCapped"},
+    CatalogueEntry{kFinderFaultTotalTwice, "finder.field.totalTwice"},
+    // (section end: total window from the limits)
 };
 
 } // namespace

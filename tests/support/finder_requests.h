@@ -191,6 +191,11 @@ inline DividerLimits PartMax(double ohms) {
     l.maxPart = ohms;
     return l;
 }
+inline DividerLimits PartMin(double ohms) {
+    DividerLimits l;
+    l.minPart = ohms;
+    return l;
+}
 
 // The own values 1, 2, ..., count ohms.
 inline std::vector<double> Consecutive(int count) {

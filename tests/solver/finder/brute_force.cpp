@@ -122,11 +122,13 @@ bool WithinLimits(const FoundDivider& d, const Leg& r1, const Leg& r2,
     const double current = std::fabs(d.current);
     const double power = std::max(d.powerR1, d.powerR2);
     const double largestPart = std::max(r1.larger, r2.larger);
+    const double smallestPart = std::min(r1.smaller, r2.smaller);
     return (!limits.minCurrent || AtLeast(current, *limits.minCurrent)) &&
            (!limits.maxCurrent || AtMost(current, *limits.maxCurrent)) &&
            (!limits.maxPower || AtMost(power, *limits.maxPower)) &&
            (!limits.maxOutputResistance ||
             AtMost(d.outputResistance, *limits.maxOutputResistance)) &&
+           (!limits.minPart || AtLeast(smallestPart, *limits.minPart)) &&
            (!limits.maxPart || AtMost(largestPart, *limits.maxPart));
 }
 
@@ -282,7 +284,7 @@ std::vector<FinderSection> BruteForceSections(const FinderRequest& given, Decade
             }
             const DividerLimits& limits = request.limits;
             const bool anyLimit = limits.minCurrent || limits.maxCurrent || limits.maxPower ||
-                                  limits.maxOutputResistance || limits.maxPart;
+                                  limits.maxOutputResistance || limits.minPart || limits.maxPart;
             if (anyLimit && !WithinLimits(DescribeDivider(Found(r1), Found(r2), request), r1, r2,
                                           request.limits)) {
                 continue;

@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MaxPower(5e-3))},
         OptionCase{"EveryLimitWindowless",
                    Limited(R2Within(Divider(6, 24, 3, true, 10), 1000, 10000),
-                           DividerLimits{0.5e-3, 3e-3, 0.05, 5000, std::nullopt})}),
+                           DividerLimits{0.5e-3, 3e-3, 0.05, 5000, std::nullopt, std::nullopt})}),
     [](const auto& c) { return std::string(c.param.name); });
 
 const ReferenceSide kBottom = ReferenceSide::kBottom;
@@ -157,21 +157,21 @@ INSTANTIATE_TEST_SUITE_P(
         // Vout then falls with R2 for those.
         OptionCase{"TopDrainingPinCurrent",
                    In(Regulator(6, 3, 1.25, kTop, -2e-3, false, 40), WindowBetween(300, 3000))},
-        OptionCase{
-            "BottomLimitsTolerance",
-            VrefTolerance(
-                Tolerance(Limited(MaxDeviation(In(Regulator(6, 3.3, 0.6, kBottom, 2e-6, true, 10),
-                                                  WindowBetween(15000, 20000)),
-                                               0.02),
-                                  DividerLimits{std::nullopt, 200e-6, 1e-3, 8000, std::nullopt}),
-                          0.01),
-                0.005)},
+        OptionCase{"BottomLimitsTolerance",
+                   VrefTolerance(Tolerance(Limited(MaxDeviation(In(Regulator(6, 3.3, 0.6, kBottom,
+                                                                             2e-6, true, 10),
+                                                                   WindowBetween(15000, 20000)),
+                                                                0.02),
+                                                   DividerLimits{std::nullopt, 200e-6, 1e-3, 8000,
+                                                                 std::nullopt, std::nullopt}),
+                                           0.01),
+                                 0.005)},
         // Vref / R1 within 0.5 to 0.55 mA asks for R1 of 2.27 k to 2.5 k, a
         // part of the 2.25 k to 2.75 k the window gives it; the 3.75 V
         // across R2 of some 7.5 k puts about 2 mW into it.
-        OptionCase{"TopLimits",
-                   Limited(In(Regulator(6, 5, 1.25, kTop, 50e-6, true, 10), kTenK),
-                           DividerLimits{0.5e-3, 0.55e-3, 2e-3, std::nullopt, std::nullopt})},
+        OptionCase{"TopLimits", Limited(In(Regulator(6, 5, 1.25, kTop, 50e-6, true, 10), kTenK),
+                                        DividerLimits{0.5e-3, 0.55e-3, 2e-3, std::nullopt,
+                                                      std::nullopt, std::nullopt})},
         OptionCase{
             "TopVrefToleranceOnly",
             VrefTolerance(Tolerance(R2Is(Regulator(12, 9, 1.25, kTop, 50e-6, true, 8), 1000), 0.0),

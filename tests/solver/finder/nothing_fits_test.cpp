@@ -118,27 +118,27 @@ INSTANTIATE_TEST_SUITE_P(
     Limits, WhyNothingFits,
     ::testing::Values(
         // No total of 8 k to 12 k keeps 12 V under 0.9 mA.
-        NothingFitsCase{"CurrentAlone", E6TwelveToFive({{}, 0.9e-3, {}, {}, {}}), false},
+        NothingFitsCase{"CurrentAlone", E6TwelveToFive({{}, 0.9e-3, {}, {}, {}, {}}), false},
         // At most 1.1 mA asks for totals from 10.9 k, an output resistance
         // of at most 2.3 k for totals up to some 9.5 k: each alone leaves
         // dividers, the two together none.
-        NothingFitsCase{"CurrentAndOutputResistance", E6TwelveToFive({{}, 1.1e-3, {}, 2300, {}}),
-                        true},
-        NothingFitsCase{"PowerAndMinimumCurrent", E6TwelveToFive({1.6e-3, {}, 1e-6, {}, {}}),
+        NothingFitsCase{"CurrentAndOutputResistance",
+                        E6TwelveToFive({{}, 1.1e-3, {}, 2300, {}, {}}), true},
+        NothingFitsCase{"PowerAndMinimumCurrent", E6TwelveToFive({1.6e-3, {}, 1e-6, {}, {}, {}}),
                         false},
         // Pairs of parts up to 1.5 k reach no total of 8 k.
         NothingFitsCase{"PartAlone", E6TwelveToFive(testing::PartMax(1500)), false},
         // Parts up to 3.3 k leave a few dividers with totals up to some
         // 11.4 k, at most 1.1 mA asks for 10.9 k: each alone leaves some,
         // the two together none.
-        NothingFitsCase{"PartAndCurrent", E6TwelveToFive({{}, 1.1e-3, {}, {}, 3300}), true},
+        NothingFitsCase{"PartAndCurrent", E6TwelveToFive({{}, 1.1e-3, {}, {}, 3300, {}}), true},
         // A fixed R2 is a part too.
         NothingFitsCase{"FixedLegAboveIt",
                         testing::R2Is(E6TwelveToFive(testing::PartMax(3300)), 4700), false}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST(WhyNothingFits, LeftEmptyWhenNothingFitsWithoutTheLimitsEither) {
-    FinderRequest request = E6TwelveToFive({{}, 1e-3, {}, {}, {}});
+    FinderRequest request = E6TwelveToFive({{}, 1e-3, {}, {}, {}, {}});
     request.maxDeviation = 1e-9; // no divider of E6 parts comes that close
     const FinderResult result = FindDividers(request);
     EXPECT_EQ(result.status, FinderStatus::kNoCandidate);

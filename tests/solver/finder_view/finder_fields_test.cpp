@@ -100,13 +100,17 @@ INSTANTIATE_TEST_SUITE_P(
                   FinderField::kMaxOutputResistance, FieldFaultKind::kNotAValue,
                   "\"k\" ist kein Wert. Erlaubt sind Zahlen mit Dezimalpunkt, Exponent und "
                   "Vorsatz, z. B. 12, 3.3, 4k7, 2.2M, 100n."},
-        // only one end of a range pins no total: Rges is still needed
-        FaultCase{"R1 min alone, no Rges",
+        // The total's range needs both ends.
+        FaultCase{"total min without max, no Rges",
                   [](FinderFieldTexts& f) {
                       f.rges = "";
-                      f.r1Min = "120";
+                      f.totalMin = "120";
                   },
-                  FinderField::kRges, FieldFaultKind::kEmpty, "Bitte einen Wert eingeben."},
+                  FinderField::kTotalMax, FieldFaultKind::kEmpty, "Bitte einen Wert eingeben."},
+        FaultCase{"part min no value", [](FinderFieldTexts& f) { f.partMin = "wenig"; },
+                  FinderField::kPartMin, FieldFaultKind::kNotAValue,
+                  "\"wenig\" ist kein Wert. Erlaubt sind Zahlen mit Dezimalpunkt, Exponent und "
+                  "Vorsatz, z. B. 12, 3.3, 4k7, 2.2M, 100n."},
         FaultCase{"regulator without Vout",
                   [](FinderFieldTexts& f) {
                       f.mode = FinderMode::kRegulator;
@@ -305,6 +309,33 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const FinderRequest& r) { return r.limits.maxOutputResistance == 10e3; }},
         ReadCase{"part max", [](FinderFieldTexts& f) { f.partMax = "10M"; },
                  [](const FinderRequest& r) { return r.limits.maxPart == 10e6; }},
+        ReadCase{
+            "part min", [](FinderFieldTexts& f) { f.partMin = "10"; },
+            [](const FinderRequest& r) { return r.limits.minPart == 10.0 && !r.limits.maxPart; }},
+        ReadCase{"the total's range instead of Rges",
+                 [](FinderFieldTexts& f) {
+                     f.rges = "";
+                     f.window = "kein Wert: nicht gelesen";
+                     f.totalMin = "240k";
+                     f.totalMax = " 1M ";
+                 },
+                 [](const FinderRequest& r) {
+                     return r.window && r.window->rmin == 240e3 && r.window->rmax == 1e6 &&
+                            r.window->reference == std::sqrt(240e3 * 1e6);
+                 }},
+        // What the engineer gave bounds the total: Rges may stay empty.
+        ReadCase{"no Rges with a current limit",
+                 [](FinderFieldTexts& f) {
+                     f.rges = "";
+                     f.maxCurrent = "100u";
+                 },
+                 [](const FinderRequest& r) { return !r.window && r.limits.maxCurrent == 100e-6; }},
+        ReadCase{"no Rges with one end of R1",
+                 [](FinderFieldTexts& f) {
+                     f.rges = "";
+                     f.r1Min = "120";
+                 },
+                 [](const FinderRequest& r) { return !r.window && r.r1.min == 120.0; }},
         ReadCase{"no Rges with R2 fixed",
                  [](FinderFieldTexts& f) {
                      f.rges = "";
@@ -469,6 +500,48 @@ INSTANTIATE_TEST_SUITE_P(
                                   RequestFault::kBadLimit,
                                   {FinderField::kPartMax},
                                   "Die Grenze muss größer als 0 sein."},
+                      RefusalCase{"nothing bounds the total",
+                                  [](FinderFieldTexts& f) { f.rges = ""; },
+                                  RequestFault::kNoWindow,
+                                  {FinderField::kRges},
+                                  "Nichts begrenzt den Gesamtwiderstand: bitte Rges oder Rges "
+                                  "min und max angeben, R1 bzw. R2 fest oder begrenzt vorgeben, "
+                                  "oder eine Grenze für Strom, Leistung, Rout oder den Wert je "
+                                  "Teil."},
+                      RefusalCase{"total min above total max",
+                                  [](FinderFieldTexts& f) {
+                                      f.rges = "";
+                                      f.totalMin = "20k";
+                                      f.totalMax = "10k";
+                                  },
+                                  RequestFault::kEmptyWindow,
+                                  {FinderField::kTotalMin, FinderField::kTotalMax},
+                                  "Rges min liegt über Rges max."},
+                      RefusalCase{"total min zero",
+                                  [](FinderFieldTexts& f) {
+                                      f.rges = "";
+                                      f.totalMin = "0";
+                                      f.totalMax = "10k";
+                                  },
+                                  RequestFault::kEmptyWindow,
+                                  {FinderField::kTotalMin},
+                                  "Rges muss größer als 0 sein."},
+                      RefusalCase{"total range beside a fixed R1",
+                                  [](FinderFieldTexts& f) {
+                                      f.rges = "";
+                                      f.totalMin = "20k";
+                                      f.totalMax = "30k";
+                                      f.r1Fixed = "47k";
+                                  },
+                                  RequestFault::kLegsOutsideWindow,
+                                  {FinderField::kTotalMin, FinderField::kTotalMax},
+                                  "Mit den Grenzen für R1 und R2 liegt keine Summe im Fenster um "
+                                  "Rges."},
+                      RefusalCase{"part min zero",
+                                  [](FinderFieldTexts& f) { f.partMin = "0"; },
+                                  RequestFault::kBadLimit,
+                                  {FinderField::kPartMin},
+                                  "Die Grenze muss größer als 0 sein."},
                       RefusalCase{"Vref above Vout",
                                   [](FinderFieldTexts& f) {
                                       f.mode = FinderMode::kRegulator;
@@ -517,7 +590,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "Strom min liegt über Strom max."},
         ReasonCase{RequestFault::kNoWindow,
                    {FinderField::kRges},
-                   "Bitte Rges angeben, oder R1 bzw. R2 fest oder mit min und max vorgeben."},
+                   "Nichts begrenzt den Gesamtwiderstand: bitte Rges oder Rges min und max "
+                   "angeben, R1 bzw. R2 fest oder begrenzt vorgeben, oder eine Grenze für Strom, "
+                   "Leistung, Rout oder den Wert je Teil."},
         ReasonCase{RequestFault::kBadLegValue,
                    {FinderField::kR2Min},
                    "Der Widerstand muss größer als 0 Ohm sein."},
@@ -618,6 +693,37 @@ TEST(FinderFieldsTest, ReadsPercentWithSpacesBeforeTheSign) {
 TEST(FinderFieldsTest, RefusesValuesThatAreNotFinite) {
     EXPECT_FALSE(ParseFieldValue("1e400").has_value());
     EXPECT_EQ(ParseFieldValue(" 2.2M "), 2.2e6);
+}
+
+// Rges with its window and the total's range say the same thing twice:
+// all three fields are marked, in either language.
+TEST(FinderFieldsTest, RgesAndTheTotalsRangeExcludeEachOther) {
+    FinderFieldTexts texts = Valid();
+    texts.totalMin = "9k";
+    texts.totalMax = "11k";
+    const FinderFieldReading reading = ReadFinderFields(texts);
+    EXPECT_FALSE(reading.request.has_value());
+    std::vector<FinderField> marked;
+    for (const auto& [field, fault] : reading.faults) {
+        marked.push_back(field);
+        EXPECT_EQ(fault.kind, FieldFaultKind::kTotalTwice);
+        EXPECT_EQ(FieldFaultReason(fault),
+                  "Bitte entweder Rges mit Fenster oder Rges min und max angeben, nicht beides.");
+        EXPECT_EQ(FieldFaultReason(fault, texts::Language::kEnglish),
+                  "Please give either Rtotal with a window or Rtotal min and max, not both.");
+    }
+    EXPECT_EQ(marked, (std::vector<FinderField>{FinderField::kRges, FinderField::kTotalMin,
+                                                FinderField::kTotalMax}));
+}
+
+// The conflict of the total's ends names the total as each language's form does.
+TEST(FinderFieldsTest, NamesTheTotalInEachLanguage) {
+    const FieldFault fault{FieldFaultKind::kRefused,
+                           {},
+                           RequestFault::kEmptyWindow,
+                           {FinderField::kTotalMin, FinderField::kTotalMax}};
+    EXPECT_EQ(FieldFaultReason(fault, texts::Language::kEnglish),
+              "Rtotal min lies above Rtotal max.");
 }
 
 } // namespace

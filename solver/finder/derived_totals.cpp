@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "solver/finder/derived_totals.h"
+
+#include "solver/finder/other_leg.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace dravelin::finder {
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+double Lower(double x) {
+    return LowerByHair(x);
+}
+double Higher(double x) {
+    return HigherByHair(x);
+}
+
+void Intersect(ValueRange& range, ValueRange with) {
+    range.low = std::max(range.low, with.low);
+    range.high = std::min(range.high, with.high);
+}
+
+void AtLeast(ValueRange& range, double low) {
+    range.low = std::max(range.low, low);
+}
+
+void AtMost(ValueRange& range, double high) {
+    range.high = std::min(range.high, high);
+}
+
+// The values any leg built of the request's parts can take: a single part
+// within the part bounds and the own values, a series pair up to twice the
+// largest, a parallel pair down to half the smallest.
+ValueRange LegOfParts(const FinderRequest& request) {
+    double low = request.limits.minPart.value_or(0.0);
+    double high = request.limits.maxPart.value_or(kInfinity);
+    if (!request.ownValues.empty()) {
+        const auto [smallest, largest] =
+            std::minmax_element(request.ownValues.begin(), request.ownValues.end());
+        low = std::max(low, *smallest);
+        high = std::min(high, *largest);
+    }
+    if (request.allowPairs) {
+        low /= 2.0;
+        high *= 2.0;
+    }
+    return {Lower(low), Higher(high)};
+}
+
+// The legs as the request bounds them, parts included. A fixed leg is one
+// part of its own and keeps its value.
+ImpliedBounds GivenLegs(const FinderRequest& request) {
+    ImpliedBounds b{RangeOf(request.r1), RangeOf(request.r2), {0.0, kInfinity}};
+    const ValueRange parts = LegOfParts(request);
+    if (!request.r1.fixed) {
+        Intersect(b.r1, parts);
+    }
+    if (!request.r2.fixed) {
+        Intersect(b.r2, parts);
+    }
+    return b;
+}
+
+ImpliedBounds DividerBounds(const FinderRequest& request, double d) {
+    ImpliedBounds b = GivenLegs(request);
+    const DividerLimits& limits = request.limits;
+    const double u = std::fabs(request.u1);
+    const double q = request.u2 / request.u1;
+    const double lowRatio = Lower(q * (1.0 - d));
+    const double highRatio = Higher(q * (1.0 + d));
+    // The shares of T' across R1: 1 - rho.
+    const double lowShareR1 = highRatio < 1.0 ? Lower(1.0 - highRatio) : 0.0;
+    const double highShareR1 = Higher(1.0 - lowRatio);
+    const double load = request.load.value_or(0.0);
+    const bool loaded = load > 0.0;
+    // The largest R2 whose R2 || RL stays at `seen` or below.
+    const auto r2UpTo = [&](double seen) {
+        if (!loaded) {
+            return seen;
+        }
+        return seen < Lower(load) ? Higher(1.0 / (1.0 / Higher(seen) - 1.0 / load)) : kInfinity;
+    };
+    if (limits.maxCurrent) {
+        const double t = Lower(u / Higher(*limits.maxCurrent));
+        AtLeast(b.r1, Lower(lowShareR1 * t));
+        AtLeast(b.r2, Lower(lowRatio * t));
+        AtLeast(b.total, t);
+    }
+    if (limits.minCurrent) {
+        const double s = Higher(u / Lower(*limits.minCurrent));
+        AtMost(b.r1, Higher(highShareR1 * s));
+        AtMost(b.r2, r2UpTo(Higher(highRatio * s)));
+        if (!loaded) {
+            AtMost(b.total, s);
+        }
+    }
+    if (limits.maxPower) {
+        const double twice = Higher(2.0 * *limits.maxPower);
+        const double acrossR1 = Lower(lowShareR1 * u);
+        const double acrossR2 = Lower(lowRatio * u);
+        AtLeast(b.r1, Lower(acrossR1 * acrossR1 / twice));
+        AtLeast(b.r2, Lower(acrossR2 * acrossR2 / twice));
+        if (!loaded) {
+            AtLeast(b.total, Lower(u * u / Higher(4.0 * *limits.maxPower)));
+        }
+    }
+    if (limits.maxOutputResistance) {
+        const double most = Higher(*limits.maxOutputResistance);
+        AtMost(b.r1, Higher(most / lowRatio));
+        if (lowShareR1 > 0.0) {
+            AtMost(b.r2, r2UpTo(Higher(most / lowShareR1)));
+        }
+    }
+    Intersect(b.r2, OtherLegOfRatio(request, true, b.r1, d));
+    Intersect(b.r1, OtherLegOfRatio(request, false, b.r2, d));
+    return b;
+}
+
+ImpliedBounds RegulatorBounds(const FinderRequest& request, double d) {
+    ImpliedBounds b = GivenLegs(request);
+    const DividerLimits& limits = request.limits;
+    const RegulatorTarget& t = *request.regulator;
+    const bool bottom = t.reference == ReferenceSide::kBottom;
+    const double vLow = Lower(t.vout * (1.0 - d));
+    const double vHigh = Higher(t.vout * (1.0 + d));
+    ValueRange& across = bottom ? b.r2 : b.r1; // Vref across it
+    ValueRange& rest = bottom ? b.r1 : b.r2;   // Vout - Vref across it
+    if (limits.maxPower) {
+        const double twice = Higher(2.0 * *limits.maxPower);
+        AtLeast(across, Lower(t.vref * t.vref / twice));
+        if (vLow > t.vref) {
+            const double v = Lower(vLow - t.vref);
+            AtLeast(rest, Lower(v * v / twice));
+        }
+    }
+    if (!bottom) {
+        if (limits.maxCurrent) {
+            AtLeast(b.r1, Lower(t.vref / Higher(*limits.maxCurrent)));
+        }
+        if (limits.minCurrent) {
+            AtMost(b.r1, Higher(t.vref / Lower(*limits.minCurrent)));
+        }
+    } else {
+        if (limits.maxCurrent && vLow > t.vref) {
+            AtLeast(b.r1, Lower(Lower(vLow - t.vref) / Higher(*limits.maxCurrent)));
+        }
+        if (limits.minCurrent) {
+            const double largest = Higher(std::max(vHigh - t.vref, t.vref - vLow));
+            AtMost(b.r1, Higher(largest / Lower(*limits.minCurrent)));
+        }
+    }
+    Intersect(b.r2, OtherLegOfVout(t, true, b.r1, d));
+    Intersect(b.r1, OtherLegOfVout(t, false, b.r2, d));
+    return b;
+}
+
+} // namespace
+
+ImpliedBounds ImpliedByLimits(const FinderRequest& request, double d) {
+    ImpliedBounds b = request.regulator ? RegulatorBounds(request, d) : DividerBounds(request, d);
+    AtLeast(b.total, Lower(b.r1.low + b.r2.low));
+    AtMost(b.total, Higher(b.r1.high + b.r2.high));
+    return b;
+}
+
+double DerivedReference(const DerivedTotals& totals) {
+    if (totals.lowCapped != totals.highCapped) {
+        return totals.lowCapped ? totals.rmax : totals.rmin;
+    }
+    return std::sqrt(totals.rmin * totals.rmax);
+}
+
+std::optional<DerivedWindow> DeriveTotalWindow(const FinderRequest& request, double d) {
+    DerivedWindow w;
+    w.implied = ImpliedByLimits(request, d);
+    const ValueRange& total = w.implied.total;
+    const bool bottomBound = total.low > 0.0;
+    const bool topBound = total.high < kInfinity;
+    if (!bottomBound && !topBound) {
+        return std::nullopt;
+    }
+    DerivedTotals& t = w.totals;
+    t.rmin = bottomBound ? total.low : total.high / kDerivedTotalSpan;
+    t.rmax = topBound ? total.high : total.low * kDerivedTotalSpan;
+    t.lowCapped = !bottomBound;
+    t.highCapped = !topBound;
+    if (t.rmin > t.rmax) {
+        // The limits leave no total: nothing to search.
+        w.empty = true;
+        t.rmax = t.rmin;
+    }
+    // An end the search sets stops at the totals the finder takes; one the
+    // request bounds beyond them is refused (PlanSearch).
+    if (t.lowCapped && t.rmin < kLowestTotal) {
+        t.rmin = std::min(kLowestTotal, t.rmax);
+    }
+    if (t.highCapped && t.rmax > kHighestTotal) {
+        t.rmax = std::max(kHighestTotal, t.rmin);
+    }
+    w.reference = DerivedReference(t);
+    return w;
+}
+
+} // namespace dravelin::finder
