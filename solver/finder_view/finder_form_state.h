@@ -51,14 +51,14 @@ std::vector<FormStateEntry> FormStateEntries(const FinderFieldTexts& texts);
 using FormStateLookup = std::function<std::optional<std::string>(std::string_view key)>;
 FinderFieldTexts FormStateFromEntries(const FormStateLookup& find);
 
-// The state as the query of an address: "v=1&mode=regulator&vout=5&…",
+// The state as the query or fragment of an address: "v=1&mode=regulator&vout=5&…",
 // every value escaped (EscapeStateValue). Entries that hold the form's
 // default are left out, which keeps a link short; reading the text gives the
 // same form.
 std::string FormStateText(const FinderFieldTexts& texts);
 
-// The form from such a text. Any other query (the page's "lang=en") may be
-// part of it; of a key given twice, the first counts.
+// The form from such a text (a leading '?' is passed over). Other entries
+// ("lang=en") may be part of it; of a key given twice, the first counts.
 FinderFieldTexts FormStateFromText(std::string_view text);
 
 // Whether the text carries a form's state (its version key).

@@ -295,6 +295,14 @@ constexpr std::array kEnglish = {
     CatalogueEntry{kPageLoadFailure,
                    "The page's calculation engine could not be loaded: {reason}"},
     // (section end: page)
+    // (section: keep and share)
+    CatalogueEntry{kPageCopyLinkAction, "Copy link"},
+    CatalogueEntry{kPageLinkCopied, "Link copied: it opens the search with exactly these entries."},
+    CatalogueEntry{kPageLinkCopyRefused,
+                   "The browser does not allow copying. The link is selected below: "
+                   "copy it with Ctrl+C."},
+    CatalogueEntry{kPageLinkFieldName, "Link to these entries"},
+    // (section end: keep and share)
 };
 
 } // namespace

@@ -299,6 +299,15 @@ constexpr std::array kGerman = {
     CatalogueEntry{kPageLoadFailure,
                    "Die Rechenmaschine dieser Seite konnte nicht geladen werden: {reason}"},
     // (section end: page)
+    // (section: keep and share)
+    CatalogueEntry{kPageCopyLinkAction, "Link kopieren"},
+    CatalogueEntry{kPageLinkCopied,
+                   "Link kopiert: Er öffnet die Suche mit genau diesen Eingaben."},
+    CatalogueEntry{kPageLinkCopyRefused,
+                   "Der Browser lässt nicht kopieren. Der Link steht markiert darunter: "
+                   "bitte mit Strg+C kopieren."},
+    CatalogueEntry{kPageLinkFieldName, "Link zu diesen Eingaben"},
+    // (section end: keep and share)
 };
 
 } // namespace

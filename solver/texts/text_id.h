@@ -258,6 +258,13 @@ enum class TextId : std::uint16_t {
     kPageLoadFailure,         // slot {reason}
     // (section end: page)
 
+    // (section: keep and share)
+    kPageCopyLinkAction,
+    kPageLinkCopied,
+    kPageLinkCopyRefused,
+    kPageLinkFieldName,
+    // (section end: keep and share)
+
     kCount // not a text: how many there are
 };
 

@@ -250,6 +250,12 @@ constexpr std::array kKeys = {
     CatalogueEntry{kPageReferenceChoicesTip, "page.finder.referenceTip"},
     CatalogueEntry{kPageLoadFailure, "page.loadFailure"},
     // (section end: page)
+    // (section: keep and share)
+    CatalogueEntry{kPageCopyLinkAction, "page.link.copy"},
+    CatalogueEntry{kPageLinkCopied, "page.link.copied"},
+    CatalogueEntry{kPageLinkCopyRefused, "page.link.refused"},
+    CatalogueEntry{kPageLinkFieldName, "page.link.field"},
+    // (section end: keep and share)
 };
 
 } // namespace
