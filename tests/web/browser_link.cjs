@@ -91,7 +91,8 @@ async function checkLink(browser, url, shots, check) {
     check(JSON.stringify(injected) === "[null,0]", "text from the link stays text", JSON.stringify(injected));
     // A clipboard the browser refuses: the link shown selected instead.
     await opened.evaluate(() => {
-      navigator.clipboard.writeText = () => Promise.reject(new DOMException("refused", "NotAllowedError"));
+      Object.defineProperty(Clipboard.prototype, "writeText", {
+        value: () => Promise.reject(new DOMException("refused", "NotAllowedError")) });
     });
     await opened.click("#find-link");
     await opened.waitForFunction(() => !document.getElementById("find-link-field").hidden);
