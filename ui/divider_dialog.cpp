@@ -279,7 +279,8 @@ void DividerDialog::ShowAbout() {
 void DividerDialog::OpenFinder() {
     const bool first = m_finder.isNull();
     if (first) {
-        m_finder = new FinderWindow(this, m_language);
+        m_finder = new FinderWindow(this, m_language, nullptr,
+                                    WindowMemory::BesideProfile(m_profile.FilePath()));
         connect(m_finder, &FinderWindow::HelpRequested, m_finder,
                 [this] { m_help.Show(HelpPage::Finder); });
     }

@@ -33,7 +33,8 @@ constexpr const char* kHelp =
     "which also finds dividers, snaps values to a series and writes CSV\n"
     "(man dravelin-cli).\n"
     "\n"
-    "The chosen series is kept in ~/.config/Dravelin/Dravelin.INI.\n";
+    "The chosen series is kept in ~/.config/Dravelin/Dravelin.INI, the finder\n"
+    "window's mode and fields in ~/.config/Dravelin/Alternativen.ini.\n";
 
 constexpr const char* kLicence =
     "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"

@@ -339,6 +339,14 @@ constexpr std::array kEnglish = {
     CatalogueEntry{kFinderFaultTotalTwice,
                    "Please give either Rtotal with a window or Rtotal min and max, not both."},
     // (section end: total window from the limits)
+    // (section: keep and share)
+    CatalogueEntry{kPageCopyLinkAction, "Copy link"},
+    CatalogueEntry{kPageLinkCopied, "Link copied: it opens the search with exactly these entries."},
+    CatalogueEntry{kPageLinkCopyRefused,
+                   "The browser does not allow copying. The link is selected below: "
+                   "copy it with Ctrl+C."},
+    CatalogueEntry{kPageLinkFieldName, "Link to these entries"},
+    // (section end: keep and share)
 };
 
 } // namespace

@@ -343,6 +343,15 @@ constexpr std::array kGerman = {
     CatalogueEntry{kFinderFaultTotalTwice,
                    "Bitte entweder Rges mit Fenster oder Rges min und max angeben, nicht beides."},
     // (section end: total window from the limits)
+    // (section: keep and share)
+    CatalogueEntry{kPageCopyLinkAction, "Link kopieren"},
+    CatalogueEntry{kPageLinkCopied,
+                   "Link kopiert: Er öffnet die Suche mit genau diesen Eingaben."},
+    CatalogueEntry{kPageLinkCopyRefused,
+                   "Der Browser lässt nicht kopieren. Der Link steht markiert darunter: "
+                   "bitte mit Strg+C kopieren."},
+    CatalogueEntry{kPageLinkFieldName, "Link zu diesen Eingaben"},
+    // (section end: keep and share)
 };
 
 } // namespace

@@ -299,6 +299,12 @@ enum class TextId : std::uint16_t {
     kFinderDerivedHighCapped,
     kFinderFaultTotalTwice,
     // (section end: total window from the limits)
+    // (section: keep and share)
+    kPageCopyLinkAction,
+    kPageLinkCopied,
+    kPageLinkCopyRefused,
+    kPageLinkFieldName,
+    // (section end: keep and share)
 
     kCount // not a text: how many there are
 };

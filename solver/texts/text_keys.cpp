@@ -291,6 +291,12 @@ constexpr std::array kKeys = {
     CatalogueEntry{kFinderDerivedHighCapped, "finder.note.derivedHighCapped"},
     CatalogueEntry{kFinderFaultTotalTwice, "finder.field.totalTwice"},
     // (section end: total window from the limits)
+    // (section: keep and share)
+    CatalogueEntry{kPageCopyLinkAction, "page.link.copy"},
+    CatalogueEntry{kPageLinkCopied, "page.link.copied"},
+    CatalogueEntry{kPageLinkCopyRefused, "page.link.refused"},
+    CatalogueEntry{kPageLinkFieldName, "page.link.field"},
+    // (section end: keep and share)
 };
 
 } // namespace

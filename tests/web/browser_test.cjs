@@ -15,6 +15,7 @@ const { serve } = require(path.join(root, "web/serve.cjs"));
 const requests = require("./requests.cjs");
 const { checkUserInput, closeRefusal } = require("./browser_user_input.cjs");
 const { checkGermanFirstPaint, checkLanguages, checkLoadFailure } = require("./browser_language.cjs");
+const { checkLink, checkLinkOffline } = require("./browser_link.cjs");
 
 const [cli, site, shots] = process.argv.slice(2, 5).map((p) => p && path.resolve(p));
 if (!cli || !site || !shots) {
@@ -749,6 +750,7 @@ async function run(url, server) {
   } finally {
     await english.close();
   }
+  const linked = await checkLink(browser, url, shots, check);
 
   // Offline: once loaded, the page comes back with the server gone.
   await page.evaluate(() => navigator.serviceWorker.ready);
@@ -773,6 +775,7 @@ async function run(url, server) {
     document.getElementById("calc-calculate").textContent, document.querySelector("#help-text h3").textContent]);
   check(JSON.stringify(offlineEnglish) === JSON.stringify(["en", "Calculate", "Calculator"]),
     "?lang=en works offline once loaded, its help too", JSON.stringify(offlineEnglish));
+  await checkLinkOffline(browser, linked, check);
 
   check(problems.length === 0, "no console errors and no request to another host", problems.join("\n"));
   await browser.close();

@@ -19,6 +19,38 @@ namespace {
 using finder::FieldKind;
 using finder::FormField;
 
+// The lines the page fills its form with, for a state from a link, read
+// back as the page's request give that state: every field of both modes,
+// the choices and the own values.
+TEST(FinderFieldsTest, PageFieldLinesReadBackAsTheSameForm) {
+    FinderFieldTexts texts;
+    for (const FormField& field : finder::FormFields()) {
+        if (field.text != nullptr) {
+            texts.*field.text = std::string(" <b>") + field.requestName + "</b> 4k7 µ";
+        }
+        if (field.flag != nullptr) {
+            texts.*field.flag = true;
+        }
+    }
+    texts.mode = finder::FinderMode::kRegulator;
+    texts.reference = finder::ReferenceSide::kTop;
+    texts.seriesSize = finder::kOwnValuesSeries;
+    texts.ownValues = {0.1 + 0.2, 4700.0, 1e-300};
+    const FinderFieldTexts read = ParseFinderFieldTexts(PageFieldLines(texts));
+    for (const FormField& field : finder::FormFields()) {
+        if (field.text != nullptr) {
+            EXPECT_EQ(read.*field.text, texts.*field.text) << field.requestName;
+        }
+        if (field.flag != nullptr) {
+            EXPECT_TRUE(read.*field.flag) << field.requestName;
+        }
+    }
+    EXPECT_EQ(read.mode, texts.mode);
+    EXPECT_EQ(read.reference, texts.reference);
+    EXPECT_EQ(read.seriesSize, texts.seriesSize);
+    EXPECT_EQ(read.ownValues, texts.ownValues);
+}
+
 // Each text field's line (under its name in the engine's form) fills that
 // field and leaves every other as it was.
 TEST(FinderFieldsTest, ReadsEachTextFieldIntoItsOwnPlace) {

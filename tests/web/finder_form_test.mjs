@@ -22,16 +22,17 @@ function every(texts) {
   return Object.fromEntries(TEXT_FIELDS.map((name) => [name, `<${name}>`]).concat(Object.entries(texts)));
 }
 
-test("the request sends the fields of its mode and no others", () => {
-  for (const mode of ["divider", "regulator"]) {
+// A search sends the fields of its mode; the state the page keeps, every field.
+test("the request sends the fields of its mode and no others, the kept state every field", () => {
+  for (const [mode, everyField] of [["divider", false], ["regulator", false], ["divider", true], ["regulator", true]]) {
     const { names, values } = readRequest(finderRequestText(view, { texts: every({}), mode, reference: "top",
-      series: "24", pairs: false, showAll: false, ownValues: [] }));
+      series: "24", pairs: false, showAll: false, ownValues: [] }, { everyField }));
     assert.equal(values[0].join("\t"), `mode\t${mode}`);
     assert.equal(names.filter((name) => name === "mode").length, 1, "one mode line");
     for (const name of TEXT_FIELDS) {
-      assert.equal(names.includes(name), fieldInMode(view, name, mode), `${name} sent in ${mode} mode`);
+      assert.equal(names.includes(name), everyField || fieldInMode(view, name, mode), `${name} sent in ${mode} mode`);
     }
-    assert.equal(names.includes("reference"), mode === "regulator");
+    assert.equal(names.includes("reference"), everyField || mode === "regulator");
     for (const [name, value] of values) {
       if (TEXT_FIELDS.includes(name)) {
         assert.equal(value, `<${name}>`, `${name} carries its own text`);

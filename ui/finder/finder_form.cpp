@@ -273,6 +273,43 @@ FinderFieldTexts FinderForm::Texts() const {
     return texts;
 }
 
+void FinderForm::SetTexts(const FinderFieldTexts& texts) {
+    const QSignalBlocker quiet(this); // the window searches once, afterwards
+    (texts.mode == FinderMode::kRegulator ? m_regulator : m_divider)->setChecked(true);
+    ShowMode(texts.mode);
+    m_reference->setCurrentIndex(
+        std::max(0, m_reference->findData(static_cast<int>(texts.reference))));
+    // Own values chosen but none kept: the series shows them missing, and
+    // the reading marks it.
+    m_ownValues = texts.ownValues;
+    const int own = m_series->findData(view::kOwnValuesSeries);
+    m_series->setItemText(
+        own,
+        m_ownValues.empty()
+            ? QString::fromStdString(
+                  view::SeriesChoiceText(m_language, view::SeriesChoices().back()))
+            : QString::fromStdString(view::OwnValuesChoiceText(m_language, m_ownValues.size())));
+    const int series = m_series->findData(texts.seriesSize);
+    if (series >= 0) {
+        m_series->setCurrentIndex(series);
+        m_lastSeriesIndex = series;
+    }
+    bool constraintGiven = false;
+    const auto entries = view::FormFields();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].text != nullptr) {
+            const std::string& text = texts.*entries[i].text;
+            static_cast<QLineEdit*>(m_entries[i])->setText(QString::fromStdString(text));
+            constraintGiven =
+                constraintGiven || (entries[i].group == FieldGroup::kConstraints && !text.empty());
+        }
+        if (entries[i].flag != nullptr) {
+            static_cast<QCheckBox*>(m_entries[i])->setChecked(texts.*entries[i].flag);
+        }
+    }
+    OpenConstraints(constraintGiven);
+}
+
 void FinderForm::Prefill(const dravelin::finder::FinderPrefill& values) {
     const QSignalBlocker quiet(this); // the window searches once, afterwards
     m_divider->setChecked(true);

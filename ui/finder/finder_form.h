@@ -37,6 +37,10 @@ public:
     FinderFieldTexts Texts() const;
     FinderMode Mode() const;
 
+    // Puts every field, the mode and the own values of `texts` in place, as
+    // they were kept; opens "Vorgaben" when one of its fields holds text.
+    void SetTexts(const FinderFieldTexts& texts);
+
     // The dialog's values (a divider); switches to divider mode.
     void Prefill(const dravelin::finder::FinderPrefill& values);
 

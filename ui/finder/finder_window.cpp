@@ -37,7 +37,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <QFile>
+
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 
 using dravelin::finder::FinderRequest;
@@ -60,15 +63,21 @@ QString EngineText(const std::string& text) {
 
 } // namespace
 
-FinderWindow::FinderWindow(QWidget* owner, dravelin::texts::Language language, FinderSearch* search)
+FinderWindow::FinderWindow(QWidget* owner, dravelin::texts::Language language, FinderSearch* search,
+                           const QString& memoryFile)
     : QWidget(owner, Qt::Window), m_language(language),
-      m_search(search != nullptr ? search : new FinderSearch({}, this)) {
+      m_search(search != nullptr ? search : new FinderSearch({}, this)), m_memory(memoryFile) {
     if (m_search->parent() == nullptr) {
         m_search->setParent(this);
     }
     setObjectName(QStringLiteral("FinderWindow"));
     setWindowTitle(Say(TextId::kFinderTitle));
     BuildLayout();
+    if (const std::optional<FinderFieldTexts> kept = m_memory.Form()) {
+        m_form->SetTexts(*kept);
+        m_handOver = m_memory.HandOver();
+        m_handOverFromMemory = true;
+    }
 
     m_pause.setSingleShot(true);
     m_pause.setInterval(kTypingPauseMs);
@@ -92,7 +101,26 @@ FinderWindow::FinderWindow(QWidget* owner, dravelin::texts::Language language, F
     connect(help, &QShortcut::activated, this, &FinderWindow::HelpRequested);
 }
 
-FinderWindow::~FinderWindow() = default;
+FinderWindow::~FinderWindow() {
+    KeepFields();
+}
+
+void FinderWindow::closeEvent(QCloseEvent* event) {
+    KeepFields();
+    QWidget::closeEvent(event);
+}
+
+void FinderWindow::KeepFields() {
+    QString whyNot;
+    if (!m_memory.Keep(m_form->Texts(), m_handOver.value_or(FinderPrefill{}), &whyNot) &&
+        !m_keepFailureSaid) {
+        // Said once: the window works on, and the fields are only not kept.
+        m_keepFailureSaid = true;
+        std::fprintf(stderr, "dravelin: the window's fields were not saved in %s: %s\n",
+                     QFile::encodeName(m_memory.FilePath()).constData(),
+                     whyNot.toLocal8Bit().constData());
+    }
+}
 
 void FinderWindow::BuildLayout() {
     m_form = new FinderForm(m_language, this);
@@ -203,7 +231,12 @@ void FinderWindow::PlaceBeside(QWidget& owner) {
 }
 
 void FinderWindow::Prefill(const FinderPrefill& values) {
-    m_form->Prefill(values);
+    const bool asKept = m_handOverFromMemory && m_handOver && *m_handOver == values;
+    m_handOverFromMemory = false;
+    if (!asKept) {
+        m_form->Prefill(values);
+    }
+    m_handOver = values;
     SearchNow();
 }
 
@@ -219,6 +252,7 @@ void FinderWindow::SearchNow() {
     m_pause.stop();
     const view::FinderFieldReading reading = view::ReadFinderFields(m_form->Texts());
     m_form->MarkFields(FaultReasons(reading, m_language));
+    KeepFields();
     if (!reading.request) {
         // The last result stays visible, greyed, until the fields are fixed.
         SetResultGreyed(true);

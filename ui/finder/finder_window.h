@@ -9,6 +9,7 @@
 #include "solver/texts/language.h"
 #include "solver/texts/text_id.h"
 #include "ui/finder/finder_fields.h"
+#include "ui/finder/window_memory.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -45,15 +46,21 @@ public:
     static constexpr int kTypingPauseMs = dravelin::finder::kTypingPauseMs;
     static constexpr int kBusyAfterMs = dravelin::finder::kBusyAfterMs;
 
-    FinderWindow(QWidget* owner, dravelin::texts::Language language,
-                 FinderSearch* search = nullptr);
+    // With `memoryFile` the window opens with the mode and fields it had
+    // when it was last used and keeps them there (window_memory.h) whenever
+    // it searches and when it goes.
+    FinderWindow(QWidget* owner, dravelin::texts::Language language, FinderSearch* search = nullptr,
+                 const QString& memoryFile = QString());
     ~FinderWindow() override;
 
     // Opens the window beside `owner` on its screen without covering it
     // (window_placement.h); moves `owner` over when only that makes room.
     void PlaceBeside(QWidget& owner);
 
-    // Takes the dialog's values and searches at once.
+    // Takes the dialog's values and searches at once. The first time after
+    // the window opened with its kept fields, values equal to those the
+    // dialog handed over when they were kept change nothing: the fields stay
+    // as they were left.
     void Prefill(const FinderPrefill& values);
 
     // The selected rows, or all when none is selected, as tab-separated
@@ -77,6 +84,8 @@ public:
 protected:
     // Folds the table's columns again when the table changes its width.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Keeps the fields as the window closes.
+    void closeEvent(QCloseEvent* event) override;
 
 signals:
     // After a result has been put into the table and the chart.
@@ -91,6 +100,7 @@ private:
     QHBoxLayout* MakeStatusRow();
     QSplitter* MakeResults();
     void ScheduleSearch();
+    void KeepFields();
     void SearchNow();
     void ShowResult(const dravelin::finder::FinderRequest& request,
                     const dravelin::finder::FinderResult& result);
@@ -131,6 +141,13 @@ private:
     std::vector<std::optional<dravelin::finder::ColumnId>> m_columnIds;
     std::vector<int> m_contentWidths; // per column, as its cells need
     bool m_syncingSelection = false;
+
+    WindowMemory m_memory;
+    // What the dialog handed over last; before the first hand-over, what it
+    // handed over when the kept fields were kept.
+    std::optional<FinderPrefill> m_handOver;
+    bool m_handOverFromMemory = false;
+    bool m_keepFailureSaid = false;
 
     dravelin::finder::FinderRequest m_request;
     dravelin::finder::FinderResult m_result;

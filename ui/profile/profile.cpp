@@ -240,8 +240,26 @@ int Profile::GetInt(const QString& section, const QString& entry, int fallback) 
     return profile_text::ToInt(profile_text::FindEntry(*bytes, section, entry), fallback);
 }
 
+QMap<QString, QString> Profile::GetTexts(const QString& section, const QStringList& entries) const {
+    QMap<QString, QString> texts;
+    const std::optional<QByteArray> bytes = ReadRegularFile(QFile::encodeName(m_filePath));
+    if (!bytes || !profile_text::ReadsAsProfile(*bytes)) {
+        return texts;
+    }
+    for (const QString& entry : entries) {
+        if (const std::optional<QString> text = profile_text::FindEntry(*bytes, section, entry)) {
+            texts.insert(entry, *text);
+        }
+    }
+    return texts;
+}
+
 bool Profile::WriteInt(const QString& section, const QString& entry, int value,
                        QString* whyNot) const {
+    return WriteTexts({{section, entry, QByteArray::number(value)}}, whyNot);
+}
+
+bool Profile::WriteTexts(const TextEntries& entries, QString* whyNot) const {
     QString reason;
     const auto refuse = [&](const QString& why) {
         if (whyNot != nullptr) {
@@ -249,6 +267,11 @@ bool Profile::WriteInt(const QString& section, const QString& entry, int value,
         }
         return false;
     };
+    for (const auto& [section, entry, value] : entries) {
+        if (value.contains('\n') || value.contains('\r') || value.contains('\0')) {
+            return refuse(QStringLiteral("the value of %1 is not one line").arg(entry));
+        }
+    }
     const QByteArray path = QFile::encodeName(m_filePath);
     std::variant<SaveTarget, QString> found = FindSaveTarget(path);
     if (const QString* why = std::get_if<QString>(&found)) {
@@ -276,8 +299,10 @@ bool Profile::WriteInt(const QString& section, const QString& entry, int value,
         content = QByteArray();
     }
 
-    const QByteArray updated = profile_text::WithEntry(content.value_or(QByteArray()), section,
-                                                       entry, QByteArray::number(value));
+    QByteArray updated = content.value_or(QByteArray());
+    for (const auto& [section, entry, value] : entries) {
+        updated = profile_text::WithEntry(updated, section, entry, value);
+    }
     const mode_t mode = content ? (saved.info.st_mode & 07777) : NewFileMode();
     if (!ReplaceAtomically(target, updated, mode, content ? &saved.info : nullptr, &reason)) {
         return refuse(reason);

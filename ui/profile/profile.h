@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
+#include <QList>
+#include <QMap>
 #include <QString>
+#include <QStringList>
 
-// The application profile: one INI file of sections and integer entries.
+// An INI file of sections and entries: the application profile (integer
+// entries), and files of the same kind beside it that hold text entries.
 // The only class that touches the file; everything else asks it.
 //
 // Reading opens only a regular file (or a link to one) and never waits: a
@@ -38,6 +43,21 @@ public:
     // when nothing was written, with the reason in `whyNot` (one sentence).
     bool WriteInt(const QString& section, const QString& entry, int value,
                   QString* whyNot = nullptr) const;
+
+    // The texts of those of `entries` that `section` holds (after "=", blanks
+    // around them removed); none for a missing file or one that is no profile.
+    QMap<QString, QString> GetTexts(const QString& section, const QStringList& entries) const;
+
+    // Writes every entry's value in one replace of the file and keeps the
+    // rest of it, as WriteInt does. A value is one line: one holding a line
+    // end or a NUL byte is refused before anything is written.
+    struct TextEntry {
+        QString section;
+        QString entry;
+        QByteArray value;
+    };
+    using TextEntries = QList<TextEntry>;
+    bool WriteTexts(const TextEntries& entries, QString* whyNot = nullptr) const;
 
     const QString& FilePath() const { return m_filePath; }
 

@@ -8,6 +8,7 @@
 #include "solver/calculate_divider.h"
 #include "solver/dialog_number.h"
 #include "solver/finder_view/dialog_hand_over.h"
+#include "solver/finder_view/finder_form_state.h"
 #include "solver/number_chars.h"
 #include "solver/texts/language.h"
 #include "solver/windows1252.h"
@@ -96,6 +97,23 @@ EMSCRIPTEN_KEEPALIVE char* dravelin_find_report(const char* request, std::size_t
     return Give(dravelin::web::FinderReportForFields(
         dravelin::web::ParseFinderFieldTexts(std::string(Taken(request, size))),
         dravelin::web::FinderLanguage(language)));
+}
+
+// The form's state as the page's address carries it (finder_form_state.h)
+// for the page's request of every field.
+EMSCRIPTEN_KEEPALIVE char* dravelin_finder_state_text(const char* request, std::size_t size) {
+    return Give(dravelin::finder::FormStateText(
+        dravelin::web::ParseFinderFieldTexts(std::string(Taken(request, size)))));
+}
+
+// The page's request lines of every field for a state from an address or
+// the browser's storage; empty when the text holds no state.
+EMSCRIPTEN_KEEPALIVE char* dravelin_finder_state_fields(const char* text, std::size_t size) {
+    const std::string_view state = Taken(text, size);
+    if (!dravelin::finder::HoldsFormState(state)) {
+        return Give(std::string());
+    }
+    return Give(dravelin::web::PageFieldLines(dravelin::finder::FormStateFromText(state)));
 }
 
 // Why the file of own values is not read (finder_fields.h); empty to read it.

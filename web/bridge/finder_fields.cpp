@@ -2,6 +2,7 @@
 #include "web/bridge/finder_fields.h"
 
 #include "solver/finder_view/finder_form.h"
+#include "solver/finder_view/finder_form_state.h"
 #include "solver/finder_view/value_file_reason.h"
 #include "solver/number_chars.h"
 #include "solver/value_file.h"
@@ -113,6 +114,22 @@ FinderFieldTexts ParseFinderFieldTexts(const std::string& request) {
         }
     }
     return texts;
+}
+
+std::string PageFieldLines(const FinderFieldTexts& texts) {
+    const std::string_view series = finder::FormFieldOf(FinderField::kSeries).requestName;
+    std::string lines;
+    for (const finder::FormStateEntry& entry : finder::FormStateEntries(texts)) {
+        if (entry.key == finder::kOwnValuesKey) {
+            continue; // one line a value, below
+        }
+        lines += entry.key + '\t' +
+                 (entry.key == series ? std::to_string(texts.seriesSize) : entry.value) + '\n';
+    }
+    for (const double value : texts.ownValues) {
+        lines += std::string(kOwnValueName) + '\t' + ShortestChars(value) + '\n';
+    }
+    return lines;
 }
 
 OwnValuesReading ReadOwnValues(std::string_view bytes, texts::Language language) {

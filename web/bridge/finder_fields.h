@@ -51,6 +51,11 @@ FieldsWithReasons ReadFieldsWithReasons(const FinderFieldTexts& texts,
 // A line the page does not write is passed over.
 FinderFieldTexts ParseFinderFieldTexts(const std::string& request);
 
+// The page's request lines for every field of `texts`, of both modes, and
+// its own values: what ParseFinderFieldTexts reads back into `texts`. The
+// page puts a kept or linked form into its fields with them.
+std::string PageFieldLines(const FinderFieldTexts& texts);
+
 // A list of part values from a file's bytes as solver/value_list.h reads
 // them (at most kMaxListValues; reading stops at the value after them). The
 // values, or the window's reason in `language`.

@@ -46,7 +46,11 @@ constexpr std::array kOwnTexts = {kPageTitle,
                                   kFinderCopyAction,
                                   kFinderSaveCsvAction,
                                   kFinderConstraintsHeading,
-                                  kFinderOwnValuesChoice};
+                                  kFinderOwnValuesChoice,
+                                  kPageCopyLinkAction,
+                                  kPageLinkCopied,
+                                  kPageLinkCopyRefused,
+                                  kPageLinkFieldName};
 
 // Every text the finder's form names, in the order of its table.
 std::vector<texts::TextId> FormTexts() {

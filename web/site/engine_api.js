@@ -60,6 +60,12 @@ export function engineApi(engine) {
       withText(request, (p, n) => takeText(engine._dravelin_find_report(p, n, lang === "en" ? 1 : 0))),
     // The finder's form and words as the engine decides them (web/bridge/finder_view_texts.h).
     finderViewTexts: (lang) => takeText(engine._dravelin_finder_view_texts(lang === "en" ? 1 : 0)),
+    // The form's state for the address: "v=1&mode=…" for a request of every
+    // field ("name\tvalue" lines, both modes), and back: the request lines
+    // for a state (an address' query, or what the browser kept); "" when the
+    // text holds none.
+    finderStateText: (request) => withText(request, (p, n) => takeText(engine._dravelin_finder_state_text(p, n))),
+    finderStateFields: (text) => withText(text, (p, n) => takeText(engine._dravelin_finder_state_fields(p, n))),
     // Why a file of own values (its name and size in bytes) is not read, before
     // reading any of it: too large, or with `unreadable` the browser failed
     // to read it; "" for a file to read.

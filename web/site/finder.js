@@ -9,6 +9,7 @@ import { chartFrame, showChart, watchChartSize } from "./finder_chart_view.js";
 import { copyRows, saveCsv } from "./finder_copy.js";
 import { fieldsRequest, markFields, showMode, watchFields } from "./finder_fields_view.js";
 import { parseAnswer } from "./finder_answer.js";
+import { keepState, restoreState, watchLinkButton } from "./finder_link.js";
 import { searchMessage, startFinderWorker } from "./finder_protocol.js";
 import { prepareWorker, scheduleSearch, searchNow, stopBusy } from "./finder_search.js";
 import { choose, clearSelection, selectAll, step } from "./finder_selection.js";
@@ -113,7 +114,16 @@ function prefill(finder, values) {
     finder.form.lastSeriesIndex = option;
   }
   byName.pairs.checked = values.pairs;
-  searchNow(finder, () => fieldsRequest(finder));
+  searchNow(finder, request(finder));
+}
+
+// The request for the fields as they stand, keeping them (finder_link.js)
+// each time it is asked for.
+function request(finder) {
+  return () => {
+    keepState(finder);
+    return fieldsRequest(finder);
+  };
 }
 
 // Whether a field was changed before the finder was set up (it comes after
@@ -171,23 +181,24 @@ function speakPageLanguage(finder, request) {
 // page's own engine; the returned object takes the calculator's values.
 export function setUpFinder(wasmModule, api) {
   const finder = createFinderState(wasmModule, api);
-  const request = () => fieldsRequest(finder);
-  const onChange = () => scheduleSearch(finder, request);
+  const restored = restoreState(finder);
+  const onChange = () => scheduleSearch(finder, request(finder));
   finder.search.onAnswer = (answer) => show(finder, answer);
   watchFields(finder, onChange);
   watchSeries(finder, onChange);
   watchTable(finder);
   watchChartSize(finder);
-  document.addEventListener("pagelanguage", () => speakPageLanguage(finder, request));
+  watchLinkButton(finder);
+  document.addEventListener("pagelanguage", () => speakPageLanguage(finder, request(finder)));
   finder.page.form.addEventListener("submit", (event) => {
     event.preventDefault();
-    searchNow(finder, request);
+    searchNow(finder, request(finder));
   });
   showMode(finder);
   finder.page.svg.setAttribute("aria-label", finder.view.texts.chartName);
   drawChart(finder.page.svg, finder.chart, -1, () => {});
   prepareWorker(finder);
-  if (typedBefore(finder)) {
+  if (restored || typedBefore(finder)) {
     onChange();
   }
   announceFinderReady(finder.page.form);

@@ -8,8 +8,9 @@ export function currentMode(finder) {
   return finder.page.modeButtons.find((button) => button.checked)?.value ?? "divider";
 }
 
-// The request for the fields as they stand: { mode, text }.
-export function fieldsRequest(finder) {
+// The request for the fields as they stand: { mode, text }; with
+// `everyField` the hidden mode's fields too (finder_form.js).
+export function fieldsRequest(finder, everyField = false) {
   const { inputs, byName, series } = finder.page;
   const texts = {};
   for (const input of inputs) {
@@ -18,7 +19,7 @@ export function fieldsRequest(finder) {
   const mode = currentMode(finder);
   return { mode, text: finderRequestText(finder.view, { texts, mode, reference: byName.reference.value, series: series.value,
     pairs: byName.pairs.checked, showAll: byName.showAll.checked, rankWorst: byName.rankWorst.checked,
-    ownValues: finder.form.ownValues }) };
+    ownValues: finder.form.ownValues }, { everyField }) };
 }
 
 // The fields of the mode, the pin current named after the side of the

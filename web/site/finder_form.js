@@ -22,12 +22,13 @@ function fieldValue(field, state) {
 // to text as typed), `mode`, `reference`, `series` (its option value, "0" for
 // own values), the check boxes by name (`pairs`, `showAll`, `rankWorst`) and `ownValues`
 // (numbers). Only the fields of the mode are sent, so a field the page
-// hides can never hold the request back.
-export function finderRequestText(view, state) {
+// hides can never hold the request back; with `everyField` (the form's state
+// to keep) the other mode's fields too.
+export function finderRequestText(view, state, { everyField = false } = {}) {
   const mode = state.mode === "regulator" ? "regulator" : "divider";
   const lines = ["mode\t" + mode];
   for (const field of view.fields) {
-    if (field.kind !== "mode" && fieldInMode(view, field.name, mode)) {
+    if (field.kind !== "mode" && (everyField || fieldInMode(view, field.name, mode))) {
       lines.push(field.name + "\t" + fieldValue(field, state));
     }
   }
