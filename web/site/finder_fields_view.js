@@ -17,9 +17,14 @@ export function fieldsRequest(finder, everyField = false) {
     texts[input.dataset.field] = input.value;
   }
   const mode = currentMode(finder);
-  return { mode, text: finderRequestText(finder.view, { texts, mode, reference: byName.reference.value, series: series.value,
-    pairs: byName.pairs.checked, showAll: byName.showAll.checked, rankWorst: byName.rankWorst.checked,
-    ownValues: finder.form.ownValues }, { everyField }) };
+  const state = { texts, mode, reference: byName.reference.value, series: series.value, ownValues: finder.form.ownValues };
+  // Every check box of the engine's field table, by its name.
+  for (const field of finder.view.fields) {
+    if (field.kind === "check") {
+      state[field.name] = byName[field.name].checked;
+    }
+  }
+  return { mode, text: finderRequestText(finder.view, state, { everyField }) };
 }
 
 // The fields of the mode, the pin current named after the side of the

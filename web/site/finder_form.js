@@ -20,7 +20,7 @@ function fieldValue(field, state) {
 // The engine's request for the form's state: one "name<TAB>value" a line.
 // `view` is the engine's (finder_view.js); `state` holds `texts` (field name
 // to text as typed), `mode`, `reference`, `series` (its option value, "0" for
-// own values), the check boxes by name (`pairs`, `showAll`, `rankWorst`) and `ownValues`
+// own values), the check boxes by their field names (`pairs`, `showAll` ...) and `ownValues`
 // (numbers). Only the fields of the mode are sent, so a field the page
 // hides can never hold the request back; with `everyField` (the form's state
 // to keep) the other mode's fields too.
