@@ -295,6 +295,35 @@ constexpr std::array kEnglish = {
     CatalogueEntry{kPageLoadFailure,
                    "The page's calculation engine could not be loaded: {reason}"},
     // (section end: page)
+    // (section: design sheet and parts list)
+    CatalogueEntry{kSheetPrintAction, "&Print…"},
+    CatalogueEntry{kSheetSavePartsAction, "Save &parts list…"},
+    CatalogueEntry{kSheetPartsFileName, "parts-list.csv"},
+    CatalogueEntry{kSheetPartsDownload, "Parts list"},
+    CatalogueEntry{kSheetNoRowHint,
+                   "Choose a row of the table for the design sheet and the parts list."},
+    CatalogueEntry{kSheetName, "Design sheet"},
+    CatalogueEntry{kSheetTitle, "Design sheet: {section}, no. {number}"},
+    CatalogueEntry{kSheetRequestHeading, "Request"},
+    CatalogueEntry{kSheetPartsHeading, "Parts list"},
+    CatalogueEntry{kSheetFiguresHeading, "Figures"},
+    CatalogueEntry{kSheetChartHeading, "Chart"},
+    CatalogueEntry{kSheetDesignator, "Part"},
+    CatalogueEntry{kSheetValue, "Value"},
+    CatalogueEntry{kSheetTolerance, "Tolerance"},
+    CatalogueEntry{kSheetPower, "Power"},
+    CatalogueEntry{kSheetRating, "Rating"},
+    CatalogueEntry{kSheetQuantity, "Quantity"},
+    CatalogueEntry{kSheetToleranceNotGiven, "not given"},
+    CatalogueEntry{kSheetRatingAboveRange, "above 1 W"},
+    CatalogueEntry{kSheetNoToleranceNote,
+                   "No tolerance given: the sheet shows no ranges of the voltage."},
+    CatalogueEntry{kSheetAboveRatingNote,
+                   "{part}: twice its power ({power}) exceeds 1 W; choose its rating yourself."},
+    CatalogueEntry{kSheetRatingRule,
+                   "Rating: the smallest common one (1/16, 1/10, 1/8, 1/4, 1/2, 1 W) at least twice "
+                   "the power."},
+    // (section end: design sheet and parts list)
 };
 
 } // namespace

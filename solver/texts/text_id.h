@@ -258,6 +258,31 @@ enum class TextId : std::uint16_t {
     kPageLoadFailure,         // slot {reason}
     // (section end: page)
 
+    // (section: design sheet and parts list)
+    kSheetPrintAction,
+    kSheetSavePartsAction,
+    kSheetPartsFileName,
+    kSheetPartsDownload,
+    kSheetNoRowHint,
+    kSheetName,
+    kSheetTitle, // slots {section} {number}
+    kSheetRequestHeading,
+    kSheetPartsHeading,
+    kSheetFiguresHeading,
+    kSheetChartHeading,
+    kSheetDesignator,
+    kSheetValue,
+    kSheetTolerance,
+    kSheetPower,
+    kSheetRating,
+    kSheetQuantity,
+    kSheetToleranceNotGiven,
+    kSheetRatingAboveRange,
+    kSheetNoToleranceNote,
+    kSheetAboveRatingNote, // slots {part} {power}
+    kSheetRatingRule,
+    // (section end: design sheet and parts list)
+
     kCount // not a text: how many there are
 };
 
