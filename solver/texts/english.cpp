@@ -323,6 +323,7 @@ constexpr std::array kEnglish = {
     CatalogueEntry{kSheetRatingRule,
                    "Rating: the smallest common one (1/16, 1/10, 1/8, 1/4, 1/2, 1 W) at least twice "
                    "the power."},
+    CatalogueEntry{kSheetSavePartsTitle, "Save parts list"},
     // (section end: design sheet and parts list)
 };
 

@@ -328,6 +328,7 @@ constexpr std::array kGerman = {
     CatalogueEntry{kSheetRatingRule,
                    "Belastbarkeit: die kleinste übliche (1/16, 1/10, 1/8, 1/4, 1/2, 1 W), die "
                    "mindestens das Doppelte der Leistung trägt."},
+    CatalogueEntry{kSheetSavePartsTitle, "Stückliste speichern"},
     // (section end: design sheet and parts list)
 };
 

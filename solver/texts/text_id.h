@@ -281,6 +281,7 @@ enum class TextId : std::uint16_t {
     kSheetNoToleranceNote,
     kSheetAboveRatingNote, // slots {part} {power}
     kSheetRatingRule,
+    kSheetSavePartsTitle,
     // (section end: design sheet and parts list)
 
     kCount // not a text: how many there are

@@ -273,6 +273,7 @@ constexpr std::array kKeys = {
     CatalogueEntry{kSheetNoToleranceNote, "sheet.noToleranceNote"},
     CatalogueEntry{kSheetAboveRatingNote, "sheet.aboveRatingNote"},
     CatalogueEntry{kSheetRatingRule, "sheet.ratingRule"},
+    CatalogueEntry{kSheetSavePartsTitle, "sheet.savePartsTitle"},
     // (section end: design sheet and parts list)
 };
 
