@@ -46,7 +46,11 @@ constexpr std::array kOwnTexts = {kPageTitle,
                                   kFinderCopyAction,
                                   kFinderSaveCsvAction,
                                   kFinderConstraintsHeading,
-                                  kFinderOwnValuesChoice};
+                                  kFinderOwnValuesChoice,
+                                  kSheetPrintAction,
+                                  kSheetPartsDownload,
+                                  kSheetNoRowHint,
+                                  kSheetName};
 
 // Every text the finder's form names, in the order of its table.
 std::vector<texts::TextId> FormTexts() {
