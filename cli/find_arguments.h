@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "cli/bom_option.h"
 #include "cli/series_option.h"
 #include "cli/value_options.h"
 #include "solver/finder/finder_request.h"
@@ -61,6 +62,7 @@ struct FindArguments {
     bool csv = false;
     std::string sort; // a column's key (finder_sort.h); empty: by rank
     bool descending = false;
+    std::optional<ReportRow> bom; // --bom: the parts list of this row
     finder::FinderRequest request;
     finder::FinderResult result;
 };

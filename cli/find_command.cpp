@@ -19,8 +19,10 @@
 #include "solver/echo_text.h"
 #include "solver/finder/find_dividers.h"
 #include "solver/finder/output_bounds.h"
+#include "solver/finder_view/design_sheet.h"
 #include "solver/finder_view/finder_csv.h"
 #include "solver/finder_view/finder_report.h"
+#include "solver/finder_view/parts_list.h"
 #include "solver/number_chars.h"
 
 #include <charconv>
@@ -161,7 +163,11 @@ int RunFind(const FindArguments& a, std::ostream& out, std::ostream& err,
         }
         return kExitMessage;
     }
-    if (a.csv) {
+    if (a.bom) {
+        const std::optional<finder::ResultRow> row =
+            finder::RowInSection(result, a.bom->parts, a.bom->number);
+        out << finder::FormatPartsListCsv(a.request, *row->divider); // checked by Search
+    } else if (a.csv) {
         out << finder::FormatFinderCsv(a.request, result);
     } else if (a.raw) {
         out << finder::FormatFinderRaw(a.request, result);
@@ -298,7 +304,9 @@ void AddOutputOptions(CLI::App& command, FindArguments& arguments) {
         "(510000, not 509999.99999999994), trailing zeros dropped, from 1e16 in exponent form "
         "(2.5e+301); a figure that is not finite reads inf, -inf or nan, as in --raw, and an "
         "empty cell is a field that does not apply");
+    CLI::Option* bom = AddBomOption(command, arguments.bom);
     raw->excludes(csv);
+    bom->excludes(raw)->excludes(csv);
 }
 
 // Once the line is read: the request, and the search itself, so that what the
@@ -330,6 +338,9 @@ void Search(FindArguments& arguments, const GivenOptions& given) {
     }
     CheckSortKey(arguments);
     ApplySort(arguments);
+    if (arguments.bom && arguments.result.status == FinderStatus::kFound) {
+        CheckBomRow(*arguments.bom, arguments.result);
+    }
 }
 
 } // namespace

@@ -35,8 +35,22 @@ struct DividerFigures {
 // vref * (1 + r2 / r1) + pinCurrent * r2 (top).
 double RegulatorVout(const RegulatorTarget& target, double r1, double r2);
 
+// The power one part of `leg` dissipates with `volts` across the leg: the
+// whole leg for a single part, its share of the leg's current squared times
+// its value in series, the leg's voltage squared over its value in parallel.
+double PartPower(const FoundLeg& leg, double part, double volts);
+
 // The largest power of any one part of a leg with `volts` across it.
 double LargestPartPower(const FoundLeg& leg, double volts);
+
+// The voltages across R1 and across R2 (both in volts) as the figures
+// compute them: at U1 for a divider (R2 under its load), at the output for a
+// regulator.
+struct LegVoltages {
+    double r1 = 0.0;
+    double r2 = 0.0;
+};
+LegVoltages VoltagesAcross(const FoundLeg& r1, const FoundLeg& r2, const FinderRequest& request);
 
 // The largest value of any one part of a leg.
 double LargestPart(const FoundLeg& leg);

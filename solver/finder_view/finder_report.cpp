@@ -91,21 +91,6 @@ std::vector<std::string> HeadingExtras(const FinderRequest& request, Language la
     return extras;
 }
 
-std::string Heading(const FinderRequest& request, Language language) {
-    std::string text = PartsHeading(request, language) + ", " + Target(request, language);
-    if (request.window) {
-        text += ", " + Filled(language, TextId::kFinderReportWindow,
-                              {{"min", FormatGiven(request.window->rmin, "Ohm")},
-                               {"max", FormatGiven(request.window->rmax, "Ohm")}});
-    }
-    text += kLineEnd;
-    const std::vector<std::string> extras = HeadingExtras(request, language);
-    for (std::size_t i = 0; i < extras.size(); ++i) {
-        text += extras[i] + (i + 1 < extras.size() ? "; " : kLineEnd);
-    }
-    return text;
-}
-
 // "U2 = 3.293 V bis 3.303 V (-0.210 % bis +900 ppm)": the range and how far
 // each end lies from the wanted voltage.
 std::string RangeText(const char* name, const VoltageRange& range, double wanted,
@@ -201,9 +186,24 @@ void AppendDivider(std::string& text, const FinderRequest& request, const FoundD
 
 } // namespace
 
+std::string FormatRequestHeading(const FinderRequest& request, Language language) {
+    std::string text = PartsHeading(request, language) + ", " + Target(request, language);
+    if (request.window) {
+        text += ", " + Filled(language, TextId::kFinderReportWindow,
+                              {{"min", FormatGiven(request.window->rmin, "Ohm")},
+                               {"max", FormatGiven(request.window->rmax, "Ohm")}});
+    }
+    text += kLineEnd;
+    const std::vector<std::string> extras = HeadingExtras(request, language);
+    for (std::size_t i = 0; i < extras.size(); ++i) {
+        text += extras[i] + (i + 1 < extras.size() ? "; " : kLineEnd);
+    }
+    return text;
+}
+
 std::string FormatFinderReport(const FinderRequest& request, const FinderResult& result,
                                Language language) {
-    std::string text = Heading(request, language);
+    std::string text = FormatRequestHeading(request, language);
     if (const std::string note = SearchExtentNote(result, language); !note.empty()) {
         text += note + kLineEnd;
     }

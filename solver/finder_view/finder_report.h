@@ -47,4 +47,9 @@ namespace dravelin::finder {
 std::string FormatFinderReport(const FinderRequest& request, const FinderResult& result,
                                texts::Language language = texts::Language::kGerman);
 
+// The report's heading alone: the request in words, one or two lines, each
+// ended by LF.
+std::string FormatRequestHeading(const FinderRequest& request,
+                                 texts::Language language = texts::Language::kGerman);
+
 } // namespace dravelin::finder

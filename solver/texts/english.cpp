@@ -347,6 +347,36 @@ constexpr std::array kEnglish = {
                    "copy it with Ctrl+C."},
     CatalogueEntry{kPageLinkFieldName, "Link to these entries"},
     // (section end: keep and share)
+    // (section: design sheet and parts list)
+    CatalogueEntry{kSheetPrintAction, "&Print…"},
+    CatalogueEntry{kSheetSavePartsAction, "Save &parts list…"},
+    CatalogueEntry{kSheetPartsFileName, "parts-list.csv"},
+    CatalogueEntry{kSheetPartsDownload, "Parts list"},
+    CatalogueEntry{kSheetNoRowHint,
+                   "Choose a row of the table for the design sheet and the parts list."},
+    CatalogueEntry{kSheetName, "Design sheet"},
+    CatalogueEntry{kSheetTitle, "Design sheet: {section}, no. {number}"},
+    CatalogueEntry{kSheetRequestHeading, "Request"},
+    CatalogueEntry{kSheetPartsHeading, "Parts list"},
+    CatalogueEntry{kSheetFiguresHeading, "Figures"},
+    CatalogueEntry{kSheetChartHeading, "Chart"},
+    CatalogueEntry{kSheetDesignator, "Part"},
+    CatalogueEntry{kSheetValue, "Value"},
+    CatalogueEntry{kSheetTolerance, "Tolerance"},
+    CatalogueEntry{kSheetPower, "Power"},
+    CatalogueEntry{kSheetRating, "Rating"},
+    CatalogueEntry{kSheetQuantity, "Quantity"},
+    CatalogueEntry{kSheetToleranceNotGiven, "not given"},
+    CatalogueEntry{kSheetRatingAboveRange, "above 1 W"},
+    CatalogueEntry{kSheetNoToleranceNote,
+                   "No tolerance given: the sheet shows no ranges of the voltage."},
+    CatalogueEntry{kSheetAboveRatingNote,
+                   "{part}: twice its power ({power}) exceeds 1 W; choose its rating yourself."},
+    CatalogueEntry{kSheetRatingRule,
+                   "Rating: the smallest common one (1/16, 1/10, 1/8, 1/4, 1/2, 1 W) at least twice "
+                   "the power."},
+    CatalogueEntry{kSheetSavePartsTitle, "Save parts list"},
+    // (section end: design sheet and parts list)
 };
 
 } // namespace

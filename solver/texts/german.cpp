@@ -352,6 +352,37 @@ constexpr std::array kGerman = {
                    "bitte mit Strg+C kopieren."},
     CatalogueEntry{kPageLinkFieldName, "Link zu diesen Eingaben"},
     // (section end: keep and share)
+    // (section: design sheet and parts list)
+    CatalogueEntry{kSheetPrintAction, "&Drucken…"},
+    CatalogueEntry{kSheetSavePartsAction, "&Stückliste speichern…"},
+    CatalogueEntry{kSheetPartsFileName, "stueckliste.csv"},
+    CatalogueEntry{kSheetPartsDownload, "Stückliste"},
+    CatalogueEntry{kSheetNoRowHint,
+                   "Wählen Sie eine Zeile der Tabelle für das Entwurfsblatt und die Stückliste."},
+    CatalogueEntry{kSheetName, "Entwurfsblatt"},
+    CatalogueEntry{kSheetTitle, "Entwurfsblatt: {section}, Nr. {number}"},
+    CatalogueEntry{kSheetRequestHeading, "Anforderung"},
+    CatalogueEntry{kSheetPartsHeading, "Stückliste"},
+    CatalogueEntry{kSheetFiguresHeading, "Kennwerte"},
+    CatalogueEntry{kSheetChartHeading, "Diagramm"},
+    CatalogueEntry{kSheetDesignator, "Bauteil"},
+    CatalogueEntry{kSheetValue, "Wert"},
+    CatalogueEntry{kSheetTolerance, "Toleranz"},
+    CatalogueEntry{kSheetPower, "Leistung"},
+    CatalogueEntry{kSheetRating, "Belastbarkeit"},
+    CatalogueEntry{kSheetQuantity, "Anzahl"},
+    CatalogueEntry{kSheetToleranceNotGiven, "nicht angegeben"},
+    CatalogueEntry{kSheetRatingAboveRange, "über 1 W"},
+    CatalogueEntry{kSheetNoToleranceNote,
+                   "Keine Toleranz angegeben: das Blatt zeigt keine Bereiche der Spannung."},
+    CatalogueEntry{kSheetAboveRatingNote,
+                   "{part}: das Doppelte der Leistung ({power}) übersteigt 1 W; die Belastbarkeit "
+                   "ist selbst zu wählen."},
+    CatalogueEntry{kSheetRatingRule,
+                   "Belastbarkeit: die kleinste übliche (1/16, 1/10, 1/8, 1/4, 1/2, 1 W), die "
+                   "mindestens das Doppelte der Leistung trägt."},
+    CatalogueEntry{kSheetSavePartsTitle, "Stückliste speichern"},
+    // (section end: design sheet and parts list)
 };
 
 } // namespace

@@ -305,6 +305,31 @@ enum class TextId : std::uint16_t {
     kPageLinkCopyRefused,
     kPageLinkFieldName,
     // (section end: keep and share)
+    // (section: design sheet and parts list)
+    kSheetPrintAction,
+    kSheetSavePartsAction,
+    kSheetPartsFileName,
+    kSheetPartsDownload,
+    kSheetNoRowHint,
+    kSheetName,
+    kSheetTitle, // slots {section} {number}
+    kSheetRequestHeading,
+    kSheetPartsHeading,
+    kSheetFiguresHeading,
+    kSheetChartHeading,
+    kSheetDesignator,
+    kSheetValue,
+    kSheetTolerance,
+    kSheetPower,
+    kSheetRating,
+    kSheetQuantity,
+    kSheetToleranceNotGiven,
+    kSheetRatingAboveRange,
+    kSheetNoToleranceNote,
+    kSheetAboveRatingNote, // slots {part} {power}
+    kSheetRatingRule,
+    kSheetSavePartsTitle,
+    // (section end: design sheet and parts list)
 
     kCount // not a text: how many there are
 };

@@ -297,6 +297,31 @@ constexpr std::array kKeys = {
     CatalogueEntry{kPageLinkCopyRefused, "page.link.refused"},
     CatalogueEntry{kPageLinkFieldName, "page.link.field"},
     // (section end: keep and share)
+    // (section: design sheet and parts list)
+    CatalogueEntry{kSheetPrintAction, "sheet.printAction"},
+    CatalogueEntry{kSheetSavePartsAction, "sheet.savePartsAction"},
+    CatalogueEntry{kSheetPartsFileName, "sheet.partsFileName"},
+    CatalogueEntry{kSheetPartsDownload, "sheet.partsDownload"},
+    CatalogueEntry{kSheetNoRowHint, "sheet.noRowHint"},
+    CatalogueEntry{kSheetName, "sheet.name"},
+    CatalogueEntry{kSheetTitle, "sheet.title"},
+    CatalogueEntry{kSheetRequestHeading, "sheet.requestHeading"},
+    CatalogueEntry{kSheetPartsHeading, "sheet.partsHeading"},
+    CatalogueEntry{kSheetFiguresHeading, "sheet.figuresHeading"},
+    CatalogueEntry{kSheetChartHeading, "sheet.chartHeading"},
+    CatalogueEntry{kSheetDesignator, "sheet.designator"},
+    CatalogueEntry{kSheetValue, "sheet.value"},
+    CatalogueEntry{kSheetTolerance, "sheet.tolerance"},
+    CatalogueEntry{kSheetPower, "sheet.power"},
+    CatalogueEntry{kSheetRating, "sheet.rating"},
+    CatalogueEntry{kSheetQuantity, "sheet.quantity"},
+    CatalogueEntry{kSheetToleranceNotGiven, "sheet.toleranceNotGiven"},
+    CatalogueEntry{kSheetRatingAboveRange, "sheet.ratingAboveRange"},
+    CatalogueEntry{kSheetNoToleranceNote, "sheet.noToleranceNote"},
+    CatalogueEntry{kSheetAboveRatingNote, "sheet.aboveRatingNote"},
+    CatalogueEntry{kSheetRatingRule, "sheet.ratingRule"},
+    CatalogueEntry{kSheetSavePartsTitle, "sheet.savePartsTitle"},
+    // (section end: design sheet and parts list)
 };
 
 } // namespace

@@ -16,6 +16,7 @@ const requests = require("./requests.cjs");
 const { checkUserInput, closeRefusal } = require("./browser_user_input.cjs");
 const { checkGermanFirstPaint, checkLanguages, checkLoadFailure } = require("./browser_language.cjs");
 const { checkLink, checkLinkOffline } = require("./browser_link.cjs");
+const { checkSheetOfRow } = require("./browser_sheet.cjs");
 
 const [cli, site, shots] = process.argv.slice(2, 5).map((p) => p && path.resolve(p));
 if (!cli || !site || !shots) {
@@ -717,6 +718,14 @@ async function run(url, server) {
   await shootBothWidths(page, shots, "alternativen-regler");
   await page.setViewport({ width: 1280, height: 900 });
 
+  // The design sheet and parts list of the first row.
+  const sheetState = formState({ u1: "12", u2: "3.3", rges: "10k" }, { pairs: true });
+  await fillFinder(page, sheetState);
+  await checkSheetOfRow(page, shots, check, { name: "entwurfsblatt", rowIndex: 0, downloads,
+    fileName: "stueckliste.csv", title: "Entwurfsblatt: 2 Widerstände, Nr. 1",
+    bom: native(["find", ...requests.finderArguments(sheetState), "--bom", "1"]) });
+  await page.setViewport({ width: 1280, height: 900 });
+
   // The screenshots show a design and a search with the tolerance chart.
   await page.select("#calc-series", "12");
   for (const [name, value] of [["u1", "12"], ["u2", "5"], ["r1", "0"], ["r2", "0"], ["rges", "10000"]]) {
@@ -746,6 +755,19 @@ async function run(url, server) {
   const english = await launchBrowser("en-US");
   try {
     await checkLanguages(english, url, shots, check);
+    // The sheet of a row with a pair, in English: the best of three parts,
+    // after the five rows of two.
+    const englishPage = await english.newPage();
+    const englishSession = await englishPage.createCDPSession();
+    await englishSession.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+    await englishPage.setViewport({ width: 1280, height: 900 });
+    await englishPage.goto(url + "?test&lang=en");
+    await englishPage.waitForSelector("html[data-ready] #finder[data-ready]", { timeout: 20000 });
+    await fillFinder(englishPage, sheetState);
+    await checkSheetOfRow(englishPage, shots, check, { name: "design-sheet", rowIndex: 5, downloads,
+      fileName: "parts-list.csv", title: "Design sheet: 3 resistors, no. 1",
+      bom: native(["find", ...requests.finderArguments(sheetState), "--bom", "3:1"]) });
+    await englishPage.close();
     await checkLoadFailure(english, url, check);
   } finally {
     await english.close();

@@ -12,6 +12,7 @@
 #include "solver/number_chars.h"
 #include "solver/texts/language.h"
 #include "solver/windows1252.h"
+#include "web/bridge/design_sheet_answer.h"
 #include "web/bridge/finder_answer.h"
 #include "web/bridge/finder_fields.h"
 #include "web/bridge/finder_view_texts.h"
@@ -114,6 +115,16 @@ EMSCRIPTEN_KEEPALIVE char* dravelin_finder_state_fields(const char* text, std::s
         return Give(std::string());
     }
     return Give(dravelin::web::PageFieldLines(dravelin::finder::FormStateFromText(state)));
+}
+
+// The design sheet and parts list of row `number` of the section of `parts`
+// parts for the page's fields (design_sheet_answer.h).
+EMSCRIPTEN_KEEPALIVE char* dravelin_design_sheet(const char* request, std::size_t size, int parts,
+                                                 int number, int language) {
+    return Give(dravelin::web::DesignSheetForFields(
+        dravelin::web::ParseFinderFieldTexts(std::string(Taken(request, size))), parts,
+        number > 0 ? static_cast<std::size_t>(number) : 0,
+        dravelin::web::FinderLanguage(language)));
 }
 
 // Why the file of own values is not read (finder_fields.h); empty to read it.

@@ -73,27 +73,7 @@ std::string FaultLines(const FieldsWithReasons& reading) {
 // The chart's model (finder_chart.h): its axis, band, ticks and lines.
 std::string ChartModelLines(const FinderRequest& request, const FinderResult& result,
                             texts::Language language) {
-    const finder::ChartModel model = finder::BuildChartModel(request, result, language);
-    std::string lines = "chartaxis\t" + ShortestChars(model.axisLow) + "\t" +
-                        ShortestChars(model.axisHigh) + "\t" +
-                        std::string(texts::Text(language, model.axisTitle)) + "\n";
-    if (model.band) {
-        lines += "chartband\t" + ShortestChars(model.band->low) + "\t" +
-                 ShortestChars(model.band->high) + "\n";
-    }
-    for (std::size_t i = 0; i < model.ticks.size(); ++i) {
-        lines += "charttick\t" + ShortestChars(model.ticks[i]) + "\t" + model.tickTexts[i] + "\n";
-    }
-    for (const finder::ChartLine& line : model.lines) {
-        if (!line.bar) {
-            lines += "chartheading\t" + model.sections[line.section].heading + "\n";
-            continue;
-        }
-        const finder::ChartBar& bar = model.bars[*line.bar];
-        lines += "chartbar\t" + ShortestChars(bar.low) + "\t" + ShortestChars(bar.nominal) + "\t" +
-                 ShortestChars(bar.high) + "\t" + std::to_string(bar.number) + "\n";
-    }
-    return lines;
+    return ChartLines(finder::BuildChartModel(request, result, language), language);
 }
 
 std::string ColumnLines(const FinderRequest& request, texts::Language language) {
@@ -130,6 +110,29 @@ std::string SectionLines(const FinderRequest& request, const FinderResult& resul
 }
 
 } // namespace
+
+std::string ChartLines(const finder::ChartModel& model, texts::Language language) {
+    std::string lines = "chartaxis\t" + ShortestChars(model.axisLow) + "\t" +
+                        ShortestChars(model.axisHigh) + "\t" +
+                        std::string(texts::Text(language, model.axisTitle)) + "\n";
+    if (model.band) {
+        lines += "chartband\t" + ShortestChars(model.band->low) + "\t" +
+                 ShortestChars(model.band->high) + "\n";
+    }
+    for (std::size_t i = 0; i < model.ticks.size(); ++i) {
+        lines += "charttick\t" + ShortestChars(model.ticks[i]) + "\t" + model.tickTexts[i] + "\n";
+    }
+    for (const finder::ChartLine& line : model.lines) {
+        if (!line.bar) {
+            lines += "chartheading\t" + model.sections[line.section].heading + "\n";
+            continue;
+        }
+        const finder::ChartBar& bar = model.bars[*line.bar];
+        lines += "chartbar\t" + ShortestChars(bar.low) + "\t" + ShortestChars(bar.nominal) + "\t" +
+                 ShortestChars(bar.high) + "\t" + std::to_string(bar.number) + "\n";
+    }
+    return lines;
+}
 
 std::string AnswerFinderFields(const FinderFieldTexts& texts, texts::Language language) {
     const FieldsWithReasons reading = ReadFieldsWithReasons(texts, language);

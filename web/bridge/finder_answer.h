@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "solver/finder_view/finder_chart.h"
 #include "web/bridge/finder_fields.h"
 
 #include <string>
@@ -38,6 +39,11 @@ namespace dravelin::web {
 // Every text in `language`.
 std::string AnswerFinderFields(const FinderFieldTexts& texts,
                                texts::Language language = texts::Language::kGerman);
+
+// The chart lines of the answer (chartaxis, chartband, charttick,
+// chartheading, chartbar) for `model`.
+std::string ChartLines(const finder::ChartModel& model,
+                       texts::Language language = texts::Language::kGerman);
 
 // The finder's readable report (UTF-8, LF) for the fields, as the command
 // line's `find` prints it; empty when the fields give no request or nothing

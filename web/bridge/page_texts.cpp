@@ -50,7 +50,12 @@ constexpr std::array kOwnTexts = {kPageTitle,
                                   kPageCopyLinkAction,
                                   kPageLinkCopied,
                                   kPageLinkCopyRefused,
-                                  kPageLinkFieldName};
+                                  kPageLinkFieldName,
+
+                                  kSheetPrintAction,
+                                  kSheetPartsDownload,
+                                  kSheetNoRowHint,
+                                  kSheetName};
 
 // Every text the finder's form names, in the order of its table.
 std::vector<texts::TextId> FormTexts() {

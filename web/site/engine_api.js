@@ -58,6 +58,10 @@ export function engineApi(engine) {
     // The finder's readable report for the same request, as `dravelin-cli find` prints it.
     findReport: (request, lang) =>
       withText(request, (p, n) => takeText(engine._dravelin_find_report(p, n, lang === "en" ? 1 : 0))),
+    // The design sheet and parts list of row `number` of the section of
+    // `parts` parts for the same request (web/bridge/design_sheet_answer.h).
+    designSheet: (request, parts, number, lang) =>
+      withText(request, (p, n) => takeText(engine._dravelin_design_sheet(p, n, parts, number, lang === "en" ? 1 : 0))),
     // The finder's form and words as the engine decides them (web/bridge/finder_view_texts.h).
     finderViewTexts: (lang) => takeText(engine._dravelin_finder_view_texts(lang === "en" ? 1 : 0)),
     // The form's state for the address: "v=1&mode=…" for a request of every

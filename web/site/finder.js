@@ -3,7 +3,8 @@
 // (finder_search.js), the answer shows in the table (finder_table.js, of a
 // long one only the rows in view: finder_table_view.js) and the chart
 // (finder_chart_view.js), rows are chosen (finder_selection.js) and copied
-// or saved (finder_copy.js). Its state is one object (finder_state.js).
+// or saved (finder_copy.js), the chosen one printed as a design sheet or
+// saved as a parts list (finder_sheet.js). Its state is one object (finder_state.js).
 import { drawChart } from "./chart.js";
 import { chartFrame, showChart, watchChartSize } from "./finder_chart_view.js";
 import { copyRows, saveCsv } from "./finder_copy.js";
@@ -14,6 +15,7 @@ import { searchMessage, startFinderWorker } from "./finder_protocol.js";
 import { prepareWorker, scheduleSearch, searchNow, stopBusy } from "./finder_search.js";
 import { choose, clearSelection, selectAll, step } from "./finder_selection.js";
 import { createFinderState, pageLanguage } from "./finder_state.js";
+import { enableSheetButtons, printSheet, saveSheetParts } from "./finder_sheet.js";
 import { fillTable } from "./finder_table.js";
 import { followView } from "./finder_table_view.js";
 import { labelOwnValues, watchSeries } from "./finder_value_file.js";
@@ -27,6 +29,7 @@ function setGreyed(finder, greyed) {
   const found = finder.shown !== null && finder.shown.status === "found";
   csvButton.disabled = greyed || !found;
   copyButton.disabled = greyed || !found;
+  enableSheetButtons(finder);
 }
 
 // Nothing found: the engine's reason (what each limit removed) stands
@@ -96,6 +99,8 @@ function watchTable(finder) {
   table.addEventListener("keydown", (event) => onTableKey(finder, event));
   copyButton.addEventListener("click", () => copyRows(finder));
   csvButton.addEventListener("click", () => saveCsv(finder));
+  finder.page.printButton.addEventListener("click", () => printSheet(finder));
+  finder.page.partsButton.addEventListener("click", () => saveSheetParts(finder));
   tableScroll.addEventListener("scroll", () => followView(finder), { passive: true });
   new ResizeObserver(() => followView(finder)).observe(tableScroll);
 }
@@ -184,6 +189,7 @@ export function setUpFinder(wasmModule, api) {
   const restored = restoreState(finder);
   const onChange = () => scheduleSearch(finder, request(finder));
   finder.search.onAnswer = (answer) => show(finder, answer);
+  finder.onSelection = () => enableSheetButtons(finder);
   watchFields(finder, onChange);
   watchSeries(finder, onChange);
   watchTable(finder);

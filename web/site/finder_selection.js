@@ -34,6 +34,7 @@ function updateSelection(finder) {
   }
   selection.painted = now;
   redrawChart(finder);
+  finder.onSelection?.();
 }
 
 // Chooses row `index`: alone, added or taken away (`toggle`), or the rows
