@@ -30,6 +30,8 @@ private slots:
     void readsStoredText_data();
     void readsStoredText();
     void writesDecimalTextAndKeepsTheRest();
+    void writesTextEntriesInOneReplace_data();
+    void writesTextEntriesInOneReplace();
     void unwritableFileIsReported();
     void readsProfileFiles_data();
     void readsProfileFiles();
@@ -108,6 +110,44 @@ void ProfileTest::writesDecimalTextAndKeepsTheRest() {
     QVERIFY2(content.contains("Keep=yes"), content.constData());
     QVERIFY2(content.contains("More=2"), content.constData());
     QCOMPARE(profile.GetInt("Setting", "Series", 0), -1);
+}
+
+// Text entries of several sections in one save: each value in place, the
+// rest byte for byte; a value that is not one line refuses the whole save.
+void ProfileTest::writesTextEntriesInOneReplace_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("secondValue");
+    QTest::addColumn<QByteArray>("after"); // empty: refused, the file as before
+    QTest::newRow("new file") << QByteArray() << QByteArray("x%20y")
+                              << QByteArray("[A]\nu1=12\n[B]\nu1=x%20y\n");
+    QTest::newRow("entries in place, CR LF, comments kept")
+        << QByteArray("; c\r\n[B]\r\nu1 = old \r\n[A]\r\nkeep=1\r\nU1=0\r\n") << QByteArray("v")
+        << QByteArray("; c\r\n[B]\r\nu1 = v \r\n[A]\r\nkeep=1\r\nU1=12\r\n");
+    QTest::newRow("line end in a value")
+        << QByteArray("[A]\nu1=0\n") << QByteArray("a\nb") << QByteArray();
+    QTest::newRow("NUL in a value")
+        << QByteArray("[A]\nu1=0\n") << QByteArray("a\0b", 3) << QByteArray();
+}
+
+void ProfileTest::writesTextEntriesInOneReplace() {
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, secondValue);
+    QFETCH(QByteArray, after);
+    if (!before.isEmpty()) {
+        WriteFile(before);
+    }
+    const Profile profile(m_path);
+    QString whyNot;
+    const bool written =
+        profile.WriteTexts({{"A", "u1", QByteArray("12")}, {"B", "u1", secondValue}}, &whyNot);
+    QCOMPARE(written, !after.isEmpty());
+    QCOMPARE(ReadFile(), after.isEmpty() ? before : after);
+    if (written) {
+        QCOMPARE(profile.GetTexts("b", {"U1", "missing"}),
+                 (QMap<QString, QString>{{"U1", QString::fromUtf8(secondValue)}}));
+    } else {
+        QVERIFY(whyNot.contains("u1"));
+    }
 }
 
 void ProfileTest::unwritableFileIsReported() {
