@@ -26,10 +26,15 @@ export function enableSheetButtons(finder) {
 
 // The sheet's lines as an object; its chart and CSV as the answer reads them.
 export function parseSheet(text) {
-  const { chart, csv } = parseAnswer(text);
+  const csvAt = text.indexOf("\ncsv\n");
+  const lines = (csvAt < 0 ? text : text.slice(0, csvAt)).split("\n");
+  // The chart's lines and the CSV read as in the finder's answer, whose
+  // other keys ("note") mean something else there.
+  const { chart, csv } = parseAnswer(lines.filter((line) => line.startsWith("chart")).join("\n") +
+    (csvAt < 0 ? "" : text.slice(csvAt)));
   const sheet = { title: "", headings: {}, request: [], partColumns: [], parts: [], figures: [], notes: [],
     fileName: "", chart, csv };
-  for (const line of text.slice(0, Math.max(0, text.indexOf("\ncsv\n"))).split("\n")) {
+  for (const line of lines) {
     const cells = line.split("\t");
     switch (cells[0]) {
       case "title": sheet.title = cells[1]; break;
