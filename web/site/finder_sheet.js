@@ -101,11 +101,11 @@ export function drawSheet(finder, sheet) {
   tableOf(section, [], sheet.figures.map((f) => [f.label, f.value]), 1).className = "sheet-figures";
   sheet.notes.forEach((note) => add(section, "p", note, "sheet-note"));
   add(section, "h2", sheet.headings.chart);
+  // In a figure of the finder's chart class, so that it is drawn in the same colours.
   const svg = document.createElementNS("http://www.w3.org/2000/svg", "svg");
-  svg.setAttribute("class", "sheet-chart");
   svg.setAttribute("role", "img");
   svg.setAttribute("aria-label", finder.view.texts.chartName);
-  section.appendChild(svg);
+  add(section, "figure", undefined, "chart sheet-chart").appendChild(svg);
   drawChart(svg, chartFrame(finder.view, { chart: sheet.chart, wanted: finder.shown.wanted }), -1, () => {});
 }
 
