@@ -7,6 +7,8 @@
 #include "solver/finder_view/parts_list.h"
 #include "solver/texts/catalogue.h"
 
+#include <utility>
+
 namespace dravelin::finder {
 
 namespace {
@@ -61,6 +63,31 @@ std::vector<std::string> Notes(const FinderRequest& request,
     return notes;
 }
 
+// The chart of the row alone: its section's heading and its bar, without
+// the empty sections of the other numbers of parts the search looked at.
+ChartModel RowChart(const FinderRequest& request, const ResultRow& row, Language language) {
+    FinderResult alone;
+    alone.status = FinderStatus::kFound;
+    alone.sections.push_back({row.parts, {*row.divider}, 0});
+    ChartModel chart = BuildChartModel(request, alone, language);
+    std::vector<ChartSection> sections;
+    std::vector<ChartLine> lines;
+    for (const ChartSection& section : chart.sections) {
+        if (section.bars == 0) {
+            continue;
+        }
+        lines.push_back({sections.size(), std::nullopt});
+        for (std::size_t bar = section.firstBar; bar < section.firstBar + section.bars; ++bar) {
+            chart.bars[bar].number = static_cast<int>(row.number); // not 1 of the one bar
+            lines.push_back({sections.size(), bar});
+        }
+        sections.push_back(section);
+    }
+    chart.sections = std::move(sections);
+    chart.lines = std::move(lines);
+    return chart;
+}
+
 } // namespace
 
 std::optional<ResultRow> RowAtIndex(const FinderResult& result, std::size_t index) {
@@ -101,13 +128,7 @@ DesignSheet BuildDesignSheet(const FinderRequest& request, const ResultRow& row,
     sheet.figures = Figures(request, divider, language);
     sheet.notes = Notes(request, parts, language);
     sheet.chartHeading = Words(language, TextId::kSheetChartHeading);
-    FinderResult alone;
-    alone.status = FinderStatus::kFound;
-    alone.sections.push_back({row.parts, {divider}, 0});
-    sheet.chart = BuildChartModel(request, alone, language);
-    for (ChartBar& bar : sheet.chart.bars) {
-        bar.number = static_cast<int>(row.number); // the row's number, not 1 of the one bar
-    }
+    sheet.chart = RowChart(request, row, language);
     return sheet;
 }
 

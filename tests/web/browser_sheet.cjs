@@ -54,7 +54,7 @@ async function checkSheetOfRow(page, shots, check, { name, rowIndex, bom, title,
   const designators = bom.trim().split("\n").slice(1).map((line) => line.split(",")[0]);
   check(JSON.stringify(parts) === JSON.stringify(designators), `${name}: the sheet lists the parts of find --bom`,
     `${parts} / ${designators}`);
-  const bars = await page.$$eval("#design-sheet svg g[data-row]", (g) => g.length);
+  const bars = await page.$$eval("#design-sheet .sheet-chart svg g[data-row]", (g) => g.length);
   check(bars === 1, `${name}: the sheet's chart has the row's bar`, String(bars));
 
   await page.emulateMediaType("print");

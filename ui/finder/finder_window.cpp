@@ -5,8 +5,10 @@
 #include "solver/finder_view/finder_chart.h"
 #include "solver/finder_view/finder_csv.h"
 #include "solver/finder_view/finder_notes.h"
+#include "solver/finder_view/parts_list.h"
 #include "solver/finder_view/shown_sections.h"
 #include "solver/texts/catalogue.h"
+#include "ui/finder/design_sheet_print.h"
 #include "ui/finder/divider_chart.h"
 #include "ui/finder/finder_form.h"
 #include "ui/finder/finder_search.h"
@@ -25,6 +27,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
@@ -135,6 +139,8 @@ void FinderWindow::BuildLayout() {
     // Tab runs through the fields as they are laid out, then to the results.
     std::vector<QWidget*> order = m_form->TabOrder();
     order.push_back(m_table);
+    order.push_back(m_printSheet);
+    order.push_back(m_saveParts);
     order.push_back(m_saveCsv);
     for (std::size_t i = 1; i < order.size(); ++i) {
         setTabOrder(order[i - 1], order[i]);
@@ -155,9 +161,21 @@ QHBoxLayout* FinderWindow::MakeStatusRow() {
     m_saveCsv->setObjectName(QStringLiteral("FinderSaveCsv"));
     m_saveCsv->setEnabled(false);
     connect(m_saveCsv, &QPushButton::clicked, this, &FinderWindow::AskAndSaveCsv);
+    m_printSheet = new QPushButton(Say(TextId::kSheetPrintAction), this);
+    m_printSheet->setObjectName(QStringLiteral("FinderPrintSheet"));
+    m_printSheet->setToolTip(Say(TextId::kSheetNoRowHint));
+    m_printSheet->setEnabled(false);
+    connect(m_printSheet, &QPushButton::clicked, this, &FinderWindow::AskAndPrintSheet);
+    m_saveParts = new QPushButton(Say(TextId::kSheetSavePartsAction), this);
+    m_saveParts->setObjectName(QStringLiteral("FinderSavePartsList"));
+    m_saveParts->setToolTip(Say(TextId::kSheetNoRowHint));
+    m_saveParts->setEnabled(false);
+    connect(m_saveParts, &QPushButton::clicked, this, &FinderWindow::AskAndSavePartsList);
     auto* status = new QHBoxLayout;
     status->addWidget(m_busy);
     status->addWidget(m_message, 1);
+    status->addWidget(m_printSheet);
+    status->addWidget(m_saveParts);
     status->addWidget(m_saveCsv);
     return status;
 }
@@ -269,6 +287,26 @@ void FinderWindow::SetResultGreyed(bool greyed) {
     m_tableOrReason->setEnabled(!greyed);
     m_chart->setEnabled(!greyed);
     m_saveCsv->setEnabled(!greyed && m_result.status == FinderStatus::kFound);
+    EnableRowActions();
+}
+
+void FinderWindow::EnableRowActions() {
+    const bool row = SelectedRow().has_value();
+    m_printSheet->setEnabled(row);
+    m_saveParts->setEnabled(row);
+}
+
+std::optional<dravelin::finder::ResultRow> FinderWindow::SelectedRow() const {
+    if (!m_tableOrReason->isEnabled() || m_result.status != FinderStatus::kFound) {
+        return std::nullopt;
+    }
+    const QTreeWidgetItem* current = m_table->currentItem();
+    const QVariant row =
+        current != nullptr && current->isSelected() ? current->data(0, Qt::UserRole) : QVariant();
+    if (!row.isValid() || row.toInt() < 0) {
+        return std::nullopt;
+    }
+    return dravelin::finder::RowAtIndex(m_result, static_cast<std::size_t>(row.toInt()));
 }
 
 void FinderWindow::ShowResult(const FinderRequest& request, const FinderResult& result) {
@@ -285,6 +323,7 @@ void FinderWindow::ShowResult(const FinderRequest& request, const FinderResult& 
     m_chart->SetModel(view::BuildChartModel(m_request, m_result, m_language));
     m_chart->SetSelectedRow(-1);
     m_syncingSelection = false;
+    EnableRowActions();
 
     m_message->clear();
     switch (m_result.status) {
@@ -420,6 +459,7 @@ void FinderWindow::OnTableSelectionChanged() {
     const QVariant row =
         current != nullptr && current->isSelected() ? current->data(0, Qt::UserRole) : QVariant();
     m_chart->SetSelectedRow(row.isValid() ? row.toInt() : -1);
+    EnableRowActions();
 }
 
 void FinderWindow::OnChartRowClicked(int row) {
@@ -481,6 +521,63 @@ void FinderWindow::AskAndSaveCsv() {
     }
 }
 
+bool FinderWindow::SavePartsList(const QString& path, QString* error) const {
+    const std::optional<dravelin::finder::ResultRow> row = SelectedRow();
+    if (!row) {
+        if (error != nullptr) {
+            *error = Say(TextId::kSheetNoRowHint);
+        }
+        return false;
+    }
+    QSaveFile file(path);
+    const std::string csv = dravelin::finder::FormatPartsListCsv(m_request, *row->divider);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(csv.data(), static_cast<qint64>(csv.size())) !=
+            static_cast<qint64>(csv.size()) ||
+        !file.commit()) {
+        if (error != nullptr) {
+            *error = Say(TextId::kFinderCsvWriteFailed).arg(path, file.errorString());
+        }
+        return false;
+    }
+    return true;
+}
+
+bool FinderWindow::PrintSheet(QPrinter& printer) const {
+    const std::optional<dravelin::finder::ResultRow> row = SelectedRow();
+    if (!row) {
+        return false;
+    }
+    ::PrintSheet(dravelin::finder::BuildDesignSheet(m_request, *row, m_language), m_language,
+                 printer);
+    return true;
+}
+
+void FinderWindow::AskAndPrintSheet() {
+    if (!SelectedRow()) {
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("FinderPrintDialog"));
+    if (dialog.exec() == QDialog::Accepted) {
+        PrintSheet(printer);
+    }
+}
+
+void FinderWindow::AskAndSavePartsList() {
+    if (!SelectedRow()) {
+        return;
+    }
+    const QString path = QFileDialog::getSaveFileName(this, Say(TextId::kSheetSavePartsTitle),
+                                                      Say(TextId::kSheetPartsFileName),
+                                                      Say(TextId::kFinderCsvFileFilter));
+    QString error;
+    if (!path.isEmpty() && !SavePartsList(path, &error)) {
+        ShowMessage(this, windowTitle(), error, QMessageBox::Warning);
+    }
+}
+
 void FinderWindow::ShowContextMenu(const QPoint& globalPosition) {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("FinderContextMenu"));
@@ -490,6 +587,12 @@ void FinderWindow::ShowContextMenu(const QPoint& globalPosition) {
     QAction* save =
         menu.addAction(Say(TextId::kFinderSaveCsvAction), this, &FinderWindow::AskAndSaveCsv);
     save->setEnabled(m_saveCsv->isEnabled());
+    QAction* print =
+        menu.addAction(Say(TextId::kSheetPrintAction), this, &FinderWindow::AskAndPrintSheet);
+    print->setEnabled(m_printSheet->isEnabled());
+    QAction* parts = menu.addAction(Say(TextId::kSheetSavePartsAction), this,
+                                    &FinderWindow::AskAndSavePartsList);
+    parts->setEnabled(m_saveParts->isEnabled());
     menu.exec(globalPosition);
 }
 

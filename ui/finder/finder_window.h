@@ -2,6 +2,7 @@
 #pragma once
 
 #include "solver/finder/find_dividers.h"
+#include "solver/finder_view/design_sheet.h"
 #include "solver/finder_view/dialog_hand_over.h"
 #include "solver/finder_view/finder_status.h"
 #include "solver/finder_view/finder_table.h"
@@ -24,6 +25,7 @@ class FinderSearch;
 class QLabel;
 class QProgressBar;
 class QHBoxLayout;
+class QPrinter;
 class QPushButton;
 class QSplitter;
 class QStackedWidget;
@@ -78,6 +80,16 @@ public:
     // once for a FIFO or a device, which are never read.
     bool LoadOwnValues(const QString& path, QString* error = nullptr);
 
+    // The row selected in the table (or by a click on the chart); none
+    // without one, and none while the result is greyed.
+    std::optional<dravelin::finder::ResultRow> SelectedRow() const;
+    // The parts list of the selected row as CSV (FormatPartsListCsv); false
+    // with the reason in `error` when the file cannot be written or no row is
+    // selected.
+    bool SavePartsList(const QString& path, QString* error = nullptr) const;
+    // Prints the design sheet of the selected row on `printer`, a PDF file
+    // when the printer says so; false without a selected row.
+    bool PrintSheet(QPrinter& printer) const;
     const dravelin::finder::FinderResult& Result() const { return m_result; }
     const dravelin::finder::FinderRequest& Request() const { return m_request; }
 
@@ -113,6 +125,10 @@ private:
     void OnTableSelectionChanged();
     void OnChartRowClicked(int row);
     void AskAndSaveCsv();
+    void AskAndPrintSheet();
+    void AskAndSavePartsList();
+    // The print and parts list buttons act on the selected row only.
+    void EnableRowActions();
     void ShowContextMenu(const QPoint& globalPosition);
     void ShowColumnMenu(const QPoint& globalPosition);
 
@@ -132,6 +148,8 @@ private:
     QLabel* m_reason = nullptr;
     DividerChart* m_chart = nullptr;
     QPushButton* m_saveCsv = nullptr;
+    QPushButton* m_printSheet = nullptr;
+    QPushButton* m_saveParts = nullptr;
 
     // The columns the user hid or showed with the header's menu; the others
     // fold away by themselves when the table is too narrow.

@@ -26,10 +26,15 @@ export function enableSheetButtons(finder) {
 
 // The sheet's lines as an object; its chart and CSV as the answer reads them.
 export function parseSheet(text) {
-  const { chart, csv } = parseAnswer(text);
+  const csvAt = text.indexOf("\ncsv\n");
+  const lines = (csvAt < 0 ? text : text.slice(0, csvAt)).split("\n");
+  // The chart's lines and the CSV read as in the finder's answer, whose
+  // other keys ("note") mean something else there.
+  const { chart, csv } = parseAnswer(lines.filter((line) => line.startsWith("chart")).join("\n") +
+    (csvAt < 0 ? "" : text.slice(csvAt)));
   const sheet = { title: "", headings: {}, request: [], partColumns: [], parts: [], figures: [], notes: [],
     fileName: "", chart, csv };
-  for (const line of text.slice(0, Math.max(0, text.indexOf("\ncsv\n"))).split("\n")) {
+  for (const line of lines) {
     const cells = line.split("\t");
     switch (cells[0]) {
       case "title": sheet.title = cells[1]; break;
@@ -96,11 +101,11 @@ export function drawSheet(finder, sheet) {
   tableOf(section, [], sheet.figures.map((f) => [f.label, f.value]), 1).className = "sheet-figures";
   sheet.notes.forEach((note) => add(section, "p", note, "sheet-note"));
   add(section, "h2", sheet.headings.chart);
+  // In a figure of the finder's chart class, so that it is drawn in the same colours.
   const svg = document.createElementNS("http://www.w3.org/2000/svg", "svg");
-  svg.setAttribute("class", "sheet-chart");
   svg.setAttribute("role", "img");
   svg.setAttribute("aria-label", finder.view.texts.chartName);
-  section.appendChild(svg);
+  add(section, "figure", undefined, "chart sheet-chart").appendChild(svg);
   drawChart(svg, chartFrame(finder.view, { chart: sheet.chart, wanted: finder.shown.wanted }), -1, () => {});
 }
 

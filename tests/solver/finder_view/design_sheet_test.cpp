@@ -117,6 +117,12 @@ TEST_P(DesignSheetContent, HoldsTheRequestPartsFiguresAndChartOfTheRow) {
     EXPECT_EQ(noted, !c.toleranceNote.empty());
 
     ASSERT_EQ(sheet.chart.bars.size(), 1U);
+    // The row's section alone: its heading, then its bar.
+    ASSERT_EQ(sheet.chart.sections.size(), 1U);
+    EXPECT_EQ(sheet.chart.sections[0].heading.rfind(SectionHeading(row->parts, c.language), 0), 0U);
+    ASSERT_EQ(sheet.chart.lines.size(), 2U);
+    EXPECT_FALSE(sheet.chart.lines[0].bar.has_value());
+    EXPECT_EQ(sheet.chart.lines[1].bar, std::optional<std::size_t>(0));
     EXPECT_EQ(sheet.chart.bars[0].nominal, d.u2AtU1);
     EXPECT_EQ(sheet.chart.bars[0].number, static_cast<int>(row->number));
     EXPECT_LE(sheet.chart.axisLow, sheet.chart.bars[0].low);
