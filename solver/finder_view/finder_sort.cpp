@@ -40,6 +40,12 @@ std::string_view SortKey(ColumnId id) {
         return "low-deviation";
     case ColumnId::kRangeDeviationHigh:
         return "high-deviation";
+    case ColumnId::kSpreadLow:
+        return "spread-low";
+    case ColumnId::kSpreadHigh:
+        return "spread-high";
+    case ColumnId::kYield:
+        return "yield";
     case ColumnId::kNote:
         return "note";
     }
@@ -68,6 +74,7 @@ namespace {
 FinderRequest EveryColumn() {
     FinderRequest every;
     every.tolerance = 0.01;
+    every.maxDeviation = 0.01; // the yield's band
     every.showAll = true;
     return every;
 }
@@ -138,6 +145,12 @@ std::optional<double> SortValue(ColumnId column, const FinderRequest& request,
         return RangeDeviation(request, d, false);
     case ColumnId::kRangeDeviationHigh:
         return RangeDeviation(request, d, true);
+    case ColumnId::kSpreadLow:
+        return d.spread ? std::optional<double>(d.spread->threeSigma.low) : std::nullopt;
+    case ColumnId::kSpreadHigh:
+        return d.spread ? std::optional<double>(d.spread->threeSigma.high) : std::nullopt;
+    case ColumnId::kYield:
+        return d.spread ? d.spread->yield : std::nullopt;
     case ColumnId::kNote:
         return d.improvesOnFewerParts ? 0.0 : 1.0;
     }
