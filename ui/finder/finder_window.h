@@ -3,6 +3,7 @@
 
 #include "solver/finder/find_dividers.h"
 #include "solver/finder_view/dialog_hand_over.h"
+#include "solver/finder_view/finder_sort.h"
 #include "solver/finder_view/finder_status.h"
 #include "solver/finder_view/finder_table.h"
 #include "solver/finder_view/shown_sections.h"
@@ -21,6 +22,7 @@ class DividerChart;
 class FinderForm;
 class FinderSearch;
 class QLabel;
+class QMenu;
 class QProgressBar;
 class QHBoxLayout;
 class QPushButton;
@@ -71,6 +73,15 @@ public:
     // once for a FIFO or a device, which are never read.
     bool LoadOwnValues(const QString& path, QString* error = nullptr);
 
+    // The rows of each section in the order of a column (NextSortOrder: a
+    // new column ascending, the same again the other way), as a click on
+    // its heading or the table's menu "Sortieren nach" does; the rank order
+    // again without one. The chosen rows stay chosen.
+    void SortBy(dravelin::finder::ColumnId column);
+    void SortByRank();
+    const std::optional<dravelin::finder::SortOrder>& SortOrder() const { return m_sort; }
+
+    // The result as shown: in the order chosen, else as ranked.
     const dravelin::finder::FinderResult& Result() const { return m_result; }
     const dravelin::finder::FinderRequest& Request() const { return m_request; }
 
@@ -105,6 +116,12 @@ private:
     void AskAndSaveCsv();
     void ShowContextMenu(const QPoint& globalPosition);
     void ShowColumnMenu(const QPoint& globalPosition);
+    void AddSortMenu(QMenu& menu);
+    void OnHeaderClicked(int section);
+    // Puts the found result into m_result in the order chosen, and the
+    // table, the chart and the header's sort indicator after it.
+    void ShowInOrder();
+    void ShowSortIndicator();
 
     // A text of the catalogue in the window's language.
     QString Say(dravelin::texts::TextId id) const;
@@ -133,5 +150,7 @@ private:
     bool m_syncingSelection = false;
 
     dravelin::finder::FinderRequest m_request;
-    dravelin::finder::FinderResult m_result;
+    dravelin::finder::FinderResult m_found;  // as the finder ranked it
+    dravelin::finder::FinderResult m_result; // as shown
+    std::optional<dravelin::finder::SortOrder> m_sort;
 };

@@ -17,7 +17,8 @@ export function fieldsRequest(finder) {
   }
   const mode = currentMode(finder);
   return { mode, text: finderRequestText(finder.view, { texts, mode, reference: byName.reference.value, series: series.value,
-    pairs: byName.pairs.checked, showAll: byName.showAll.checked, ownValues: finder.form.ownValues }) };
+    pairs: byName.pairs.checked, showAll: byName.showAll.checked, ownValues: finder.form.ownValues,
+    sort: finder.sort }) };
 }
 
 // The fields of the mode, the pin current named after the side of the

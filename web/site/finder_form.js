@@ -21,8 +21,9 @@ function fieldValue(field, state) {
 // `view` is the engine's (finder_view.js); `state` holds `texts` (field name
 // to text as typed), `mode`, `reference`, `series` (its option value, "0" for
 // own values), the check boxes by name (`pairs`, `showAll`) and `ownValues`
-// (numbers). Only the fields of the mode are sent, so a field the page
-// hides can never hold the request back.
+// (numbers), and `sort` ({ key, direction } or null: the rank order). Only
+// the fields of the mode are sent, so a field the page hides can never hold
+// the request back.
 export function finderRequestText(view, state) {
   const mode = state.mode === "regulator" ? "regulator" : "divider";
   const lines = ["mode\t" + mode];
@@ -35,6 +36,9 @@ export function finderRequestText(view, state) {
     for (const value of state.ownValues) {
       lines.push("value\t" + String(value));
     }
+  }
+  if (state.sort) {
+    lines.push("sort\t" + state.sort.key, "sortdirection\t" + state.sort.direction);
   }
   return lines.join("\n");
 }
