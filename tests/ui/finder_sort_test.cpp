@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's rows in the order of a column: a click on a heading (again:
 // descending, on "Nr.": the rank order), the menu key's "Sortieren nach",
-// the sort indicator, the chart in the same order and the chosen row kept.
+// the sort indicator, the chart in the same order and the chosen row kept;
+// and a figure the request limits stays in a narrow table.
 
 #include "dialog_driver.h"
 #include "solver/finder_view/finder_sort.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -81,6 +83,8 @@ private slots:
     void clickingAHeadingSortsEverySection_data();
     void clickingAHeadingSortsEverySection();
     void theMenuKeyReachesTheSorting();
+    void aLimitedFigureStaysInANarrowTable_data();
+    void aLimitedFigureStaysInANarrowTable();
 
 private:
     std::unique_ptr<TestApplication> m_app;
@@ -195,6 +199,43 @@ void FinderSortTest::theMenuKeyReachesTheSorting() {
     QVERIFY(entries.contains(QStringLiteral("Rges")));
     QVERIFY(window.SortOrder().has_value());
     QCOMPARE(window.SortOrder()->column, ColumnId::kOutputResistance);
+}
+
+void FinderSortTest::aLimitedFigureStaysInANarrowTable_data() {
+    QTest::addColumn<QString>("field"); // the limit's field, empty for none
+    QTest::addColumn<QString>("limit");
+    QTest::addColumn<QStringList>("staying"); // of I, P R1, P R2, Rout
+    QTest::newRow("none") << QString() << QString() << QStringList();
+    QTest::newRow("Rout") << "FinderMaxRout"
+                          << "50k" << QStringList{"Rout"};
+    QTest::newRow("current") << "FinderMaxCurrent"
+                             << "1m" << QStringList{"I"};
+    QTest::newRow("power") << "FinderMaxPower"
+                           << "1" << QStringList{"P R1", "P R2"};
+}
+
+void FinderSortTest::aLimitedFigureStaysInANarrowTable() {
+    QFETCH(QString, field);
+    QFETCH(QString, limit);
+    QFETCH(QStringList, staying);
+    FinderWindow window(nullptr, dravelin::texts::Language::kGerman);
+    window.resize(500, 600); // too narrow for any column that may fold
+    window.show();
+    QSignalSpy shown(&window, &FinderWindow::ResultShown);
+    window.Prefill(Prefill());
+    QVERIFY(shown.wait(kResultWaitMs));
+    if (!field.isEmpty()) {
+        Find<QLineEdit>(window, field.toUtf8().constData())->setText(limit);
+        QVERIFY(shown.wait(kResultWaitMs));
+    }
+    auto* table = Find<QTreeWidget>(window, "FinderTable");
+    // The least needed column folds first, whatever the limits.
+    QVERIFY(table->isColumnHidden(ColumnNamed(*table, QStringLiteral("U1 für U2"))));
+    for (const QString heading : {"I", "P R1", "P R2", "Rout"}) {
+        const int c = ColumnNamed(*table, heading);
+        QVERIFY(c > 0);
+        QCOMPARE(!table->isColumnHidden(c), staying.contains(heading));
+    }
 }
 
 QTEST_MAIN(FinderSortTest)
