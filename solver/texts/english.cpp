@@ -325,8 +325,8 @@ constexpr std::array kEnglish = {
     // (section: sorting)
     CatalogueEntry{kFinderSortMenu, "&Sort by"},
     CatalogueEntry{kFinderSortByRank, "&Rank order"},
-    CatalogueEntry{kFinderSortHint, "\nClick: sort by this column, again: descending"},
-    CatalogueEntry{kFinderSortByRankHint, "\nClick: back to the rank order"},
+    CatalogueEntry{kFinderSortHint, "Click: sort by this column, again: descending"},
+    CatalogueEntry{kFinderSortByRankHint, "Click: back to the rank order"},
     // (section end: sorting)
     // (section: total window from the limits)
     CatalogueEntry{kFinderMinPartLimit, "Value per part at least {value}"},

@@ -329,8 +329,8 @@ constexpr std::array kGerman = {
     // (section: sorting)
     CatalogueEntry{kFinderSortMenu, "&Sortieren nach"},
     CatalogueEntry{kFinderSortByRank, "&Rangfolge"},
-    CatalogueEntry{kFinderSortHint, "\nKlick: nach dieser Spalte sortieren, noch einmal: absteigend"},
-    CatalogueEntry{kFinderSortByRankHint, "\nKlick: wieder in der Rangfolge"},
+    CatalogueEntry{kFinderSortHint, "Klick: nach dieser Spalte sortieren, noch einmal: absteigend"},
+    CatalogueEntry{kFinderSortByRankHint, "Klick: wieder in der Rangfolge"},
     // (section end: sorting)
     // (section: total window from the limits)
     CatalogueEntry{kFinderMinPartLimit, "Wert je Teil mindestens {value}"},

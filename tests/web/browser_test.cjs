@@ -14,6 +14,7 @@ const puppeteer = createRequire(path.join(root, "web/package.json"))("puppeteer-
 const { serve } = require(path.join(root, "web/serve.cjs"));
 const requests = require("./requests.cjs");
 const { checkUserInput, closeRefusal } = require("./browser_user_input.cjs");
+const { checkSorting } = require("./browser_sort.cjs");
 const { checkGermanFirstPaint, checkLanguages, checkLoadFailure } = require("./browser_language.cjs");
 const { checkLink, checkLinkOffline } = require("./browser_link.cjs");
 const { checkSheetOfRow } = require("./browser_sheet.cjs");
@@ -699,6 +700,9 @@ async function run(url, server) {
   await checkModeSwitch(page);
   const engineer = await checkEngineerSearches(page, finderRequestText, cliKnows);
   await checkShowAll(page, finderRequestText);
+  fs.mkdirSync(shots, { recursive: true });
+  await checkSorting(page, shots, { check, fillFinder, finderUpdate, formState, native, nativeLegs, pageLegs, requests,
+    cliKnows });
   await checkBigAnswer(page, finderRequestText);
   await checkEmptySection(page);
   await checkConflict(page, finderRequestText);

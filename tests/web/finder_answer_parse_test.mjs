@@ -25,8 +25,9 @@ const ANSWER = [
   "chartbar\t4.8\t4.95\t5.05\t2",
   "chartheading\t4 Widerstände",
   "chartbar\t4.99\t5.001\t5.02\t1",
-  "column\tR1\tR1 aus einem oder zwei Teilen\t0",
-  "column\tVout\tAusgangsspannung\t1",
+  "column\tR1\tR1 aus einem oder zwei Teilen\t0\tr1\tasc",
+  "column\tVout\tAusgangsspannung\t1\tvoltage\tdesc",
+  "sorted\tvoltage\tasc",
   "copyheadings\tTeile\tR1 (Ohm)\tVout (V)",
   "section\t2\t2 Widerstände",
   "note\tkeiner innerhalb max. Abweichung",
@@ -51,6 +52,10 @@ test("rows are numbered within their sections, marks and notes kept", () => {
   assert.equal(answer.wanted, 5);
   assert.equal(answer.maxDeviation, 0.01);
   assert.deepEqual(answer.columns.map((c) => [c.heading, c.number]), [["R1", false], ["Vout", true]]);
+  // Each column's sort key and the direction a click on it gives; the order shown.
+  assert.deepEqual(answer.columns.map((c) => [c.key, c.next]), [["r1", "asc"], ["voltage", "desc"]]);
+  assert.deepEqual(answer.sort, { key: "voltage", direction: "asc" });
+  assert.equal(parseAnswer("status\tfound").sort, null);
   assert.deepEqual(answer.sections.map((s) => [s.parts, s.note, s.rows.length]), [
     [2, "keiner innerhalb max. Abweichung", 0], [3, "", 2],
     [4, "1 Teiler mit mehr Teilen, aber nicht genauer, ausgelassen.", 1]]);

@@ -7,6 +7,7 @@
 #include "solver/finder_view/finder_csv.h"
 #include "solver/finder_view/finder_table.h"
 #include "solver/finder_view/finder_text.h"
+#include "solver/number_chars.h"
 #include "tests/solver/texts/german_words.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ TEST(FinderAnswerTest, HoldsTheFindersRowsAndCsv) {
             ASSERT_EQ(line.size(), 5 + columns); // kind, parts, 3 numbers, the cells
             legs.push_back(line[5] + " | " + line[6]);
         } else if (line[0] == "column") {
-            ASSERT_EQ(line.size(), 4u);
+            ASSERT_EQ(line.size(), 6u); // with its sort key and a click's direction
             ++headings;
         } else if (line[0] == "copyheadings" || line[0] == "copy") {
             for (std::size_t i = 1; i < line.size(); ++i) {
@@ -263,7 +264,8 @@ TEST(FinderAnswerTest, SpeaksEnglishWhenAsked) {
     const texts::Language english = texts::Language::kEnglish;
     const std::string answer = AnswerFinderFields(ParseFinderFieldTexts(found), english);
     EXPECT_NE(answer.find("section\t2\t2 resistors\n"), std::string::npos) << answer;
-    EXPECT_NE(answer.find("column\tRtotal\tTotal resistance R1 + R2\t1\n"), std::string::npos);
+    EXPECT_NE(answer.find("column\tRtotal\tTotal resistance R1 + R2\t1\ttotal\tasc\n"),
+              std::string::npos);
     EXPECT_NE(answer.find("chartaxis\t"), std::string::npos);
     EXPECT_NE(answer.find("\tU2 at U1 / V\n"), std::string::npos) << answer;
     const std::string report = FinderReportForFields(ParseFinderFieldTexts(found), english);
@@ -278,6 +280,90 @@ TEST(FinderAnswerTest, SpeaksEnglishWhenAsked) {
         EXPECT_FALSE(german) << *german << "\n" << text;
     }
 }
+
+// The page's order: the rows, the chart's bars and the CSV as the engine
+// sorts them; each column names its key and the direction a click gives.
+// A word that is no column of the request leaves the rank order.
+struct PageSortCase {
+    const char* name;
+    const char* lines;                      // the request's sort lines
+    std::optional<finder::SortOrder> order; // the one applied
+};
+
+void PrintTo(const PageSortCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AnswerInOrder : public ::testing::TestWithParam<PageSortCase> {};
+
+TEST_P(AnswerInOrder, ShowsTheRowsBarsAndCsvInTheOrderAsked) {
+    const std::string request = std::string("u1\t12\nu2\t3.3\nrges\t100k\nrows\t6\npairs\t1\n"
+                                            "tolerance\t\n") +
+                                GetParam().lines;
+    const FinderFieldTexts texts = ParseFinderFieldTexts(request);
+    const FieldsWithReasons reading = ReadFieldsWithReasons(texts);
+    ASSERT_TRUE(reading.request.has_value());
+    const finder::FinderResult found = finder::FindDividers(*reading.request);
+    const std::optional<finder::SortOrder>& order = GetParam().order;
+    const finder::FinderResult shown =
+        order ? finder::SortedResult(*reading.request, found, *order) : found;
+
+    const std::string answer =
+        AnswerFinderFields(texts, texts::Language::kGerman, ParseSortRequest(request));
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> bars;
+    std::vector<std::string> sorted;
+    std::vector<std::string> clicks;
+    for (const auto& line : Lines(answer)) {
+        if (line[0] == "row") {
+            rows.emplace_back(line.begin() + 5, line.end());
+        } else if (line[0] == "chartbar") {
+            bars.push_back(line[2]);
+        } else if (line[0] == "sorted") {
+            sorted = line;
+        } else if (line[0] == "column") {
+            clicks.push_back(line.at(4) + " " + line.at(5));
+        }
+    }
+    std::vector<std::vector<std::string>> expectedRows;
+    std::vector<std::string> expectedBars;
+    for (const finder::FinderSection& section : shown.sections) {
+        for (const finder::FoundDivider& d : section.dividers) {
+            expectedRows.push_back(finder::TableCells(*reading.request, d));
+            expectedBars.push_back(ShortestChars(d.u2AtU1));
+        }
+    }
+    EXPECT_EQ(rows, expectedRows);
+    EXPECT_EQ(bars, expectedBars);
+    EXPECT_EQ(answer.substr(answer.find("\ncsv\n") + 5),
+              finder::FormatFinderCsv(*reading.request, shown));
+    if (order) {
+        EXPECT_EQ(sorted, (std::vector<std::string>{
+                              "sorted", std::string(finder::SortKey(order->column)),
+                              std::string(finder::SortDirectionName(order->direction))}));
+    } else {
+        EXPECT_TRUE(sorted.empty());
+    }
+    // A click turns only the column sorted ascending.
+    const bool ascending = order && order->direction == finder::SortDirection::kAscending;
+    for (const std::string& click : clicks) {
+        const bool turns = ascending && click.starts_with(finder::SortKey(order->column)) &&
+                           click[finder::SortKey(order->column).size()] == ' ';
+        EXPECT_EQ(click.ends_with(" desc"), turns) << click;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, AnswerInOrder,
+    ::testing::Values(PageSortCase{"rank order", "", std::nullopt},
+                      PageSortCase{"rout ascending", "sort\trout",
+                                   finder::SortOrder{finder::ColumnId::kOutputResistance,
+                                                     finder::SortDirection::kAscending}},
+                      PageSortCase{"current descending", "sort\tcurrent\nsortdirection\tdesc",
+                                   finder::SortOrder{finder::ColumnId::kCurrent,
+                                                     finder::SortDirection::kDescending}},
+                      PageSortCase{"a range without a tolerance", "sort\tlow", std::nullopt},
+                      PageSortCase{"no column", "sort\tRout", std::nullopt}));
 
 } // namespace
 } // namespace dravelin::web

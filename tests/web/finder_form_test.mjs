@@ -70,3 +70,20 @@ test("a tab or line end typed in a field cannot start another line", () => {
   assert.deepEqual(get("rows"), ["4  5"]);
   assert.deepEqual(get("series"), ["24"]);
 });
+
+test("the order asked for follows the fields, none without one", () => {
+  const base = { texts: {}, mode: "divider", reference: "bottom", series: "24", pairs: false, showAll: false,
+    ownValues: [] };
+  const cases = [
+    { sort: null, lines: [] },
+    { sort: { key: "rout", direction: "asc" }, lines: ["sort\trout", "sortdirection\tasc"] },
+    { sort: { key: "current", direction: "desc" }, lines: ["sort\tcurrent", "sortdirection\tdesc"] },
+  ];
+  for (const { sort, lines } of cases) {
+    const text = finderRequestText(view, { ...base, sort }).split("\n");
+    assert.deepEqual(text.filter((line) => line.startsWith("sort")), lines);
+    if (lines.length > 0) {
+      assert.deepEqual(text.slice(-2), lines, "after every field");
+    }
+  }
+});

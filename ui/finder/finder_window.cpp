@@ -191,6 +191,11 @@ QSplitter* FinderWindow::MakeResults() {
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setContextMenuPolicy(Qt::CustomContextMenu);
     m_table->header()->setStretchLastSection(false);
+    // The window orders the rows itself (the engine's order, sections kept);
+    // the header only shows by which column.
+    m_table->header()->setSectionsClickable(true);
+    m_table->header()->setSortIndicatorShown(false);
+    connect(m_table->header(), &QHeaderView::sectionClicked, this, &FinderWindow::OnHeaderClicked);
     m_table->installEventFilter(this);
     m_table->header()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_table, &QWidget::customContextMenuRequested, this,
@@ -316,7 +321,11 @@ void FinderWindow::ShowResult(const FinderRequest& request, const FinderResult& 
     // shown, but greyed like any result of earlier values.
     const bool fieldsValid = !m_form->HasMarkedField();
     m_request = request;
-    m_result = result;
+    m_found = result;
+    if (m_sort && !view::SortColumnOf(m_request, view::SortKey(m_sort->column))) {
+        m_sort.reset(); // the column is gone with the mode or the tolerance
+    }
+    m_result = m_sort ? view::SortedResult(m_request, m_found, *m_sort) : m_found;
 
     m_syncingSelection = true;
     FillTable();
@@ -361,16 +370,117 @@ void FinderWindow::FillTable() {
     m_table->setHeaderLabels(headings);
     QTreeWidgetItem* header = m_table->headerItem();
     const QString menuHint = Say(TextId::kFinderColumnMenuHint);
-    header->setToolTip(0, Say(TextId::kFinderNumberTitle) + menuHint);
+    header->setToolTip(0, Say(TextId::kFinderNumberTitle) + '\n' +
+                              Say(TextId::kFinderSortByRankHint) + menuHint);
+    const QString sortHint = '\n' + Say(TextId::kFinderSortHint);
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        header->setToolTip(static_cast<int>(c) + 1, EngineText(columns[c].title) + menuHint);
+        header->setToolTip(static_cast<int>(c) + 1,
+                           EngineText(columns[c].title) + sortHint + menuHint);
     }
     for (const view::ShownSection& shown : view::ShownSections(m_request, m_result, m_language)) {
         AddSection(shown, columns);
     }
     m_table->expandAll();
+    ShowSortIndicator();
     MeasureColumns();
     FitColumns();
+}
+
+void FinderWindow::ShowSortIndicator() {
+    QHeaderView* header = m_table->header();
+    for (std::size_t c = 1; m_sort && c < m_columnIds.size(); ++c) {
+        if (m_columnIds[c] == m_sort->column) {
+            header->setSortIndicator(static_cast<int>(c),
+                                     m_sort->direction == view::SortDirection::kAscending
+                                         ? Qt::AscendingOrder
+                                         : Qt::DescendingOrder);
+            header->setSortIndicatorShown(true);
+            return;
+        }
+    }
+    header->setSortIndicatorShown(false);
+}
+
+void FinderWindow::OnHeaderClicked(int section) {
+    const std::optional<view::ColumnId> id =
+        section >= 0 && static_cast<std::size_t>(section) < m_columnIds.size()
+            ? m_columnIds[static_cast<std::size_t>(section)]
+            : std::nullopt;
+    if (id) {
+        SortBy(*id);
+    } else {
+        SortByRank();
+    }
+}
+
+void FinderWindow::SortBy(view::ColumnId column) {
+    if (!view::SortColumnOf(m_request, view::SortKey(column))) {
+        return;
+    }
+    m_sort = view::NextSortOrder(m_sort, column);
+    ShowInOrder();
+}
+
+void FinderWindow::SortByRank() {
+    m_sort.reset();
+    ShowInOrder();
+}
+
+namespace {
+
+bool SameDivider(const view::FoundDivider& a, const view::FoundDivider& b) {
+    const auto same = [](const view::FoundLeg& x, const view::FoundLeg& y) {
+        return x.value == y.value && x.kind == y.kind && x.first == y.first && x.second == y.second;
+    };
+    return same(a.r1, b.r1) && same(a.r2, b.r2);
+}
+
+} // namespace
+
+void FinderWindow::ShowInOrder() {
+    // The dividers chosen before, found again by their parts after.
+    std::vector<view::FoundDivider> chosen;
+    std::optional<view::FoundDivider> current;
+    const std::vector<ResultRow> before = ResultRows(m_result);
+    const auto dividerOf = [&before](const QTreeWidgetItem* item) -> const view::FoundDivider* {
+        const QVariant row = item != nullptr ? item->data(0, Qt::UserRole) : QVariant();
+        return row.isValid() && static_cast<std::size_t>(row.toInt()) < before.size()
+                   ? before[static_cast<std::size_t>(row.toInt())].divider
+                   : nullptr;
+    };
+    for (const QTreeWidgetItem* item : m_table->selectedItems()) {
+        if (const view::FoundDivider* d = dividerOf(item)) {
+            chosen.push_back(*d);
+        }
+    }
+    if (const view::FoundDivider* d = dividerOf(m_table->currentItem())) {
+        current = *d;
+    }
+    m_result = m_sort ? view::SortedResult(m_request, m_found, *m_sort) : m_found;
+
+    m_syncingSelection = true;
+    FillTable();
+    m_chart->SetModel(view::BuildChartModel(m_request, m_result, m_language));
+    const std::vector<ResultRow> after = ResultRows(m_result);
+    for (int s = 0; s < m_table->topLevelItemCount(); ++s) {
+        QTreeWidgetItem* heading = m_table->topLevelItem(s);
+        for (int c = 0; c < heading->childCount(); ++c) {
+            QTreeWidgetItem* item = heading->child(c);
+            const view::FoundDivider& d =
+                *after[static_cast<std::size_t>(item->data(0, Qt::UserRole).toInt())].divider;
+            if (current && SameDivider(d, *current)) {
+                m_table->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
+            }
+            const bool wasChosen = std::any_of(chosen.begin(), chosen.end(),
+                                               [&d](const auto& x) { return SameDivider(d, x); });
+            item->setSelected(wasChosen);
+        }
+    }
+    m_syncingSelection = false;
+    OnTableSelectionChanged(); // the chart marks the chosen row at its new place
+    if (m_table->currentItem() != nullptr) {
+        m_table->scrollToItem(m_table->currentItem());
+    }
 }
 
 void FinderWindow::AddSection(const view::ShownSection& shown,
@@ -428,9 +538,10 @@ void FinderWindow::FitColumns() {
     std::vector<view::FitColumn> columns;
     for (int c = 0; c < m_table->columnCount(); ++c) {
         const std::optional<view::ColumnId> id = m_columnIds[static_cast<std::size_t>(c)];
-        columns.push_back(
-            {id ? view::FoldRank(*id) : std::nullopt, m_contentWidths[static_cast<std::size_t>(c)],
-             id && m_hiddenColumns.count(*id) > 0, id && m_shownColumns.count(*id) > 0});
+        columns.push_back({id ? view::FoldRank(*id, m_request.limits) : std::nullopt,
+                           m_contentWidths[static_cast<std::size_t>(c)],
+                           id && m_hiddenColumns.count(*id) > 0,
+                           id && m_shownColumns.count(*id) > 0});
     }
     // The viewport with room for a vertical scroll bar, which a longer result
     // brings.
@@ -593,7 +704,28 @@ void FinderWindow::ShowContextMenu(const QPoint& globalPosition) {
     QAction* parts = menu.addAction(Say(TextId::kSheetSavePartsAction), this,
                                     &FinderWindow::AskAndSavePartsList);
     parts->setEnabled(m_saveParts->isEnabled());
+    AddSortMenu(menu);
     menu.exec(globalPosition);
+}
+
+// The keyboard's way to sort (the menu key in the table): each column as
+// its heading names it, checked when the rows stand in its order.
+void FinderWindow::AddSortMenu(QMenu& menu) {
+    QMenu* sort = menu.addMenu(Say(TextId::kFinderSortMenu));
+    sort->setObjectName(QStringLiteral("FinderSortMenu"));
+    sort->setEnabled(m_result.status == FinderStatus::kFound);
+    QAction* rank =
+        sort->addAction(Say(TextId::kFinderSortByRank), this, &FinderWindow::SortByRank);
+    rank->setCheckable(true);
+    rank->setChecked(!m_sort);
+    sort->addSeparator();
+    for (std::size_t c = 1; c < m_columnIds.size(); ++c) {
+        const view::ColumnId id = *m_columnIds[c];
+        QAction* action = sort->addAction(m_table->headerItem()->text(static_cast<int>(c)), this,
+                                          [this, id] { SortBy(id); });
+        action->setCheckable(true);
+        action->setChecked(m_sort && m_sort->column == id);
+    }
 }
 
 void FinderWindow::ShowColumnMenu(const QPoint& globalPosition) {

@@ -4,6 +4,7 @@
 #include "solver/finder/find_dividers.h"
 #include "solver/finder_view/design_sheet.h"
 #include "solver/finder_view/dialog_hand_over.h"
+#include "solver/finder_view/finder_sort.h"
 #include "solver/finder_view/finder_status.h"
 #include "solver/finder_view/finder_table.h"
 #include "solver/finder_view/shown_sections.h"
@@ -23,6 +24,7 @@ class DividerChart;
 class FinderForm;
 class FinderSearch;
 class QLabel;
+class QMenu;
 class QProgressBar;
 class QHBoxLayout;
 class QPrinter;
@@ -90,6 +92,16 @@ public:
     // Prints the design sheet of the selected row on `printer`, a PDF file
     // when the printer says so; false without a selected row.
     bool PrintSheet(QPrinter& printer) const;
+
+    // The rows of each section in the order of a column (NextSortOrder: a
+    // new column ascending, the same again the other way), as a click on
+    // its heading or the table's menu "Sortieren nach" does; the rank order
+    // again without one. The chosen rows stay chosen.
+    void SortBy(dravelin::finder::ColumnId column);
+    void SortByRank();
+    const std::optional<dravelin::finder::SortOrder>& SortOrder() const { return m_sort; }
+
+    // The result as shown: in the order chosen, else as ranked.
     const dravelin::finder::FinderResult& Result() const { return m_result; }
     const dravelin::finder::FinderRequest& Request() const { return m_request; }
 
@@ -131,6 +143,12 @@ private:
     void EnableRowActions();
     void ShowContextMenu(const QPoint& globalPosition);
     void ShowColumnMenu(const QPoint& globalPosition);
+    void AddSortMenu(QMenu& menu);
+    void OnHeaderClicked(int section);
+    // Puts the found result into m_result in the order chosen, and the
+    // table, the chart and the header's sort indicator after it.
+    void ShowInOrder();
+    void ShowSortIndicator();
 
     // A text of the catalogue in the window's language.
     QString Say(dravelin::texts::TextId id) const;
@@ -168,5 +186,7 @@ private:
     bool m_keepFailureSaid = false;
 
     dravelin::finder::FinderRequest m_request;
-    dravelin::finder::FinderResult m_result;
+    dravelin::finder::FinderResult m_found;  // as the finder ranked it
+    dravelin::finder::FinderResult m_result; // as shown
+    std::optional<dravelin::finder::SortOrder> m_sort;
 };

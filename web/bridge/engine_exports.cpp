@@ -87,9 +87,10 @@ EMSCRIPTEN_KEEPALIVE char* dravelin_finder_view_texts(int language) {
 
 // The finder for the page's fields (finder_answer.h).
 EMSCRIPTEN_KEEPALIVE char* dravelin_find(const char* request, std::size_t size, int language) {
-    return Give(dravelin::web::AnswerFinderFields(
-        dravelin::web::ParseFinderFieldTexts(std::string(Taken(request, size))),
-        dravelin::web::FinderLanguage(language)));
+    const std::string text(Taken(request, size));
+    return Give(dravelin::web::AnswerFinderFields(dravelin::web::ParseFinderFieldTexts(text),
+                                                  dravelin::web::FinderLanguage(language),
+                                                  dravelin::web::ParseSortRequest(text)));
 }
 
 // The finder's readable report for the page's fields (finder_answer.h).

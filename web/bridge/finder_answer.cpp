@@ -11,6 +11,7 @@
 #include "solver/number_chars.h"
 #include "solver/texts/catalogue.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -76,11 +77,18 @@ std::string ChartModelLines(const FinderRequest& request, const FinderResult& re
     return ChartLines(finder::BuildChartModel(request, result, language), language);
 }
 
-std::string ColumnLines(const FinderRequest& request, texts::Language language) {
+std::string ColumnLines(const FinderRequest& request, texts::Language language,
+                        const std::optional<finder::SortOrder>& sort) {
     std::string lines;
     for (const finder::TableColumn& column : finder::TableColumns(request, language)) {
+        const finder::SortOrder next = finder::NextSortOrder(sort, column.id);
         lines += "column\t" + column.heading + "\t" + column.title + "\t" +
-                 (column.number ? "1" : "0") + "\n";
+                 (column.number ? "1" : "0") + "\t" + std::string(finder::SortKey(column.id)) +
+                 "\t" + std::string(finder::SortDirectionName(next.direction)) + "\n";
+    }
+    if (sort) {
+        lines += "sorted\t" + std::string(finder::SortKey(sort->column)) + "\t" +
+                 std::string(finder::SortDirectionName(sort->direction)) + "\n";
     }
     return lines + "copyheadings" + Tabbed(finder::CopyHeadings(request, language)) + "\n";
 }
@@ -134,14 +142,46 @@ std::string ChartLines(const finder::ChartModel& model, texts::Language language
     return lines;
 }
 
-std::string AnswerFinderFields(const FinderFieldTexts& texts, texts::Language language) {
+std::optional<finder::SortOrder> ParseSortRequest(const std::string& request) {
+    std::optional<finder::ColumnId> column;
+    finder::SortDirection direction = finder::SortDirection::kAscending;
+    std::size_t at = 0;
+    while (at <= request.size()) {
+        const std::size_t end = std::min(request.find('\n', at), request.size());
+        const std::string line = request.substr(at, end - at);
+        const std::size_t tab = line.find('\t');
+        const std::string name = line.substr(0, tab);
+        const std::string value = tab == std::string::npos ? std::string() : line.substr(tab + 1);
+        if (name == "sort") {
+            column = finder::SortColumnNamed(value);
+        } else if (name == "sortdirection") {
+            direction =
+                finder::SortDirectionNamed(value).value_or(finder::SortDirection::kAscending);
+        }
+        at = end + 1;
+    }
+    if (!column) {
+        return std::nullopt;
+    }
+    return finder::SortOrder{*column, direction};
+}
+
+std::string AnswerFinderFields(const FinderFieldTexts& texts, texts::Language language,
+                               const std::optional<finder::SortOrder>& asked) {
     const FieldsWithReasons reading = ReadFieldsWithReasons(texts, language);
     std::string answer = FaultLines(reading);
     if (!reading.request) {
         return answer;
     }
     const FinderRequest& request = *reading.request;
-    const FinderResult result = finder::FindDividers(request);
+    // An order by a column this request does not have is no order.
+    const std::optional<finder::SortOrder> sort =
+        asked && finder::SortColumnOf(request, finder::SortKey(asked->column)) ? asked
+                                                                               : std::nullopt;
+    const FinderResult ranked = finder::FindDividers(request);
+    const FinderResult result = sort && ranked.status == FinderStatus::kFound
+                                    ? finder::SortedResult(request, ranked, *sort)
+                                    : ranked;
     const bool found = result.status == FinderStatus::kFound;
     answer += std::string("status\t") + StatusName(result.status) + "\n";
     if (result.status == FinderStatus::kNoCandidate) {
@@ -154,7 +194,7 @@ std::string AnswerFinderFields(const FinderFieldTexts& texts, texts::Language la
     if (found) {
         answer += ChartModelLines(request, result, language);
     }
-    answer += ColumnLines(request, language);
+    answer += ColumnLines(request, language, sort);
     if (found) {
         answer += SectionLines(request, result, language) + "csv\n" +
                   finder::FormatFinderCsv(request, result);

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "solver/finder_view/finder_chart.h"
+#include "solver/finder_view/finder_sort.h"
 #include "web/bridge/finder_fields.h"
 
+#include <optional>
 #include <string>
 
 namespace dravelin::web {
@@ -23,7 +25,11 @@ namespace dravelin::web {
 //   chartbar <low> <nominal> <high> <nr>  a bar under the heading before it,
 //                                         numbered within its section as "Nr."
 // The chart's lines (chartheading, chartbar) stand from top to bottom.
-//   column <heading> <title> <1|0>    each column of the table, in order (1: a figure)
+//   column <heading> <title> <1|0> <key> <asc|desc>
+//                                     each column of the table, in order (1: a
+//                                     figure), its sort key (finder_sort.h) and
+//                                     the direction a click on it sorts in
+//   sorted <key> <asc|desc>           when the rows stand in a column's order
 //   copyheadings <cells>              the heading row of the copy
 //   section <parts> <heading>         before the rows of each section searched
 //                                     (solver/finder_view/shown_sections.h),
@@ -36,9 +42,17 @@ namespace dravelin::web {
 //                                     (listed with show-all only)
 //   csv                               followed by the CSV text to the end
 // The columns, cells and copy are the engine's table (finder_table.h).
+// The rows, the chart's bars and the CSV stand in `sort`'s order when it
+// names a column of the request, else in the rank order.
 // Every text in `language`.
 std::string AnswerFinderFields(const FinderFieldTexts& texts,
-                               texts::Language language = texts::Language::kGerman);
+                               texts::Language language = texts::Language::kGerman,
+                               const std::optional<finder::SortOrder>& sort = std::nullopt);
+
+// The order the page's request asks for: its lines "sort<TAB>key" and
+// "sortdirection<TAB>asc|desc" (ascending without the second); none without
+// the first or for a word that is no column's key.
+std::optional<finder::SortOrder> ParseSortRequest(const std::string& request);
 
 // The chart lines of the answer (chartaxis, chartband, charttick,
 // chartheading, chartbar) for `model`.

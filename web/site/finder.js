@@ -17,7 +17,7 @@ import { choose, clearSelection, selectAll, step } from "./finder_selection.js";
 import { createFinderState, pageLanguage } from "./finder_state.js";
 import { enableSheetButtons, printSheet, saveSheetParts } from "./finder_sheet.js";
 import { fillTable } from "./finder_table.js";
-import { followView } from "./finder_table_view.js";
+import { followView, revealRow } from "./finder_table_view.js";
 import { labelOwnValues, watchSeries } from "./finder_value_file.js";
 import { parseFinderView } from "./finder_view.js";
 import { announceFinderReady, announceShown } from "./test_hooks.js";
@@ -45,14 +45,49 @@ function showNothingOrRows(finder, answer) {
   message.textContent = answer.status === "found" ? "" : none ? nothingFound : cannotSearch;
 }
 
+// The rows chosen, by their copied cells, which name a divider.
+function chosenDividers(finder) {
+  const { selected, current } = finder.selection;
+  const copyOf = (index) => finder.shown.rows[index]?.copy.join("\t");
+  return { selected: [...selected].map(copyOf), current: copyOf(current) };
+}
+
+// After the rows were sorted: the dividers chosen before, at their new places.
+function chooseAgain(finder, chosen) {
+  const selection = finder.selection;
+  for (const row of finder.shown.rows) {
+    const copy = row.copy.join("\t");
+    if (chosen.selected.includes(copy)) {
+      selection.selected.add(row.index);
+    }
+    if (copy === chosen.current) {
+      selection.current = row.index;
+      selection.anchor = row.index;
+    }
+  }
+  // Drawn chosen, so painted: the next choice repaints them.
+  selection.painted = new Set(selection.selected);
+  if (selection.current >= 0) {
+    selection.painted.add(selection.current);
+  }
+}
+
 // The answer's table, chart and reason in place of the one before.
 function showAnswer(finder, answer) {
   finder.shown = answer;
+  finder.sort = answer.sort; // an order by a column the request lost ends with it
   clearSelection(finder);
+  if (finder.chosenBeforeSort) {
+    chooseAgain(finder, finder.chosenBeforeSort);
+    finder.chosenBeforeSort = null;
+  }
   fillTable(finder);
   followView(finder);
   showChart(finder, answer);
   showNothingOrRows(finder, answer);
+  if (finder.selection.current >= 0) {
+    revealRow(finder, finder.selection.current);
+  }
 }
 
 function show(finder, answer) {
@@ -188,6 +223,16 @@ export function setUpFinder(wasmModule, api) {
   const finder = createFinderState(wasmModule, api);
   const restored = restoreState(finder);
   const onChange = () => scheduleSearch(finder, request(finder));
+  // A heading's button: the rows in a column's order (null: the rank
+  // order), answered by the engine; the chosen rows stay chosen.
+  finder.sortBy = (sort) => {
+    if (finder.page.results.classList.contains("greyed")) {
+      return;
+    }
+    finder.sort = sort;
+    finder.chosenBeforeSort = chosenDividers(finder);
+    searchNow(finder, request(finder));
+  };
   finder.search.onAnswer = (answer) => show(finder, answer);
   finder.onSelection = () => enableSheetButtons(finder);
   watchFields(finder, onChange);

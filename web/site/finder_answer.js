@@ -4,7 +4,7 @@
 
 function emptyAnswer() {
   return { faults: new Map(), status: null, message: "", wanted: 0, maxDeviation: null, chart: null, columns: [],
-    copyHeadings: [], sections: [], rows: [], csv: "" };
+    sort: null, copyHeadings: [], sections: [], rows: [], csv: "" };
 }
 
 // The chart as the engine lays it out, from its first line "chartaxis" on:
@@ -84,7 +84,11 @@ function readLine(answer, cells) {
       answer.message = cells[1];
       break;
     case "column":
-      answer.columns.push({ heading: cells[1], title: cells[2], number: cells[3] === "1" });
+      answer.columns.push({ heading: cells[1], title: cells[2], number: cells[3] === "1", key: cells[4] ?? "",
+        next: cells[5] ?? "asc" });
+      break;
+    case "sorted":
+      answer.sort = { key: cells[1], direction: cells[2] };
       break;
     case "copyheadings":
       answer.copyHeadings = cells.slice(1);
@@ -111,7 +115,9 @@ function readLine(answer, cells) {
 
 // The answer as an object: faults (field name to reason), status, message,
 // the chart's wanted value and max deviation, the chart's model (null
-// without a result; emptyChart above), columns, copy headings,
+// without a result; emptyChart above), columns (each with its sort key and
+// the direction a click sorts in), the order the rows stand in (sort: { key,
+// direction }, null for the rank order), copy headings,
 // sections with their rows (numbered within the section), all rows, CSV.
 export function parseAnswer(text) {
   const answer = emptyAnswer();

@@ -17,7 +17,8 @@ export function fieldsRequest(finder, everyField = false) {
     texts[input.dataset.field] = input.value;
   }
   const mode = currentMode(finder);
-  const state = { texts, mode, reference: byName.reference.value, series: series.value, ownValues: finder.form.ownValues };
+  const state = { texts, mode, reference: byName.reference.value, series: series.value, ownValues: finder.form.ownValues,
+    sort: finder.sort };
   // Every check box of the engine's field table, by its name.
   for (const field of finder.view.fields) {
     if (field.kind === "check") {

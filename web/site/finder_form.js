@@ -20,10 +20,11 @@ function fieldValue(field, state) {
 // The engine's request for the form's state: one "name<TAB>value" a line.
 // `view` is the engine's (finder_view.js); `state` holds `texts` (field name
 // to text as typed), `mode`, `reference`, `series` (its option value, "0" for
-// own values), the check boxes by their field names (`pairs`, `showAll` ...) and `ownValues`
-// (numbers). Only the fields of the mode are sent, so a field the page
-// hides can never hold the request back; with `everyField` (the form's state
-// to keep) the other mode's fields too.
+// own values), the check boxes by their field names (`pairs`, `showAll` ...), `ownValues`
+// (numbers), and `sort` ({ key, direction } or null: the rank order). Only
+// the fields of the mode are sent, so a field the page hides can never hold
+// the request back; with `everyField` (the form's state to keep) the other
+// mode's fields too.
 export function finderRequestText(view, state, { everyField = false } = {}) {
   const mode = state.mode === "regulator" ? "regulator" : "divider";
   const lines = ["mode\t" + mode];
@@ -36,6 +37,9 @@ export function finderRequestText(view, state, { everyField = false } = {}) {
     for (const value of state.ownValues) {
       lines.push("value\t" + String(value));
     }
+  }
+  if (state.sort) {
+    lines.push("sort\t" + state.sort.key, "sortdirection\t" + state.sort.direction);
   }
   return lines.join("\n");
 }

@@ -57,6 +57,9 @@ export function createFinderState(wasmModule, api) {
     search: { worker: null, running: false, nextId: 0, text: "", pause: 0, busyTimer: 0,
       onAnswer: () => {} },
     shown: null, // the answer on screen (finder_answer.js)
+    sort: null, // the order asked for: { key, direction } (finder_answer.js' columns), null for the rank order
+    chosenBeforeSort: null, // the rows chosen when the order changed, to choose again
+    sortBy: () => {}, // set by finder.js
     shownText: "", // the request it answers
     chart: chartFrame(view), // its chart: the engine's model and the view's words (finder_chart_view.js)
     selection: { selected: new Set(), current: -1, anchor: -1, painted: new Set() },

@@ -4,21 +4,38 @@
 // for the rows out of view (finder_table_view.js draws those in view).
 import { WHOLE_TABLE_ROWS } from "./table_window.js";
 
+// A heading is a button that sorts by its column (the direction the
+// engine gives for a click); "Nr." brings back the rank order. The column
+// the rows stand in the order of carries aria-sort.
+function heading(text, title, sortBy) {
+  const th = document.createElement("th");
+  th.scope = "col";
+  th.title = title;
+  const button = document.createElement("button");
+  button.type = "button";
+  button.className = "sort";
+  button.textContent = text;
+  button.addEventListener("click", sortBy);
+  th.appendChild(button);
+  return th;
+}
+
 function fillHeadings(finder) {
   const { table } = finder.page;
+  const { texts } = finder.view;
+  const sort = finder.shown.sort;
   table.tHead?.remove();
   const row = table.createTHead().insertRow();
-  const number = document.createElement("th");
-  number.scope = "col";
-  number.textContent = finder.view.texts.numberHeading;
-  number.title = finder.view.texts.numberTitle;
-  row.appendChild(number);
+  row.appendChild(heading(texts.numberHeading, `${texts.numberTitle}\n${texts.sortByRankHint}`,
+    () => finder.sortBy(null)));
   for (const column of finder.shown.columns) {
-    const th = document.createElement("th");
-    th.scope = "col";
-    th.textContent = column.heading;
-    th.title = column.title;
+    const th = heading(column.heading, `${column.title}\n${texts.sortHint}`,
+      () => finder.sortBy({ key: column.key, direction: column.next }));
     th.className = column.number ? "figure" : "text";
+    th.dataset.sortKey = column.key;
+    if (sort?.key === column.key) {
+      th.setAttribute("aria-sort", sort.direction === "desc" ? "descending" : "ascending");
+    }
     row.appendChild(th);
   }
 }
