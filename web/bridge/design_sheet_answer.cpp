@@ -33,13 +33,16 @@ std::string Line(const char* key, const std::vector<std::string>& cells) {
 } // namespace
 
 std::string DesignSheetForFields(const FinderFieldTexts& texts, int parts, std::size_t number,
-                                 texts::Language language) {
+                                 texts::Language language,
+                                 const std::optional<finder::SortOrder>& sort) {
     const FieldsWithReasons reading = ReadFieldsWithReasons(texts, language);
     if (!reading.request) {
         return {};
     }
     const finder::FinderRequest& request = *reading.request;
-    const finder::FinderResult result = finder::FindDividers(request);
+    const finder::FinderResult found = finder::FindDividers(request);
+    const finder::FinderResult result =
+        sort ? finder::SortedResult(request, found, *sort) : found;
     const std::optional<finder::ResultRow> row = finder::RowInSection(result, parts, number);
     if (result.status != finder::FinderStatus::kFound || !row) {
         return {};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "solver/finder_view/finder_sort.h"
 #include "web/bridge/finder_fields.h"
 
 #include <cstddef>
@@ -21,9 +22,11 @@ namespace dravelin::web {
 //   filename <name>                   the parts list's file name
 //   chartaxis ... chartbar            the row's chart as the answer gives it
 //   csv                               followed by the parts list as CSV to the end
+// The row is counted in `sort`'s order, as the page shows and numbers it.
 // Empty when the fields give no request, nothing is found or the section
 // lists no such row.
 std::string DesignSheetForFields(const FinderFieldTexts& texts, int parts, std::size_t number,
-                                 texts::Language language = texts::Language::kGerman);
+                                 texts::Language language = texts::Language::kGerman,
+                                 const std::optional<finder::SortOrder>& sort = std::nullopt);
 
 } // namespace dravelin::web

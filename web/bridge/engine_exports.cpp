@@ -122,10 +122,11 @@ EMSCRIPTEN_KEEPALIVE char* dravelin_finder_state_fields(const char* text, std::s
 // parts for the page's fields (design_sheet_answer.h).
 EMSCRIPTEN_KEEPALIVE char* dravelin_design_sheet(const char* request, std::size_t size, int parts,
                                                  int number, int language) {
+    const std::string text(Taken(request, size));
     return Give(dravelin::web::DesignSheetForFields(
-        dravelin::web::ParseFinderFieldTexts(std::string(Taken(request, size))), parts,
-        number > 0 ? static_cast<std::size_t>(number) : 0,
-        dravelin::web::FinderLanguage(language)));
+        dravelin::web::ParseFinderFieldTexts(text), parts,
+        number > 0 ? static_cast<std::size_t>(number) : 0, dravelin::web::FinderLanguage(language),
+        dravelin::web::ParseSortRequest(text)));
 }
 
 // Why the file of own values is not read (finder_fields.h); empty to read it.
