@@ -295,6 +295,10 @@ constexpr std::array kEnglish = {
     CatalogueEntry{kPageLoadFailure,
                    "The page's calculation engine could not be loaded: {reason}"},
     // (section end: page)
+    // (section: compact rows)
+    CatalogueEntry{kFinderDetailsAction, "More"},
+    CatalogueEntry{kFinderDetailsName, "All figures of No. {number}, {section}"},
+    // (section end: compact rows)
 };
 
 } // namespace

@@ -299,6 +299,10 @@ constexpr std::array kGerman = {
     CatalogueEntry{kPageLoadFailure,
                    "Die Rechenmaschine dieser Seite konnte nicht geladen werden: {reason}"},
     // (section end: page)
+    // (section: compact rows)
+    CatalogueEntry{kFinderDetailsAction, "Mehr"},
+    CatalogueEntry{kFinderDetailsName, "Alle Werte von Nr. {number}, {section}"},
+    // (section end: compact rows)
 };
 
 } // namespace

@@ -250,6 +250,10 @@ constexpr std::array kKeys = {
     CatalogueEntry{kPageReferenceChoicesTip, "page.finder.referenceTip"},
     CatalogueEntry{kPageLoadFailure, "page.loadFailure"},
     // (section end: page)
+    // (section: compact rows)
+    CatalogueEntry{kFinderDetailsAction, "finder.table.detailsAction"},
+    CatalogueEntry{kFinderDetailsName, "finder.table.detailsName"},
+    // (section end: compact rows)
 };
 
 } // namespace

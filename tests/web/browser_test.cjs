@@ -15,6 +15,7 @@ const { serve } = require(path.join(root, "web/serve.cjs"));
 const requests = require("./requests.cjs");
 const { checkUserInput, closeRefusal } = require("./browser_user_input.cjs");
 const { checkGermanFirstPaint, checkLanguages, checkLoadFailure } = require("./browser_language.cjs");
+const { checkLayout } = require("./browser_layout.cjs");
 
 const [cli, site, shots] = process.argv.slice(2, 5).map((p) => p && path.resolve(p));
 if (!cli || !site || !shots) {
@@ -714,6 +715,9 @@ async function run(url, server) {
   check(regulatorCsv === expectedCsv, "the regulator's CSV download equals find --csv");
   await checkCopy(page, finderRequestText, engineer[0].state);
   await shootBothWidths(page, shots, "alternativen-regler");
+  await page.setViewport({ width: 1280, height: 900 });
+  await checkLayout(page, shots, check, { fillFinder: (state) => fillFinder(page, state), formState,
+    finderUpdate: (change) => finderUpdate(page, change) });
   await page.setViewport({ width: 1280, height: 900 });
 
   // The screenshots show a design and a search with the tolerance chart.

@@ -263,7 +263,8 @@ TEST(FinderAnswerTest, SpeaksEnglishWhenAsked) {
     const texts::Language english = texts::Language::kEnglish;
     const std::string answer = AnswerFinderFields(ParseFinderFieldTexts(found), english);
     EXPECT_NE(answer.find("section\t2\t2 resistors\n"), std::string::npos) << answer;
-    EXPECT_NE(answer.find("column\tRtotal\tTotal resistance R1 + R2\t1\n"), std::string::npos);
+    EXPECT_NE(answer.find("column\tRtotal\tTotal resistance R1 + R2\t1\tdetails\n"),
+              std::string::npos);
     EXPECT_NE(answer.find("chartaxis\t"), std::string::npos);
     EXPECT_NE(answer.find("\tU2 at U1 / V\n"), std::string::npos) << answer;
     const std::string report = FinderReportForFields(ParseFinderFieldTexts(found), english);

@@ -2,6 +2,7 @@
 #include "web/bridge/finder_answer.h"
 
 #include "solver/finder/find_dividers.h"
+#include "solver/finder_view/compact_row.h"
 #include "solver/finder_view/finder_chart.h"
 #include "solver/finder_view/finder_csv.h"
 #include "solver/finder_view/finder_notes.h"
@@ -100,7 +101,8 @@ std::string ColumnLines(const FinderRequest& request, texts::Language language) 
     std::string lines;
     for (const finder::TableColumn& column : finder::TableColumns(request, language)) {
         lines += "column\t" + column.heading + "\t" + column.title + "\t" +
-                 (column.number ? "1" : "0") + "\n";
+                 (column.number ? "1" : "0") + "\t" +
+                 finder::CompactPlaceName(finder::CompactPlaceOf(column.id)) + "\n";
     }
     return lines + "copyheadings" + Tabbed(finder::CopyHeadings(request, language)) + "\n";
 }

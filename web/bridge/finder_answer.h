@@ -22,7 +22,9 @@ namespace dravelin::web {
 //   chartbar <low> <nominal> <high> <nr>  a bar under the heading before it,
 //                                         numbered within its section as "Nr."
 // The chart's lines (chartheading, chartbar) stand from top to bottom.
-//   column <heading> <title> <1|0>    each column of the table, in order (1: a figure)
+//   column <heading> <title> <1|0> <place>   each column of the table, in order
+//                                     (1: a figure), and its place in a compact
+//                                     row: parts, output or details (compact_row.h)
 //   copyheadings <cells>              the heading row of the copy
 //   section <parts> <heading>         before the rows of each section searched
 //                                     (solver/finder_view/shown_sections.h),

@@ -132,6 +132,8 @@ std::string WordLines(texts::Language language) {
         {"chartRowAxis", say(finder::kChartRowAxisTitle)},
         {"chartEmpty", say(finder::kChartEmptyText)},
         {"chartName", say(finder::kChartName)},
+        {"detailsAction", say(kFinderDetailsAction)},
+        {"detailsName", say(kFinderDetailsName)},
     };
     std::string lines;
     for (const auto& [key, text] : words) {
