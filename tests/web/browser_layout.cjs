@@ -78,7 +78,7 @@ function faultsAt(width, shown) {
 }
 
 // Opens the details of the first row by its button and of the second by
-// Enter on the table, and measures them open; then closes both again.
+// Enter on the table, and measures them open; `close` closes both again.
 async function openDetails(page) {
   const indices = await page.$$eval(".results .table-scroll tr.row", (trs) => trs.slice(0, 2)
     .map((tr) => Number(tr.dataset.index)));
@@ -98,10 +98,12 @@ async function openDetails(page) {
   if (!opened.some((row) => row.cells.some((c) => c.place === "details" && c.seen))) {
     faults.push("no detail shows in the opened rows");
   }
-  await page.focus("#find-table");
-  await page.keyboard.press("Enter");
-  await page.click(`#find-table tr.row[data-index="${indices[0]}"] button.more`);
-  return { shown, faults };
+  const close = async () => {
+    await page.focus("#find-table");
+    await page.keyboard.press("Enter");
+    await page.click(`#find-table tr.row[data-index="${indices[0]}"] button.more`);
+  };
+  return { shown, faults, close };
 }
 
 function layoutStates(formState) {
@@ -136,13 +138,14 @@ async function checkLayout(page, shots, check, helpers) {
         await page.setViewport(size);
         await frames(page);
         const faults = faultsAt(size.width, await measure(page));
-        if (size.width < 1000) {
-          const { shown, faults: openFaults } = await openDetails(page);
-          faults.push(...openFaults, ...faultsAt(size.width, shown));
+        const opened = size.width < 1000 ? await openDetails(page) : null;
+        if (opened) {
+          faults.push(...opened.faults, ...faultsAt(size.width, opened.shown));
         }
         check(faults.length === 0, `${name} (${lang}) at ${size.width} px: every row readable`, faults.join("\n"));
         await (await page.$("#alternativen")).screenshot({
           path: path.join(shots, `tabelle-${name}-${lang}-${size.width}.png`) });
+        await opened?.close();
       }
     }
     await page.setViewport(WIDTHS[0]);
