@@ -4,6 +4,7 @@
 #include "web/bridge/finder_answer.h"
 
 #include "solver/finder/find_dividers.h"
+#include "solver/finder_view/compact_row.h"
 #include "solver/finder_view/finder_csv.h"
 #include "solver/finder_view/finder_table.h"
 #include "solver/finder_view/finder_text.h"
@@ -55,7 +56,11 @@ TEST(FinderAnswerTest, HoldsTheFindersRowsAndCsv) {
             ASSERT_EQ(line.size(), 5 + columns); // kind, parts, 3 numbers, the cells
             legs.push_back(line[5] + " | " + line[6]);
         } else if (line[0] == "column") {
-            ASSERT_EQ(line.size(), 4u);
+            ASSERT_EQ(line.size(), 5u);
+            ASSERT_LT(headings, columns);
+            // Its place in a compact row, as the engine decides it.
+            const finder::ColumnId id = finder::TableColumns(*reading.request)[headings].id;
+            EXPECT_EQ(line[4], finder::CompactPlaceName(finder::CompactPlaceOf(id))) << line[1];
             ++headings;
         } else if (line[0] == "copyheadings" || line[0] == "copy") {
             for (std::size_t i = 1; i < line.size(); ++i) {
