@@ -377,6 +377,10 @@ constexpr std::array kEnglish = {
                    "the power."},
     CatalogueEntry{kSheetSavePartsTitle, "Save parts list"},
     // (section end: design sheet and parts list)
+    // (section: compact rows)
+    CatalogueEntry{kFinderDetailsAction, "More"},
+    CatalogueEntry{kFinderDetailsName, "All figures of No. {number}, {section}"},
+    // (section end: compact rows)
 };
 
 } // namespace

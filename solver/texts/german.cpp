@@ -383,6 +383,10 @@ constexpr std::array kGerman = {
                    "mindestens das Doppelte der Leistung trägt."},
     CatalogueEntry{kSheetSavePartsTitle, "Stückliste speichern"},
     // (section end: design sheet and parts list)
+    // (section: compact rows)
+    CatalogueEntry{kFinderDetailsAction, "Mehr"},
+    CatalogueEntry{kFinderDetailsName, "Alle Werte von Nr. {number}, {section}"},
+    // (section end: compact rows)
 };
 
 } // namespace

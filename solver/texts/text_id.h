@@ -330,6 +330,10 @@ enum class TextId : std::uint16_t {
     kSheetRatingRule,
     kSheetSavePartsTitle,
     // (section end: design sheet and parts list)
+    // (section: compact rows) The page's table on a narrow screen.
+    kFinderDetailsAction, // the button that opens a compact row's other figures
+    kFinderDetailsName,   // its name for screen readers; slots {number} {section}
+    // (section end: compact rows)
 
     kCount // not a text: how many there are
 };

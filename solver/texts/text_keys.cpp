@@ -322,6 +322,10 @@ constexpr std::array kKeys = {
     CatalogueEntry{kSheetRatingRule, "sheet.ratingRule"},
     CatalogueEntry{kSheetSavePartsTitle, "sheet.savePartsTitle"},
     // (section end: design sheet and parts list)
+    // (section: compact rows)
+    CatalogueEntry{kFinderDetailsAction, "finder.table.detailsAction"},
+    CatalogueEntry{kFinderDetailsName, "finder.table.detailsName"},
+    // (section end: compact rows)
 };
 
 } // namespace

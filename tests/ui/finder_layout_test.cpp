@@ -3,7 +3,8 @@
 // placement beside the main dialog as worked out by hand, and, on a real
 // 1280 x 800 X screen (Xvfb), the window beside the opened dialog without
 // covering its fields or "Berechnen", every shown column inside the table
-// without a horizontal scroll bar, in both modes.
+// without a horizontal scroll bar, in both modes, and the columns folded in
+// a narrower window back when it is wide again.
 
 #include "dialog_driver.h"
 #include "ui/divider_dialog.h"
@@ -54,6 +55,17 @@ void CheckColumnsFit(const QTreeWidget& table) {
     for (const int c : {0, 1, 2, 4, 5}) {
         QVERIFY2(!table.isColumnHidden(c), qPrintable(table.headerItem()->text(c)));
     }
+}
+
+// The columns hidden in the table, by heading.
+QStringList HiddenColumns(const QTreeWidget& table) {
+    QStringList hidden;
+    for (int c = 0; c < table.columnCount(); ++c) {
+        if (table.isColumnHidden(c)) {
+            hidden << table.headerItem()->text(c);
+        }
+    }
+    return hidden;
 }
 
 } // namespace
@@ -151,6 +163,16 @@ void FinderLayoutTest::opensBesideTheDialogAndShowsEveryColumnItKeeps() {
                 QVERIFY2(!window.intersects(GlobalRect(*Find<QWidget>(dialog, name))), name);
             }
             auto* table = Find<QTreeWidget>(*finder, "FinderTable");
+            CheckColumnsFit(*table);
+
+            // Narrower, columns fold; as wide as before, the same come back.
+            const QStringList hiddenBefore = HiddenColumns(*table);
+            const QSize size = finder->size();
+            finder->resize(size.width() / 2, size.height());
+            QTRY_VERIFY(HiddenColumns(*table).size() > hiddenBefore.size());
+            CheckColumnsFit(*table);
+            finder->resize(size);
+            QTRY_COMPARE(HiddenColumns(*table), hiddenBefore);
             CheckColumnsFit(*table);
 
             // The regulator's columns fit the same window.

@@ -18,6 +18,7 @@ const { checkSorting } = require("./browser_sort.cjs");
 const { checkGermanFirstPaint, checkLanguages, checkLoadFailure } = require("./browser_language.cjs");
 const { checkLink, checkLinkOffline } = require("./browser_link.cjs");
 const { checkSheetOfRow } = require("./browser_sheet.cjs");
+const { checkLayout } = require("./browser_layout.cjs");
 
 const [cli, site, shots] = process.argv.slice(2, 5).map((p) => p && path.resolve(p));
 if (!cli || !site || !shots) {
@@ -720,6 +721,9 @@ async function run(url, server) {
   check(regulatorCsv === expectedCsv, "the regulator's CSV download equals find --csv");
   await checkCopy(page, finderRequestText, engineer[0].state);
   await shootBothWidths(page, shots, "alternativen-regler");
+  await page.setViewport({ width: 1280, height: 900 });
+  await checkLayout(page, shots, check, { fillFinder: (state) => fillFinder(page, state), formState,
+    finderUpdate: (change) => finderUpdate(page, change) });
   await page.setViewport({ width: 1280, height: 900 });
 
   // The design sheet and parts list of the first row.

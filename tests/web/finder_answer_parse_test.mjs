@@ -25,21 +25,22 @@ const ANSWER = [
   "chartbar\t4.8\t4.95\t5.05\t2",
   "chartheading\t4 Widerstände",
   "chartbar\t4.99\t5.001\t5.02\t1",
-  "column\tR1\tR1 aus einem oder zwei Teilen\t0\tr1\tasc",
-  "column\tVout\tAusgangsspannung\t1\tvoltage\tdesc",
+  "column\tR1\tR1 aus einem oder zwei Teilen\t0\tr1\tasc\tparts",
+  "column\tVout\tAusgangsspannung\t1\tvoltage\tdesc\toutput",
+  "column\tI\tStrom\t1\tcurrent\tasc\tdetails",
   "sorted\tvoltage\tasc",
   "copyheadings\tTeile\tR1 (Ohm)\tVout (V)",
   "section\t2\t2 Widerstände",
   "note\tkeiner innerhalb max. Abweichung",
   "section\t3\t3 Widerstände",
-  row(3, 4.9, 5, 5.1, ["120 Ohm", "5.0 V"]),
+  row(3, 4.9, 5, 5.1, ["120 Ohm", "5.0 V", "1 mA"]),
   "copy\t3\t120\t5",
-  row(3, 4.8, 4.95, 5.05, ["130 Ohm", "4.95 V"]),
+  row(3, 4.8, 4.95, 5.05, ["130 Ohm", "4.95 V", "1 mA"]),
   "copy\t3\t130\t4.95",
   "mark",
   "section\t4\t4 Widerstände",
   "note\t1 Teiler mit mehr Teilen, aber nicht genauer, ausgelassen.",
-  row(4, 4.99, 5.001, 5.02, ["120 Ohm in Reihe zu 1 Ohm", "5.001 V"]),
+  row(4, 4.99, 5.001, 5.02, ["120 Ohm in Reihe zu 1 Ohm", "5.001 V", "1 mA"]),
   "copy\t4\t121\t5.001",
   "csv",
   "parts,rank\n3,1\n",
@@ -51,9 +52,10 @@ test("rows are numbered within their sections, marks and notes kept", () => {
   assert.deepEqual([...answer.faults], [["r1Min", "R1 min liegt über R1 max."]]);
   assert.equal(answer.wanted, 5);
   assert.equal(answer.maxDeviation, 0.01);
-  assert.deepEqual(answer.columns.map((c) => [c.heading, c.number]), [["R1", false], ["Vout", true]]);
+  assert.deepEqual(answer.columns.map((c) => [c.heading, c.number, c.place]),
+    [["R1", false, "parts"], ["Vout", true, "output"], ["I", true, "details"]]);
   // Each column's sort key and the direction a click on it gives; the order shown.
-  assert.deepEqual(answer.columns.map((c) => [c.key, c.next]), [["r1", "asc"], ["voltage", "desc"]]);
+  assert.deepEqual(answer.columns.map((c) => [c.key, c.next]), [["r1", "asc"], ["voltage", "desc"], ["current", "asc"]]);
   assert.deepEqual(answer.sort, { key: "voltage", direction: "asc" });
   assert.equal(parseAnswer("status\tfound").sort, null);
   assert.deepEqual(answer.sections.map((s) => [s.parts, s.note, s.rows.length]), [
@@ -62,7 +64,7 @@ test("rows are numbered within their sections, marks and notes kept", () => {
   assert.deepEqual(answer.rows.map((r) => [r.index, r.number, r.marked, r.parts]),
     [[0, 1, false, 3], [1, 2, true, 3], [2, 1, false, 4]]);
   assert.deepEqual(answer.rows[1].bar, { low: 4.8, nominal: 4.95, high: 5.05 });
-  assert.deepEqual(answer.rows[2].cells, ["120 Ohm in Reihe zu 1 Ohm", "5.001 V"]);
+  assert.deepEqual(answer.rows[2].cells, ["120 Ohm in Reihe zu 1 Ohm", "5.001 V", "1 mA"]);
   assert.equal(answer.csv, "parts,rank\n3,1\n");
 });
 

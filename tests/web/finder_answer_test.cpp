@@ -4,6 +4,7 @@
 #include "web/bridge/finder_answer.h"
 
 #include "solver/finder/find_dividers.h"
+#include "solver/finder_view/compact_row.h"
 #include "solver/finder_view/finder_csv.h"
 #include "solver/finder_view/finder_table.h"
 #include "solver/finder_view/finder_text.h"
@@ -56,7 +57,11 @@ TEST(FinderAnswerTest, HoldsTheFindersRowsAndCsv) {
             ASSERT_EQ(line.size(), 5 + columns); // kind, parts, 3 numbers, the cells
             legs.push_back(line[5] + " | " + line[6]);
         } else if (line[0] == "column") {
-            ASSERT_EQ(line.size(), 6u); // with its sort key and a click's direction
+            ASSERT_EQ(line.size(), 7u); // with its sort key, a click's direction, its place
+            ASSERT_LT(headings, columns);
+            // Its place in a compact row, as the engine decides it.
+            const finder::ColumnId id = finder::TableColumns(*reading.request)[headings].id;
+            EXPECT_EQ(line[6], finder::CompactPlaceName(finder::CompactPlaceOf(id))) << line[1];
             ++headings;
         } else if (line[0] == "copyheadings" || line[0] == "copy") {
             for (std::size_t i = 1; i < line.size(); ++i) {
@@ -264,7 +269,7 @@ TEST(FinderAnswerTest, SpeaksEnglishWhenAsked) {
     const texts::Language english = texts::Language::kEnglish;
     const std::string answer = AnswerFinderFields(ParseFinderFieldTexts(found), english);
     EXPECT_NE(answer.find("section\t2\t2 resistors\n"), std::string::npos) << answer;
-    EXPECT_NE(answer.find("column\tRtotal\tTotal resistance R1 + R2\t1\ttotal\tasc\n"),
+    EXPECT_NE(answer.find("column\tRtotal\tTotal resistance R1 + R2\t1\ttotal\tasc\tdetails\n"),
               std::string::npos);
     EXPECT_NE(answer.find("chartaxis\t"), std::string::npos);
     EXPECT_NE(answer.find("\tU2 at U1 / V\n"), std::string::npos) << answer;

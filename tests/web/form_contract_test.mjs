@@ -106,8 +106,11 @@ for (const lang of ["de", "en"]) test(`the page's reading of the view (${lang}) 
     assert.ok(pinLabel.length > 0 && pinTooltip.length > 0, `the pin current with the reference at the ${side}`);
   }
   for (const key of ["fixMarkedFields", "searching", "cannotSearch", "nothingFound", "numberHeading", "numberTitle",
-    "csvFileName", "chartRowAxis", "chartEmpty", "chartName"]) {
+    "csvFileName", "chartRowAxis", "chartEmpty", "chartName", "detailsAction", "detailsName"]) {
     assert.ok(view.texts[key]?.length > 0, `text ${key}`);
+  }
+  for (const slot of ["{number}", "{section}"]) {
+    assert.ok(view.texts.detailsName.includes(slot), `the details button's name has ${slot} for the page to fill`);
   }
   for (const key of ["copiedRows", "ownValuesChoice"]) {
     assert.ok(view.counted[key]?.more.includes("{n}"), `counted text ${key}`);

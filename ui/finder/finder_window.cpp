@@ -196,7 +196,9 @@ QSplitter* FinderWindow::MakeResults() {
     m_table->header()->setSectionsClickable(true);
     m_table->header()->setSortIndicatorShown(false);
     connect(m_table->header(), &QHeaderView::sectionClicked, this, &FinderWindow::OnHeaderClicked);
-    m_table->installEventFilter(this);
+    // The viewport's own resize: when the table's arrives, the viewport still
+    // has its old width, and columns folded at a narrower size would stay so.
+    m_table->viewport()->installEventFilter(this);
     m_table->header()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_table, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { ShowContextMenu(m_table->viewport()->mapToGlobal(at)); });
@@ -556,7 +558,8 @@ void FinderWindow::FitColumns() {
 }
 
 bool FinderWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_table && event->type() == QEvent::Resize && !m_contentWidths.empty()) {
+    if (watched == m_table->viewport() && event->type() == QEvent::Resize &&
+        !m_contentWidths.empty()) {
         FitColumns();
     }
     return QWidget::eventFilter(watched, event);

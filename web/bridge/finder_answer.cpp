@@ -2,6 +2,7 @@
 #include "web/bridge/finder_answer.h"
 
 #include "solver/finder/find_dividers.h"
+#include "solver/finder_view/compact_row.h"
 #include "solver/finder_view/finder_chart.h"
 #include "solver/finder_view/finder_csv.h"
 #include "solver/finder_view/finder_notes.h"
@@ -84,7 +85,8 @@ std::string ColumnLines(const FinderRequest& request, texts::Language language,
         const finder::SortOrder next = finder::NextSortOrder(sort, column.id);
         lines += "column\t" + column.heading + "\t" + column.title + "\t" +
                  (column.number ? "1" : "0") + "\t" + std::string(finder::SortKey(column.id)) +
-                 "\t" + std::string(finder::SortDirectionName(next.direction)) + "\n";
+                 "\t" + std::string(finder::SortDirectionName(next.direction)) + "\t" +
+                 finder::CompactPlaceName(finder::CompactPlaceOf(column.id)) + "\n";
     }
     if (sort) {
         lines += "sorted\t" + std::string(finder::SortKey(sort->column)) + "\t" +

@@ -134,6 +134,8 @@ std::string WordLines(texts::Language language) {
         {"chartName", say(finder::kChartName)},
         {"sortHint", say(kFinderSortHint)},
         {"sortByRankHint", say(kFinderSortByRankHint)},
+        {"detailsAction", say(kFinderDetailsAction)},
+        {"detailsName", say(kFinderDetailsName)},
     };
     std::string lines;
     for (const auto& [key, text] : words) {

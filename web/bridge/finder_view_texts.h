@@ -31,7 +31,9 @@ namespace dravelin::web {
 //       constraintsName, title, fixMarkedFields, searching, cannotSearch,
 //       nothingFound, resultTable, numberHeading, numberTitle, nothingFits,
 //       ownValuesTitle, copyAction, saveCsvAction, csvFileName, chartRowAxis,
-//       chartEmpty, chartName
+//       chartEmpty, chartName, detailsAction, detailsName (a compact row's
+//       button; the page puts the row's number and section for {number}
+//       and {section})
 //   timer <key> <milliseconds>   typingPause, busyAfter
 //   searchstart <idle> <busy>    whether a change on the page waits the typing
 //                                pause when no search runs, and while one runs

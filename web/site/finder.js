@@ -17,7 +17,8 @@ import { choose, clearSelection, selectAll, step } from "./finder_selection.js";
 import { createFinderState, pageLanguage } from "./finder_state.js";
 import { enableSheetButtons, printSheet, saveSheetParts } from "./finder_sheet.js";
 import { fillTable } from "./finder_table.js";
-import { followView, revealRow } from "./finder_table_view.js";
+import { isCompact, refitOnResize, toggleDetails } from "./finder_table_fit.js";
+import { fitToBox, followView, revealRow } from "./finder_table_view.js";
 import { labelOwnValues, watchSeries } from "./finder_value_file.js";
 import { parseFinderView } from "./finder_view.js";
 import { announceFinderReady, announceShown } from "./test_hooks.js";
@@ -88,6 +89,7 @@ function showAnswer(finder, answer) {
   if (finder.selection.current >= 0) {
     revealRow(finder, finder.selection.current);
   }
+  fitToBox(finder); // once the box is shown, with the rows of a short answer
 }
 
 function show(finder, answer) {
@@ -120,6 +122,10 @@ function onTableKey(finder, event) {
   } else if (command && event.key.toLowerCase() === "c") {
     event.preventDefault();
     copyRows(finder);
+  } else if (event.key === "Enter" && event.target === finder.page.table && isCompact(finder) &&
+    finder.selection.current >= 0) {
+    event.preventDefault(); // the current compact row's details, as its button opens them
+    toggleDetails(finder, finder.selection.current);
   }
 }
 
@@ -128,6 +134,9 @@ function watchTable(finder) {
   table.addEventListener("click", (event) => {
     const tr = event.target.closest("tr.row");
     if (tr && !results.classList.contains("greyed")) {
+      if (event.target.closest("button.more")) {
+        toggleDetails(finder, Number(tr.dataset.index));
+      }
       choose(finder, Number(tr.dataset.index), event.ctrlKey || event.metaKey, event.shiftKey);
     }
   });
@@ -137,7 +146,11 @@ function watchTable(finder) {
   finder.page.printButton.addEventListener("click", () => printSheet(finder));
   finder.page.partsButton.addEventListener("click", () => saveSheetParts(finder));
   tableScroll.addEventListener("scroll", () => followView(finder), { passive: true });
-  new ResizeObserver(() => followView(finder)).observe(tableScroll);
+  new ResizeObserver(() => {
+    refitOnResize(finder);
+    fitToBox(finder);
+    followView(finder);
+  }).observe(tableScroll);
 }
 
 // The calculator's values, as the dialog hands them to the window.

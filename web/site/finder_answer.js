@@ -53,7 +53,7 @@ function splitCsv(text, answer) {
 function readRow(answer, cells) {
   const section = answer.sections[answer.sections.length - 1];
   const row = { parts: Number(cells[1]), cells: cells.slice(5), copy: [], index: answer.rows.length,
-    number: section.rows.length + 1, marked: false,
+    number: section.rows.length + 1, section: answer.sections.length - 1, marked: false,
     bar: { low: Number(cells[2]), nominal: Number(cells[3]), high: Number(cells[4]) } };
   section.rows.push(row);
   answer.rows.push(row);
@@ -85,7 +85,7 @@ function readLine(answer, cells) {
       break;
     case "column":
       answer.columns.push({ heading: cells[1], title: cells[2], number: cells[3] === "1", key: cells[4] ?? "",
-        next: cells[5] ?? "asc" });
+        next: cells[5] ?? "asc", place: cells[6] });
       break;
     case "sorted":
       answer.sort = { key: cells[1], direction: cells[2] };

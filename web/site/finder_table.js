@@ -76,7 +76,10 @@ export function fillTable(finder) {
     body.remove();
   }
   finder.table.rowElements = [];
-  const width = shown.columns.length + 1;
+  finder.table.openRows = new Set();
+  finder.table.fitPending = true;
+  // The number, the columns, and the cell of the compact row's button.
+  const width = shown.columns.length + 2;
   const windowed = shown.rows.length > WHOLE_TABLE_ROWS;
   finder.table.sectionViews = shown.sections.map((section) => {
     const body = sectionBody(table, section, width);
@@ -89,11 +92,32 @@ export function fillTable(finder) {
   }).filter((view) => view !== null);
 }
 
-// Shows row `index` selected and current as it is.
+// Shows row `index` selected and current as it is; the current row's
+// button is the one Tab reaches (the rows' others stay out of the way).
 export function paintRow(finder, tr, index) {
   const { selected, current } = finder.selection;
   tr.setAttribute("aria-selected", String(selected.has(index)));
   tr.classList.toggle("current", index === current);
+  tr.querySelector("button.more").tabIndex = index === current ? 0 : -1;
+}
+
+// Shows whether the details of a compact row are open.
+export function paintDetails(finder, tr, index) {
+  const open = finder.table.openRows.has(index);
+  tr.classList.toggle("open", open);
+  tr.querySelector("button.more").setAttribute("aria-expanded", String(open));
+}
+
+// The button that opens a compact row's other figures, named for the row.
+function detailsButton(finder, row, section) {
+  const { detailsAction, detailsName } = finder.view.texts;
+  const button = document.createElement("button");
+  button.type = "button";
+  button.className = "more";
+  button.textContent = detailsAction;
+  button.setAttribute("aria-label", detailsName.replace("{number}", String(row.number))
+    .replace("{section}", section.heading));
+  return button;
 }
 
 // Draws `row` into `body` before the row `before` (null: at the end).
@@ -101,7 +125,6 @@ export function drawRow(finder, body, before, row) {
   const tr = document.createElement("tr");
   tr.className = row.marked ? "row not-better" : "row";
   tr.dataset.index = String(row.index);
-  paintRow(finder, tr, row.index); // a row chosen before it is drawn (by key or in the chart) shows so
   const number = tr.insertCell();
   number.className = "number";
   number.textContent = String(row.number);
@@ -109,8 +132,14 @@ export function drawRow(finder, body, before, row) {
     const td = tr.insertCell();
     // A value keeps its unit on its line when a leg of two parts wraps.
     td.textContent = column.number ? row.cells[i] : row.cells[i].replace(/(\d) (?=\S*Ohm)/g, "$1\u00a0");
-    td.className = column.number ? "figure" : "text";
+    // Its place in a compact row, where the cell names its column itself.
+    td.className = `${column.number ? "figure" : "text"} ${column.place}`;
+    td.dataset.heading = column.heading;
   });
+  tr.insertCell().className = "more";
+  tr.cells[tr.cells.length - 1].appendChild(detailsButton(finder, row, finder.shown.sections[row.section]));
+  paintRow(finder, tr, row.index); // a row chosen before it is drawn (by key or in the chart) shows so
+  paintDetails(finder, tr, row.index);
   body.insertBefore(tr, before);
   finder.table.rowElements[row.index] = tr;
 }

@@ -3,6 +3,7 @@
 // (table_window.js), following the scroll once a frame, and a row that a
 // key or the chart chooses brought into view.
 import { drawRow } from "./finder_table.js";
+import { fitTable } from "./finder_table_fit.js";
 import { scrollToRow, visibleRows } from "./table_window.js";
 
 // Draws the rows of each section that lie in the scroll box (and a few
@@ -73,7 +74,24 @@ export function followView(finder) {
     requestAnimationFrame(() => {
       table.windowPending = false;
       drawRowsInView(finder);
+      fitToBox(finder);
     });
+  }
+}
+
+// The table's form fitted to its box (finder_table_fit.js). A new form
+// gives the rows new heights: a long answer's rows are drawn and measured
+// again.
+export function fitToBox(finder) {
+  if (fitTable(finder) && finder.table.sectionViews.length > 0) {
+    for (const view of finder.table.sectionViews) {
+      for (const row of view.section.rows.slice(Math.max(0, view.first), Math.max(0, view.last))) {
+        finder.table.rowElements[row.index]?.remove();
+        delete finder.table.rowElements[row.index];
+      }
+      Object.assign(view, { first: -1, last: -1, rowHeight: 0 });
+    }
+    drawRowsInView(finder);
   }
 }
 
