@@ -274,7 +274,8 @@ private:
     // Likewise when even the highest total lies too far below the
     // reference, for this and every smaller r1. Not under a load.
     bool TotalTooLow(double r1) const {
-        if (worst_ || !best_.Full() || best_.Worst().bucket != 0.0 || query_.load > 0.0 || query_.regulator) {
+        if (worst_ || !best_.Full() || best_.Worst().bucket != 0.0 || query_.load > 0.0 ||
+            query_.regulator) {
             return false;
         }
         const std::optional<double> highest =
@@ -771,9 +772,9 @@ private:
     std::span<const LegPairing> pairings_;
     const SectionQuery& query_;
     double width_;
-    double size_; // of the measure's terms, for StopMargin
-    double centre_; // where the walks start
-    bool worst_;    // ranking by the worst case
+    double size_;                  // of the measure's terms, for StopMargin
+    double centre_;                // where the walks start
+    bool worst_;                   // ranking by the worst case
     double stopAbove_ = kInfinity; // the largest miss above the centre a walk may reach
     double stopBelow_ = kInfinity; // likewise below it
     double deviationLimit_ = kInfinity;

@@ -96,8 +96,7 @@ const std::array kFields = {
     Text(F::kOutMax, "outMax", "FinderOutMax", kFinderOutMaxLabel, "V", kFinderNonePlaceholder,
          kBoth, kLimits, 7, 1, &T::outMax),
     FormField{F::kRankWorst, "rankWorst", "FinderRankWorst", kFinderRankWorstLabel, "", kNone,
-              kFinderRankWorstTip, kBoth, kLimits, FieldKind::kCheck, 7, 2, nullptr,
-              &T::rankWorst},
+              kFinderRankWorstTip, kBoth, kLimits, FieldKind::kCheck, 7, 2, nullptr, &T::rankWorst},
 };
 
 constexpr std::array kModes = {

@@ -298,9 +298,9 @@ std::vector<FinderSection> BruteForceSections(const FinderRequest& given, Decade
             if (request.rank == RankBy::kWorst) {
                 // The larger miss of the range's ends, as a fraction.
                 const double wanted = regulator ? request.regulator->vout : request.u2;
-                const double worst = std::max(std::fabs(range.low - wanted),
-                                              std::fabs(range.high - wanted)) /
-                                     std::fabs(wanted);
+                const double worst =
+                    std::max(std::fabs(range.low - wanted), std::fabs(range.high - wanted)) /
+                    std::fabs(wanted);
                 bucket = std::floor(worst / 1e-12 + 0.5);
             }
             const LegOrder first{r1.value, r1.kind, r1.smaller, r1.larger};

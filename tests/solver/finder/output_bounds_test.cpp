@@ -185,9 +185,9 @@ class OutputBoundFault : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(OutputBoundFault, IsRefused) {
     EXPECT_EQ(CheckRequest(GetParam().request), GetParam().fault);
-    EXPECT_EQ(FindDividers(GetParam().request).status,
-              GetParam().fault == RequestFault::kNone ? FinderStatus::kFound
-                                                      : FinderStatus::kInvalid);
+    EXPECT_EQ(FindDividers(GetParam().request).status, GetParam().fault == RequestFault::kNone
+                                                           ? FinderStatus::kFound
+                                                           : FinderStatus::kInvalid);
 }
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -210,13 +210,13 @@ INSTANTIATE_TEST_SUITE_P(
                   RequestFault::kOutputOutsideBounds},
         FaultCase{"VoutAboveMax", Bounded(Regulator(5, 1.25, ReferenceSide::kBottom, 0), 4, 4.9),
                   RequestFault::kOutputOutsideBounds},
-        FaultCase{"TwoBoundsNoWanted", Bounded(Divider(12, 0), 4, 6),
-                  RequestFault::kBadVoltages},
+        FaultCase{"TwoBoundsNoWanted", Bounded(Divider(12, 0), 4, 6), RequestFault::kBadVoltages},
         FaultCase{"OneBoundNoWanted", Bounded(Divider(12, 0), std::nullopt, 5),
                   RequestFault::kNone},
         FaultCase{"WantedOnTheBound", Bounded(Divider(12, 5), 5, std::nullopt),
                   RequestFault::kNone},
-        FaultCase{"OneBoundNoVout", Bounded(Regulator(0, 1.25, ReferenceSide::kTop, 0), 5, std::nullopt),
+        FaultCase{"OneBoundNoVout",
+                  Bounded(Regulator(0, 1.25, ReferenceSide::kTop, 0), 5, std::nullopt),
                   RequestFault::kNone}),
     [](const ::testing::TestParamInfo<FaultCase>& c) { return std::string(c.param.name); });
 
