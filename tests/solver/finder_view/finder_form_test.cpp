@@ -10,7 +10,7 @@
 namespace dravelin::finder {
 namespace {
 
-constexpr int kFieldCount = static_cast<int>(FinderField::kShowAll) + 1;
+constexpr int kFieldCount = static_cast<int>(FinderField::kRankWorst) + 1;
 
 // A divider and a regulator request that read without a fault.
 FinderFieldTexts GoodTexts(FinderMode mode) {
