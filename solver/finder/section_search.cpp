@@ -242,7 +242,7 @@ private:
             // slope * e (OutputWalk), in the measure's units.
             const OutputWalk& walk = *query_.walk;
             const double worstAllowed =
-                BucketErrorLimit(best_.Worst().bucket, kRatioGrid) * query_.target;
+                BucketErrorLimit(best_.Worst().bucket, kWorstGrid) * query_.target;
             limit = std::min(limit, (worstAllowed * (1.0 + 1e-9) - walk.floor) / walk.slope);
         } else if (best_.Full()) {
             limit = std::min(limit, BucketErrorLimit(best_.Worst().bucket, width_));
@@ -732,7 +732,7 @@ private:
                 if (!judged) {
                     return !tooMuchWork_;
                 }
-                key.bucket = RatioBucket(*judged, kRatioGrid);
+                key.bucket = RatioBucket(*judged, kWorstGrid);
                 key.error = *judged * query_.target;
                 if (!best_.WouldKeep(key)) {
                     return true;
