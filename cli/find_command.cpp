@@ -128,8 +128,8 @@ std::string NothingFound(const FindArguments& a) {
                         Percent(finder::kDerivedDeviation) + " of " + voltage);
     }
     if (a.outMin.value || a.outMax.value) {
-        std::string bound = std::string("its ") + voltage +
-                            (request.tolerance || a.vrefTolerance ? " range" : "");
+        std::string bound =
+            std::string("its ") + voltage + (request.tolerance || a.vrefTolerance ? " range" : "");
         if (a.outMin.value && a.outMax.value) {
             bound += " within [" + EchoText(a.outMin.text) + ", " + EchoText(a.outMax.text) + "] V";
         } else if (a.outMin.value) {

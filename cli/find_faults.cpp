@@ -265,13 +265,14 @@ void ThrowFault(RequestFault fault, const FindArguments& a, bool byRges) {
         throw CLI::ValidationError("--out-min " + EchoText(a.outMin.text) +
                                    " must lie below --out-max " + EchoText(a.outMax.text));
     case RequestFault::kOutputOutsideBounds: {
-        const bool aboveMax = a.outMax.value && (a.vout.value ? *a.vout.value : a.u2) >
-                                                    *a.outMax.value;
-        throw CLI::ValidationError(
-            std::string(a.vout.value ? "--vout " + EchoText(a.vout.text) : "--u2 " + FormatReadable(a.u2)) +
-            " lies " + (aboveMax ? "above --out-max " + EchoText(a.outMax.text)
-                                 : "below --out-min " + EchoText(a.outMin.text)) +
-            ": the wanted output must lie within the bounds");
+        const bool aboveMax =
+            a.outMax.value && (a.vout.value ? *a.vout.value : a.u2) > *a.outMax.value;
+        throw CLI::ValidationError(std::string(a.vout.value ? "--vout " + EchoText(a.vout.text)
+                                                            : "--u2 " + FormatReadable(a.u2)) +
+                                   " lies " +
+                                   (aboveMax ? "above --out-max " + EchoText(a.outMax.text)
+                                             : "below --out-min " + EchoText(a.outMin.text)) +
+                                   ": the wanted output must lie within the bounds");
     }
     }
     throw CLI::ValidationError("--series", "must be 3, 6, 12, 24, 48, 96 or 192");

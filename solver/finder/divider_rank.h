@@ -32,6 +32,12 @@ inline double RatioError(double ratio, double wanted) {
 // exact one of three, or reorder two equally good dividers.
 inline constexpr double kRatioGrid = 1e-12;
 
+// The grid the worst-case deviations are ranked on, as a fraction of the
+// wanted output: 1 ppm. Two ranges whose worse ends differ by less are
+// equally good (no tolerance or meter tells them apart), so a row of more
+// parts that narrows the worst case by less does not count as better.
+inline constexpr double kWorstGrid = 1e-6;
+
 // The grid's width for the wanted ratio.
 inline double GridWidth(double wanted) {
     return kRatioGrid * wanted;

@@ -360,7 +360,9 @@ double SectionReach(const std::vector<RankKey>& keys, const SectionQuery& query,
     for (const RankKey& key : keys) {
         bucket = std::max(bucket, key.bucket);
     }
-    const double reach = BucketErrorLimit(bucket, GridWidth(query.target)) / query.target;
+    const double reach = query.rank == RankBy::kWorst
+                             ? BucketErrorLimit(bucket, kWorstGrid)
+                             : BucketErrorLimit(bucket, GridWidth(query.target)) / query.target;
     return std::min(reach, cap.value_or(reach));
 }
 

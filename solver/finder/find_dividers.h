@@ -26,7 +26,7 @@ RequestFault CheckRequest(const FinderRequest& request);
 // (at the tolerance; the nominal output without one) within outMin and
 // outMax. Ranked by the worst case (RankBy::kWorst), the first key is
 // instead the larger deviation of the range's ends from the wanted output
-// (WorstDeviation), on a grid of kRatioGrid. With one bound and the wanted
+// (WorstDeviation), on a grid of kWorstGrid. With one bound and the wanted
 // output left 0, the bound is the wanted output. Then the rows of 3
 // and 4 parts that do not improve on fewer parts (row_pruning.h) are marked,
 // or without showAll left out and counted; a section left empty so stays

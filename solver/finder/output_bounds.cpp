@@ -115,8 +115,8 @@ RangeModel RegulatorModel(double vref, double t, double tv) {
     const double d = 1.0 - t;
     const double u = 1.0 + t;
     return {[=](double m) { return (1.0 - tv) * (vref + (m - vref) * d / u); },
-            [=](double m) { return (1.0 + tv) * (vref + (m - vref) * u / d); },
-            (1.0 - tv) * d / u, 0.0};
+            [=](double m) { return (1.0 + tv) * (vref + (m - vref) * u / d); }, (1.0 - tv) * d / u,
+            0.0};
 }
 
 // The least measure whose low end reaches `bound` (the low end rises).

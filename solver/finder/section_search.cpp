@@ -242,7 +242,7 @@ private:
             // slope * e (OutputWalk), in the measure's units.
             const OutputWalk& walk = *query_.walk;
             const double worstAllowed =
-                BucketErrorLimit(best_.Worst().bucket, kRatioGrid) * query_.target;
+                BucketErrorLimit(best_.Worst().bucket, kWorstGrid) * query_.target;
             limit = std::min(limit, (worstAllowed * (1.0 + 1e-9) - walk.floor) / walk.slope);
         } else if (best_.Full()) {
             limit = std::min(limit, BucketErrorLimit(best_.Worst().bucket, width_));
@@ -274,7 +274,8 @@ private:
     // Likewise when even the highest total lies too far below the
     // reference, for this and every smaller r1. Not under a load.
     bool TotalTooLow(double r1) const {
-        if (worst_ || !best_.Full() || best_.Worst().bucket != 0.0 || query_.load > 0.0 || query_.regulator) {
+        if (worst_ || !best_.Full() || best_.Worst().bucket != 0.0 || query_.load > 0.0 ||
+            query_.regulator) {
             return false;
         }
         const std::optional<double> highest =
@@ -731,7 +732,7 @@ private:
                 if (!judged) {
                     return !tooMuchWork_;
                 }
-                key.bucket = RatioBucket(*judged, kRatioGrid);
+                key.bucket = RatioBucket(*judged, kWorstGrid);
                 key.error = *judged * query_.target;
                 if (!best_.WouldKeep(key)) {
                     return true;
@@ -771,9 +772,9 @@ private:
     std::span<const LegPairing> pairings_;
     const SectionQuery& query_;
     double width_;
-    double size_; // of the measure's terms, for StopMargin
-    double centre_; // where the walks start
-    bool worst_;    // ranking by the worst case
+    double size_;                  // of the measure's terms, for StopMargin
+    double centre_;                // where the walks start
+    bool worst_;                   // ranking by the worst case
     double stopAbove_ = kInfinity; // the largest miss above the centre a walk may reach
     double stopBelow_ = kInfinity; // likewise below it
     double deviationLimit_ = kInfinity;

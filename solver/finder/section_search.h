@@ -61,7 +61,7 @@ struct SectionQuery {
     std::optional<OutputWalk> walk;
     // How the rows rank; by the worst case, `judge` gives each divider's
     // worst-case deviation (a fraction of the wanted output), ranked on a
-    // grid of kRatioGrid.
+    // grid of kWorstGrid.
     RankBy rank = RankBy::kNominal;
     // Whether a divider's output range stays within the bounds, and its
     // worst-case deviation; none when it leaves them. Empty: every divider

@@ -205,7 +205,7 @@ std::vector<FinderField> RefusedFields(RequestFault fault, const FinderRequest& 
         return {FinderField::kVrefTolerance};
     case RequestFault::kBadOutputBound:
         return {request.outMin && !std::isfinite(*request.outMin) ? FinderField::kOutMin
-                                                                   : FinderField::kOutMax};
+                                                                  : FinderField::kOutMax};
     case RequestFault::kOutputBoundsConflict:
         return {FinderField::kOutMin, FinderField::kOutMax};
     case RequestFault::kOutputOutsideBounds: {

@@ -105,8 +105,7 @@ const std::array kFields = {
     Text(F::kOutMax, "outMax", "FinderOutMax", kFinderOutMaxLabel, "V", kFinderNonePlaceholder,
          kBoth, kLimits, 9, 1, &T::outMax),
     FormField{F::kRankWorst, "rankWorst", "FinderRankWorst", kFinderRankWorstLabel, "", kNone,
-              kFinderRankWorstTip, kBoth, kLimits, FieldKind::kCheck, 9, 2, nullptr,
-              &T::rankWorst},
+              kFinderRankWorstTip, kBoth, kLimits, FieldKind::kCheck, 9, 2, nullptr, &T::rankWorst},
 };
 
 constexpr std::array kModes = {

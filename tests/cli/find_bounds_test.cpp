@@ -110,28 +110,27 @@ TEST_P(BoundedFind, RowsAreTheFindersWithinTheBounds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, BoundedFind,
-    ::testing::Values(
-        BoundRun{"AdcWithoutU2",
-                 {"--u1", "24", "--out-max", "3.0", "--tolerance", "1", "--rges", "100k",
-                  "--window", "50", "--pairs", "--top", "3"},
-                 Adc(RankBy::kNominal)},
-        BoundRun{"AdcRankedByWorstCase",
-                 {"--u1", "24", "--out-max", "3.0", "--tolerance", "1", "--rges", "100k",
-                  "--window", "50", "--pairs", "--top", "3", "--rank", "worst"},
-                 Adc(RankBy::kWorst)},
-        BoundRun{"Band",
-                 {"--u1", "12", "--u2", "5", "--out-min", "4.9", "--out-max", "5.05",
-                  "--tolerance", "0.5", "--series", "E96", "--rges", "10k"},
-                 Band()}),
+    ::testing::Values(BoundRun{"AdcWithoutU2",
+                               {"--u1", "24", "--out-max", "3.0", "--tolerance", "1", "--rges",
+                                "100k", "--window", "50", "--pairs", "--top", "3"},
+                               Adc(RankBy::kNominal)},
+                      BoundRun{"AdcRankedByWorstCase",
+                               {"--u1", "24", "--out-max", "3.0", "--tolerance", "1", "--rges",
+                                "100k", "--window", "50", "--pairs", "--top", "3", "--rank",
+                                "worst"},
+                               Adc(RankBy::kWorst)},
+                      BoundRun{"Band",
+                               {"--u1", "12", "--u2", "5", "--out-min", "4.9", "--out-max", "5.05",
+                                "--tolerance", "0.5", "--series", "E96", "--rges", "10k"},
+                               Band()}),
     [](const auto& c) { return std::string(c.param.name); });
 
 // A bound no divider's range meets: status 1, and the message names it.
 TEST(BoundedFindNothingFits, NamesTheBound) {
-    const ProgramRun run = RunFind({"--u1", "24", "--u2", "3", "--out-min", "2.999",
-                                    "--out-max", "3.001", "--tolerance", "1", "--rges", "100k"});
+    const ProgramRun run = RunFind({"--u1", "24", "--u2", "3", "--out-min", "2.999", "--out-max",
+                                    "3.001", "--tolerance", "1", "--rges", "100k"});
     EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_NE(run.out.find("its U2 range within [2.999, 3.001] V"), std::string::npos)
-        << run.out;
+    EXPECT_NE(run.out.find("its U2 range within [2.999, 3.001] V"), std::string::npos) << run.out;
 }
 
 struct RefusalCase {
@@ -157,10 +156,10 @@ TEST_P(BoundRefusal, NamesTheOptionsWithStatus2) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BoundRefusal,
     ::testing::Values(
-        RefusalCase{"Crossed",
-                    {"--u1", "12", "--u2", "5", "--rges", "10k", "--out-min", "5.2", "--out-max",
-                     "4.8"},
-                    "--out-min 5.2 must lie below --out-max 4.8"},
+        RefusalCase{
+            "Crossed",
+            {"--u1", "12", "--u2", "5", "--rges", "10k", "--out-min", "5.2", "--out-max", "4.8"},
+            "--out-min 5.2 must lie below --out-max 4.8"},
         RefusalCase{"U2AboveMax",
                     {"--u1", "12", "--u2", "5", "--rges", "10k", "--out-max", "4.8"},
                     "--u2 5 lies above --out-max 4.8: the wanted output must lie within the "

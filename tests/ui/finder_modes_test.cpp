@@ -90,6 +90,7 @@ private slots:
     void numberColumnMatchesTheChart_data();
     void numberColumnMatchesTheChart();
     void markedVorgabenFieldOpensTheGroup();
+    void outputBoundAndWorstRankAreTheFinders();
 
 private:
     std::unique_ptr<TestApplication> m_app;
@@ -145,10 +146,10 @@ void FinderModesTest::tabRunsThroughTheShownFieldsInOrder_data() {
     const QStringList head = {"FinderSeries", "FinderPairs", "FinderShowAll"};
     const QStringList total = {"FinderRges", "FinderWindowPercent", "FinderTolerance",
                                "FinderMaxDeviation", "FinderRows"};
-    const QStringList vorgaben = {"FinderR1Fixed",    "FinderR1Min",      "FinderR1Max",
-                                  "FinderMinCurrent", "FinderR2Fixed",    "FinderR2Min",
-                                  "FinderR2Max",      "FinderMaxCurrent", "FinderPartMax",
-                                  "FinderMaxPower",   "FinderMaxRout"};
+    const QStringList vorgaben = {
+        "FinderR1Fixed", "FinderR1Min",  "FinderR1Max",      "FinderMinCurrent", "FinderR2Fixed",
+        "FinderR2Min",   "FinderR2Max",  "FinderMaxCurrent", "FinderPartMax",    "FinderMaxPower",
+        "FinderMaxRout", "FinderOutMin", "FinderOutMax",     "FinderRankWorst"};
     QTest::newRow("divider") << false << false
                              << QStringList{"FinderModeDivider"} + head +
                                     QStringList{"FinderU1", "FinderU2", "FinderLoad"} + total +
@@ -263,6 +264,41 @@ void FinderModesTest::regulatorSearchIsShownAsTheFinderGivesIt() {
     QCOMPARE(table->headerItem()->text(4), QStringLiteral("Vout"));
     QCOMPARE(Find<DividerChart>(open.window, "FinderChart")->Model().wanted,
              request.regulator->vout);
+}
+
+// "Ausgang max" with U2 left empty and "Nach Worst Case ordnen": the rows
+// are the finder's for the same request, byte for byte; a bound no range
+// meets shows the reason naming it.
+void FinderModesTest::outputBoundAndWorstRankAreTheFinders() {
+    OpenWindow open;
+    QVERIFY(WaitForResult(open.window));
+    Find<QAbstractButton>(open.window, "FinderConstraintsToggle")->setChecked(true);
+    Find<QAbstractButton>(open.window, "FinderRankWorst")->setChecked(true);
+    Enter(open.window, {{"FinderU2", QString()}, {"FinderOutMax", QStringLiteral("3.3")}});
+    QVERIFY(WaitForResult(open.window));
+
+    FinderRequest request;
+    request.u1 = 12.0;
+    request.u2 = 3.3; // the bound stands in for the empty U2
+    request.outMax = 3.3;
+    request.window = dravelin::finder::WindowAround(100000.0, 10.0);
+    request.allowPairs = true;
+    request.tolerance = 0.01;
+    request.rank = dravelin::finder::RankBy::kWorst;
+    const FinderResult expected = dravelin::finder::FindDividers(request);
+    QCOMPARE(expected.status, FinderStatus::kFound);
+    QCOMPARE(open.window.Result().status, FinderStatus::kFound);
+    QCOMPARE(dravelin::finder::FormatFinderCsv(open.window.Request(), open.window.Result()),
+             dravelin::finder::FormatFinderCsv(request, expected));
+    const auto* table = Find<QTreeWidget>(open.window, "FinderTable");
+    QCOMPARE(DividerItems(*table).size(), static_cast<qsizetype>(ResultRows(expected).size()));
+
+    Enter(open.window,
+          {{"FinderU2", QStringLiteral("3.3")}, {"FinderOutMin", QStringLiteral("3.299")}});
+    QVERIFY(WaitForResult(open.window));
+    auto* reason = Find<QLabel>(open.window, "FinderNothingFits");
+    QCOMPARE(Find<QStackedWidget>(open.window, "FinderTableOrReason")->currentWidget(), reason);
+    QVERIFY(reason->text().contains(QStringLiteral("3.299 V … 3.3 V")));
 }
 
 void FinderModesTest::nothingFitsShowsTheReasonInsteadOfTheTable() {

@@ -300,10 +300,10 @@ std::vector<FinderSection> BruteForceSections(const FinderRequest& given, Decade
             if (request.rank == RankBy::kWorst) {
                 // The larger miss of the range's ends, as a fraction.
                 const double wanted = regulator ? request.regulator->vout : request.u2;
-                const double worst = std::max(std::fabs(range.low - wanted),
-                                              std::fabs(range.high - wanted)) /
-                                     std::fabs(wanted);
-                bucket = std::floor(worst / 1e-12 + 0.5);
+                const double worst =
+                    std::max(std::fabs(range.low - wanted), std::fabs(range.high - wanted)) /
+                    std::fabs(wanted);
+                bucket = std::floor(worst / 1e-6 + 0.5); // on a grid of 1 ppm
             }
             const LegOrder first{r1.value, r1.kind, r1.smaller, r1.larger};
             const LegOrder second{r2.value, r2.kind, r2.smaller, r2.larger};

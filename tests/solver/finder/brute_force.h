@@ -19,7 +19,8 @@ namespace dravelin::finder::testing {
 // the rows of more parts that do not improve on fewer marked or left out.
 // With output bounds, the output over every corner of the tolerances (each
 // part and Vref at -t and +t) stays within them; ranked by the worst case,
-// the first key is the larger miss of those corners' extremes. With one
+// the first key is the larger miss of those corners' extremes, on a grid of
+// 1 ppm of the wanted output. With one
 // bound and no wanted output, the bound is the wanted output.
 // Slow and obviously complete; the reference for the fast search.
 std::vector<FinderSection> BruteForceSections(const FinderRequest& request);

@@ -9,6 +9,7 @@
 #include "brute_force.h"
 #include "section_match.h"
 #include "solver/finder/decimal_bounds.h"
+#include "solver/finder/divider_rank.h"
 #include "solver/finder/output_bounds.h"
 #include "solver/finder/worst_case.h"
 #include "tests/support/finder_requests.h"
@@ -139,8 +140,8 @@ TEST(AdcFullScale, EveryRowStaysBelowTheBound) {
     }
 }
 
-// Ranked by the worst case, the first row has the least worst case of all
-// rows of its section, whatever its nominal miss.
+// Ranked by the worst case, the rows come in the order of their worst
+// cases, up to the ranking's grid of 1 ppm, whatever their nominal miss.
 TEST(WorstRank, FirstRowHasTheLeastWorstCase) {
     FinderRequest request = Regulator(3.3, 0.8, ReferenceSide::kBottom, 0.0);
     request.regulator->vrefTolerance = 0.01;
@@ -158,7 +159,7 @@ TEST(WorstRank, FirstRowHasTheLeastWorstCase) {
         for (const FoundDivider& d : section.dividers) {
             ASSERT_TRUE(d.voutRange);
             const double worst = WorstDeviation(*d.voutRange, 3.3);
-            EXPECT_GE(worst, previous - 1e-12);
+            EXPECT_GE(worst, previous - kWorstGrid);
             previous = worst;
         }
     }
@@ -185,9 +186,9 @@ class OutputBoundFault : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(OutputBoundFault, IsRefused) {
     EXPECT_EQ(CheckRequest(GetParam().request), GetParam().fault);
-    EXPECT_EQ(FindDividers(GetParam().request).status,
-              GetParam().fault == RequestFault::kNone ? FinderStatus::kFound
-                                                      : FinderStatus::kInvalid);
+    EXPECT_EQ(FindDividers(GetParam().request).status, GetParam().fault == RequestFault::kNone
+                                                           ? FinderStatus::kFound
+                                                           : FinderStatus::kInvalid);
 }
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -210,13 +211,13 @@ INSTANTIATE_TEST_SUITE_P(
                   RequestFault::kOutputOutsideBounds},
         FaultCase{"VoutAboveMax", Bounded(Regulator(5, 1.25, ReferenceSide::kBottom, 0), 4, 4.9),
                   RequestFault::kOutputOutsideBounds},
-        FaultCase{"TwoBoundsNoWanted", Bounded(Divider(12, 0), 4, 6),
-                  RequestFault::kBadVoltages},
+        FaultCase{"TwoBoundsNoWanted", Bounded(Divider(12, 0), 4, 6), RequestFault::kBadVoltages},
         FaultCase{"OneBoundNoWanted", Bounded(Divider(12, 0), std::nullopt, 5),
                   RequestFault::kNone},
         FaultCase{"WantedOnTheBound", Bounded(Divider(12, 5), 5, std::nullopt),
                   RequestFault::kNone},
-        FaultCase{"OneBoundNoVout", Bounded(Regulator(0, 1.25, ReferenceSide::kTop, 0), 5, std::nullopt),
+        FaultCase{"OneBoundNoVout",
+                  Bounded(Regulator(0, 1.25, ReferenceSide::kTop, 0), 5, std::nullopt),
                   RequestFault::kNone}),
     [](const ::testing::TestParamInfo<FaultCase>& c) { return std::string(c.param.name); });
 

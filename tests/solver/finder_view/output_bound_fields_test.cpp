@@ -75,8 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const FinderRequest& r) {
                      return r.regulator && r.regulator->vout == 3.25 && r.outMin == 3.25;
                  }},
-        ReadCase{"rank by worst case",
-                 [](FinderFieldTexts& f) { f.rankWorst = true; },
+        ReadCase{"rank by worst case", [](FinderFieldTexts& f) { f.rankWorst = true; },
                  [](const FinderRequest& r) { return r.rank == RankBy::kWorst; }}));
 
 struct RefusalCase {
