@@ -12,12 +12,16 @@ export function currentMode(finder) {
 export function fieldsRequest(finder) {
   const { inputs, byName, series } = finder.page;
   const texts = {};
+  const checks = {}; // every check box by its field's name: pairs, showAll, normal
   for (const input of inputs) {
     texts[input.dataset.field] = input.value;
+    if (input.type === "checkbox") {
+      checks[input.dataset.field] = input.checked;
+    }
   }
   const mode = currentMode(finder);
   return { mode, text: finderRequestText(finder.view, { texts, mode, reference: byName.reference.value, series: series.value,
-    pairs: byName.pairs.checked, showAll: byName.showAll.checked, ownValues: finder.form.ownValues }) };
+    ...checks, ownValues: finder.form.ownValues }) };
 }
 
 // The fields of the mode, the pin current named after the side of the
