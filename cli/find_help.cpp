@@ -21,6 +21,7 @@ std::string Footer() {
     const std::string derived = FormatReadable(finder::kDerivedDeviation * 100.0);
     const std::string top = std::to_string(finder::kMaxTop);
     const std::string builds = std::to_string(finder::kSimulatedBuilds);
+    const std::string spreadRows = std::to_string(finder::kSpreadRows);
     return "The list follows --lang (before find: dravelin-cli --lang en find ...),\n"
            "German by default in a German or C locale; the command line's own words,\n"
            "the CSV's header and the --raw fields are English.\n"
@@ -91,7 +92,8 @@ std::string Footer() {
            "with --max-error the yield is the share of builds whose output stays within\n"
            "it. A load and the pin current are held exact. The draws are seeded from\n"
            "each row's parts: the same figures on every computer, whatever else is\n"
-           "listed. The yield is shown rounded down to 0.1 % (100 % only when every\n"
+           "listed; only the first " + spreadRows + " rows of each section are simulated.\n"
+           "The yield is shown rounded down to 0.1 % (100 % only when every\n"
            "build passed); as an estimate it lies within 0.6 percentage points of the\n"
            "true share at worst (3 standard errors, at 50 %), within 0.04 near 99.9 %.\n"
            "\n"

@@ -76,15 +76,19 @@ double NaturalLog(double x) {
         exponent -= 1;
     }
     // |z| <= 0.1716, so z^27 / 27 is below 1e-22 of the sum.
+    // The reciprocals 1/3, 1/5, ... 1/25 are fixed doubles: a product per
+    // term instead of a division, the same in every build. Horner's scheme
+    // from the smallest term up.
+    static constexpr double kInverse[] = {1.0 / 25, 1.0 / 23, 1.0 / 21, 1.0 / 19, 1.0 / 17,
+                                          1.0 / 15, 1.0 / 13, 1.0 / 11, 1.0 / 9,  1.0 / 7,
+                                          1.0 / 5,  1.0 / 3};
     const double z = (m - 1.0) / (m + 1.0);
     const double z2 = z * z;
-    double power = z;
-    double sum = z;
-    for (int k = 3; k <= 25; k += 2) {
-        power *= z2;
-        sum += power / k;
+    double sum = 0.0;
+    for (const double inverse : kInverse) {
+        sum = (sum + inverse) * z2;
     }
-    return exponent * kLn2 + 2.0 * sum;
+    return exponent * kLn2 + 2.0 * (z + z * sum);
 }
 
 } // namespace dravelin::finder

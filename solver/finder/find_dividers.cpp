@@ -597,14 +597,17 @@ FinderResult FindDividers(const FinderRequest& given, compat::stop_token stop) {
     }
     result = SearchExhaustively(request, std::move(searched), stop);
     if (result.status == FinderStatus::kFound && HasSpread(request)) {
-        // Only the rows returned are simulated, after the search.
+        // Only the rows returned are simulated, after the search, and of
+        // each section the first kSpreadRows.
         for (FinderSection& section : result.sections) {
-            for (FoundDivider& d : section.dividers) {
+            const std::size_t rows =
+                std::min(section.dividers.size(), static_cast<std::size_t>(kSpreadRows));
+            for (std::size_t row = 0; row < rows; ++row) {
                 if (stop.stop_requested()) {
                     result.status = FinderStatus::kCancelled;
                     return result;
                 }
-                d.spread = SimulateOutput(d, request);
+                section.dividers[row].spread = SimulateOutput(section.dividers[row], request);
             }
         }
     }

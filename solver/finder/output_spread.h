@@ -13,6 +13,11 @@ namespace dravelin::finder {
 // percentage points (at p = 1/2), 0.012 near 99.9 %.
 inline constexpr int kSimulatedBuilds = 1 << 16;
 
+// The rows of each section that get their spread, the best first: enough
+// for every list a user reads, and it keeps a request of 1000 rows per
+// section within its time.
+inline constexpr int kSpreadRows = 20;
+
 // Whether the request's rows have a spread: with a tolerance of the parts,
 // or in regulator mode of Vref (0 included: no spread, all builds alike).
 bool HasSpread(const FinderRequest& request);

@@ -67,6 +67,12 @@ std::string Row(const FinderRequest& request, const FoundDivider& d, char separa
         if (spread->yield) {
             row += separator + number(*spread->yield);
         }
+    } else if (HasSpread(request)) {
+        // A row beyond the simulated ones keeps the columns, empty.
+        row += separator + std::string(none) + separator + none;
+        if (AcceptanceBand(request)) {
+            row += separator + std::string(none);
+        }
     }
     if (request.showAll) {
         row += separator + std::string(d.improvesOnFewerParts ? "yes" : "no");

@@ -135,7 +135,7 @@ TEST(FindCommand, RawLinesCarryTheExactDoubles) {
         ASSERT_LT(row, rows.size());
         const FoundDivider& d = rows[row];
         const std::vector<std::string> f = Fields(line);
-        ASSERT_EQ(f.size(), 19u) << line;
+        ASSERT_EQ(f.size(), 21u) << line;
         ExpectRawLeg(f, 0, d.r1);
         ExpectRawLeg(f, 4, d.r2);
         EXPECT_EQ(Number(f[8]), d.total);
@@ -150,8 +150,56 @@ TEST(FindCommand, RawLinesCarryTheExactDoubles) {
         const VoltageRange range = WorstCaseU2(d, 24, 0.005, 1e6);
         EXPECT_EQ(Number(f[17]), range.low);
         EXPECT_EQ(Number(f[18]), range.high);
+        // The statistical range, bit for bit the engine's simulation.
+        ASSERT_TRUE(d.spread.has_value());
+        EXPECT_EQ(Number(f[19]), d.spread->threeSigma.low);
+        EXPECT_EQ(Number(f[20]), d.spread->threeSigma.high);
     }
     EXPECT_EQ(row, 6u);
+}
+
+// The yield and the distribution through the command line: each row's
+// statistical figures are the engine's, a normal spread (the tolerance as
+// 3 sigma) is narrower than an even one, and the yield is a share.
+TEST(FindCommand, RawYieldAndDistributionAreTheEnginesFigures) {
+    FinderRequest request;
+    request.seriesSize = 24;
+    request.u1 = 12;
+    request.u2 = 5;
+    request.window = WindowAround(10000, 10);
+    request.top = 3;
+    request.tolerance = 0.02;
+    request.maxDeviation = 0.02;
+    std::vector<double> widths[2];
+    for (const bool normal : {false, true}) {
+        const ProgramRun run = RunFind({"--series", "24", "--u1", "12", "--u2", "5", "--rges",
+                                        "10k", "--top", "3", "--tolerance", "2", "--max-error",
+                                        "2", "--distribution", normal ? "normal" : "uniform",
+                                        "--raw"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        request.distribution = normal ? Distribution::kNormal : Distribution::kUniform;
+        const FinderResult expected = FindDividers(request);
+        ASSERT_EQ(expected.sections.size(), 1u);
+        ASSERT_GE(expected.sections[0].dividers.size(), 2u);
+        std::istringstream lines(run.out);
+        std::size_t row = 0;
+        for (std::string line; std::getline(lines, line); ++row) {
+            ASSERT_LT(row, expected.sections[0].dividers.size());
+            const OutputSpread& spread = *expected.sections[0].dividers[row].spread;
+            const std::vector<std::string> f = Fields(line);
+            ASSERT_EQ(f.size(), 22u) << line;
+            EXPECT_EQ(Number(f[19]), spread.threeSigma.low);
+            EXPECT_EQ(Number(f[20]), spread.threeSigma.high);
+            EXPECT_EQ(Number(f[21]), spread.yield);
+            EXPECT_GE(Number(f[21]), 0.0);
+            EXPECT_LE(Number(f[21]), 1.0);
+            widths[normal ? 1 : 0].push_back(Number(f[20]) - Number(f[19]));
+        }
+        EXPECT_EQ(row, expected.sections[0].dividers.size());
+    }
+    for (std::size_t row = 0; row < widths[0].size(); ++row) {
+        EXPECT_LT(widths[1][row], widths[0][row]) << "row " << row;
+    }
 }
 
 std::vector<std::string> Split(const std::string& line, char separator) {
@@ -431,6 +479,13 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"SignsDiffer",
                   {"--series", "12", "--u1", "12", "--u2=-5", "--rges", "1k"},
                   "with the same sign"},
+        ErrorCase{"UnknownDistribution",
+                  {"--u1", "12", "--u2", "5", "--rges", "1k", "--tolerance", "1",
+                   "--distribution", "gauss"},
+                  "invalid distribution 'gauss' (expected uniform or normal)"},
+        ErrorCase{"DistributionWithoutTolerance",
+                  {"--u1", "12", "--u2", "5", "--rges", "1k", "--distribution", "normal"},
+                  "--distribution says how parts vary within a tolerance"},
         ErrorCase{"UnknownSeries",
                   {"--series", "E5", "--u1", "12", "--u2", "5", "--rges", "1k"},
                   "invalid series 'E5'"},

@@ -86,13 +86,17 @@ function finderRequests(count, seed = 1958) {
       maxDeviation: random() < 0.2 ? String(pick(random, [0.01, 0.1, 1, 5])) : "",
       rows: String(pick(random, [1, 3, 5, 10])),
     }, { series: String(series), pairs }));
+    // Every third request with a tolerance draws its statistics normally; by
+    // the index, so the stream of requests stays as it was.
+    const last = requests[requests.length - 1];
+    last.normal = i % 3 === 1 && last.texts.tolerance !== "";
   }
   return requests;
 }
 
 function formState(texts, choices) {
-  return { texts, mode: "divider", reference: "bottom", series: "24", pairs: false, showAll: false, ownValues: [],
-    ...choices };
+  return { texts, mode: "divider", reference: "bottom", series: "24", pairs: false, showAll: false, normal: false,
+    ownValues: [], ...choices };
 }
 
 // A resistance as people type it: a few digits, sometimes with a prefix.
@@ -157,6 +161,7 @@ function engineerRequests(count, seed = 4711) {
         texts[name] = String(Number((typical * pick(random, [0.1, 0.5, 0.9, 1.1, 2, 10])).toPrecision(2)));
       }
     }
+    choices.normal = i % 3 === 1 && (texts.tolerance !== "" || Boolean(texts.vrefTolerance));
     requests.push(formState(texts, choices));
   }
   return requests;
@@ -251,6 +256,9 @@ function finderArguments(request) {
   }
   if (request.rankWorst) {
     args.push("--rank=worst");
+  }
+  if (request.normal) {
+    args.push("--distribution=normal");
   }
   const options = [["tolerance", "tolerance"], ["maxDeviation", "max-error"], ["r1Fixed", "r1"], ["r1Min", "r1-min"],
     ["r1Max", "r1-max"], ["r2Fixed", "r2"], ["r2Min", "r2-min"], ["r2Max", "r2-max"], ["minCurrent", "min-current"],

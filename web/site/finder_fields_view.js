@@ -13,18 +13,16 @@ export function currentMode(finder) {
 export function fieldsRequest(finder, everyField = false) {
   const { inputs, byName, series } = finder.page;
   const texts = {};
+  const checks = {}; // every check box by its field's name: pairs, showAll, normal
   for (const input of inputs) {
     texts[input.dataset.field] = input.value;
-  }
-  const mode = currentMode(finder);
-  const state = { texts, mode, reference: byName.reference.value, series: series.value, ownValues: finder.form.ownValues,
-    sort: finder.sort };
-  // Every check box of the engine's field table, by its name.
-  for (const field of finder.view.fields) {
-    if (field.kind === "check") {
-      state[field.name] = byName[field.name].checked;
+    if (input.type === "checkbox") {
+      checks[input.dataset.field] = input.checked;
     }
   }
+  const mode = currentMode(finder);
+  const state = { texts, mode, reference: byName.reference.value, series: series.value, ...checks,
+    ownValues: finder.form.ownValues, sort: finder.sort };
   return { mode, text: finderRequestText(finder.view, state, { everyField }) };
 }
 

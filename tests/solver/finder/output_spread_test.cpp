@@ -275,6 +275,22 @@ TEST(OutputSpread, EveryRowHasItsSpreadExactlyWhenTheRequestHasATolerance) {
     }
 }
 
+// Of a long list only the first kSpreadRows rows of a section are
+// simulated, which bounds the time of a request of many rows.
+TEST(OutputSpread, OnlyTheFirstRowsOfASectionAreSimulated) {
+    FinderRequest request =
+        testing::Request(96, 12, 5, WindowAround(10000, 20), false, kSpreadRows + 3);
+    request.tolerance = 0.01;
+    const FinderResult result = FindDividers(request);
+    ASSERT_EQ(result.status, FinderStatus::kFound);
+    const std::vector<FoundDivider>& rows = result.sections[0].dividers;
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(kSpreadRows + 3));
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        EXPECT_EQ(rows[row].spread.has_value(), row < static_cast<std::size_t>(kSpreadRows))
+            << row;
+    }
+}
+
 // NaturalLog from the basic operations against the C library's.
 TEST(NaturalLog, MatchesTheLibraryToAFewUnitsInTheLastPlace) {
     for (const double x : {1e-300, 2.2250738585072014e-308, 1e-30, 0.001, 0.1, 0.5, 0.70710678,

@@ -2,13 +2,17 @@
 #include "solver/finder_view/finder_statistics.h"
 
 #include "solver/finder/find_dividers.h"
+#include "solver/finder/output_spread.h"
+#include "solver/finder_view/finder_csv.h"
 #include "solver/finder_view/finder_fields.h"
 #include "solver/finder_view/finder_report.h"
 #include "tests/support/finder_requests.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace dravelin::finder {
 namespace {
@@ -57,6 +61,30 @@ TEST(StatisticsLine, FollowsEachRowOfTheReport) {
     EXPECT_NE(english.find(" for 4.9 V to 5.1 V"), std::string::npos);
     request.tolerance.reset();
     EXPECT_EQ(StatisticsLine(request, FindDividers(request).sections[0].dividers[0]), "");
+}
+
+// A row beyond the simulated ones keeps the CSV's columns, with empty cells.
+TEST(FormatFinderCsv, KeepsTheColumnsOfRowsWithoutASpread) {
+    FinderRequest request =
+        testing::Request(96, 12, 5, WindowAround(10000, 20), false, kSpreadRows + 1);
+    request.tolerance = 0.01;
+    request.maxDeviation = 0.05;
+    const FinderResult result = FindDividers(request);
+    ASSERT_EQ(result.status, FinderStatus::kFound);
+    const std::string csv = FormatFinderCsv(request, result);
+    const auto commas = [](std::string_view line) {
+        return std::count(line.begin(), line.end(), ',');
+    };
+    std::size_t start = 0;
+    const std::size_t header = commas(csv.substr(0, csv.find('\n')));
+    std::string last;
+    for (std::size_t end; (end = csv.find('\n', start)) != std::string::npos; start = end + 1) {
+        last = csv.substr(start, end - start);
+        EXPECT_EQ(commas(last), header) << last;
+    }
+    EXPECT_EQ(last.substr(last.size() - 3), ",,,") << last;
+    EXPECT_EQ(FormatFinderRaw(request, result).find("- - -\n") + 6,
+              FormatFinderRaw(request, result).size());
 }
 
 // The form's check box is the request's distribution.
