@@ -311,6 +311,7 @@ constexpr std::array kGerman = {
     CatalogueEntry{kFinderDerivedHighCapped, "Größere Gesamtwiderstände wurden nicht durchsucht."},
     CatalogueEntry{kFinderFaultTotalTwice,
                    "Bitte entweder Rges mit Fenster oder Rges min und max angeben, nicht beides."},
+    CatalogueEntry{kFinderDerivedNone, "Die Vorgaben lassen keinen Gesamtwiderstand zu."},
     // (section end: total window from the limits)
 };
 

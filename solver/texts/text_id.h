@@ -267,6 +267,7 @@ enum class TextId : std::uint16_t {
     kFinderDerivedLowCapped,
     kFinderDerivedHighCapped,
     kFinderFaultTotalTwice,
+    kFinderDerivedNone,
     // (section end: total window from the limits)
 
     kCount // not a text: how many there are

@@ -130,5 +130,7 @@ loadEngine().then(async (api) => {
   const findOk = await compareFinder(api, "find", requests.finderRequests(searches), finderRequestText);
   const engineerOk = await compareFinder(api, "find with legs, limits, regulator",
     requests.engineerRequests(searches), finderRequestText);
-  process.exit(calcOk && findOk && engineerOk ? 0 : 1);
+  const boundOk = await compareFinder(api, "find with the total from the limits",
+    requests.boundRequests(Math.ceil(searches / 10)), finderRequestText);
+  process.exit(calcOk && findOk && engineerOk && boundOk ? 0 : 1);
 });
