@@ -45,6 +45,7 @@ struct FindArguments {
     EchoedValue maxCurrent;
     EchoedValue maxPower;
     EchoedValue maxRout;
+    EchoedValue partMin; // the smallest value of any one part
     EchoedValue partMax; // the largest value of any one part
     // A regulator's feedback divider instead of U1 and U2.
     EchoedValue vout;

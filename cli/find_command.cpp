@@ -113,6 +113,13 @@ std::string NothingFound(const FindArguments& a) {
     std::vector<std::string> needs;
     if (request.window) {
         needs.push_back("its total R1 + R2 within " + WindowText(*request.window));
+    } else if (const std::optional<finder::DerivedTotals>& totals = a.result.derivedTotals;
+               totals && totals->none) {
+        needs.push_back("a total R1 + R2 that the limits allow (they allow none)");
+    } else if (totals) {
+        needs.push_back("its total R1 + R2 within " +
+                        WindowText(finder::WindowBetween(totals->rmin, totals->rmax)) +
+                        " (from the limits)");
     }
     for (const auto& leg : {LegText("R1", request.r1), LegText("R2", request.r2)}) {
         if (leg) {
@@ -146,6 +153,14 @@ std::string NothingFound(const FindArguments& a) {
                 FormatReadable(cap->upTo) + " ohm (" +
                 std::to_string(static_cast<long long>(cap->span)) + " times R" +
                 std::to_string(other) + ").\n";
+    }
+    if (const std::optional<finder::DerivedTotals>& totals = a.result.derivedTotals) {
+        if (totals->lowCapped) {
+            text += "Smaller totals were not searched.\n";
+        }
+        if (totals->highCapped) {
+            text += "Larger totals were not searched.\n";
+        }
     }
     if (a.result.decadesCut) {
         text += "Smaller resistors were not searched: a closer divider with them may exist.\n";

@@ -81,24 +81,6 @@ std::string EchoAll(const std::vector<GivenOption>& options) {
     throw CLI::ValidationError("--r1", "a resistor must be a positive resistance");
 }
 
-[[noreturn]] void ThrowNoWindow(const FindArguments& a) {
-    std::string text;
-    for (int leg : {1, 2}) {
-        const auto [fixed, min, max] = LegOptions(a, leg);
-        if (min.value->value && !max.value->value) {
-            text +=
-                std::string(min.name) + " alone leaves R" + std::to_string(leg) + " open above; ";
-        } else if (max.value->value && !min.value->value) {
-            text +=
-                std::string(max.name) + " alone leaves R" + std::to_string(leg) + " open below; ";
-        }
-    }
-    text += text.empty() ? "nothing bounds the resistors" : "nothing else bounds the resistors";
-    throw CLI::ValidationError(text + ": give --rges or --rmin with --rmax, fix a resistor with "
-                                      "--r1 or --r2, or bound one on both ends (--r1-min with "
-                                      "--r1-max, --r2-min with --r2-max)");
-}
-
 [[noreturn]] void ThrowBadLimit(const FindArguments& a) {
     for (finder::Limit limit : kLimits) {
         const EchoedValue& value = LimitValue(a, limit);
@@ -126,10 +108,39 @@ std::vector<std::string> GivenLimits(const FindArguments& a) {
     return given;
 }
 
+// The legs' bounds and the limits given, as written: "--r1-max 10k and
+// --max-current 1m"; empty for none.
+std::string GivenBounds(const FindArguments& a) {
+    std::vector<std::string> given;
+    for (const GivenOption& option : GivenLegOptions(a)) {
+        given.push_back(Echo(option));
+    }
+    for (const std::string& limit : GivenLimits(a)) {
+        given.push_back(limit);
+    }
+    return JoinWithAnd(given);
+}
+
+// Nothing given bounds the total: name what was given and what would.
+[[noreturn]] void ThrowNoWindow(const FindArguments& a) {
+    std::string text = "nothing bounds the total R1 + R2";
+    if (const std::string given = GivenBounds(a); !given.empty()) {
+        text += " (given: " + given +
+                (a.request.load ? "; under --load R2 may grow without bound)" : ")");
+    }
+    throw CLI::ValidationError(
+        text + ": give --rges or --rmin with --rmax, fix a resistor with --r1 or --r2 or bound "
+               "it (--r1-min, --r1-max, --r2-min, --r2-max), or limit the divider with "
+               "--max-current, --min-current, --max-power, --max-rout, --part-min or --part-max");
+}
+
 // Where the parts come from for the messages about too much work.
 std::string BoundsText(const FindArguments& a) {
     if (a.request.window) {
         return "the window " + WindowText(*a.request.window);
+    }
+    if (GivenLegOptions(a).empty()) {
+        return "the totals the limits allow";
     }
     return "the bounds " + EchoAll(GivenLegOptions(a));
 }
@@ -190,7 +201,7 @@ void ThrowFault(RequestFault fault, const FindArguments& a, bool byRges) {
         // The range as scripts have always read it, tied to the finder's.
         static_assert(finder::kLowestTotal == 0.001 && finder::kHighestTotal == 1e12);
         if (!a.request.window) {
-            throw CLI::ValidationError("the totals R1 + R2 that " + EchoAll(GivenLegOptions(a)) +
+            throw CLI::ValidationError("the totals R1 + R2 that " + GivenBounds(a) +
                                        " allow lie beyond [0.001, 1e12] ohm");
         }
         throw CLI::ValidationError(windowOption, "the window of total resistance " +

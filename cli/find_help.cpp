@@ -22,6 +22,7 @@ std::string Footer() {
     const std::string top = std::to_string(finder::kMaxTop);
     const std::string builds = std::to_string(finder::kSimulatedBuilds);
     const std::string spreadRows = std::to_string(finder::kSpreadRows);
+    const std::string span = FormatReadable(finder::kDerivedTotalSpan);
     return "The list follows --lang (before find: dravelin-cli --lang en find ...),\n"
            "German by default in a German or C locale; the command line's own words,\n"
            "the CSV's header and the --raw fields are English.\n"
@@ -29,7 +30,9 @@ std::string Footer() {
            "Ranking, within each section: the miss of the ratio R2/(R1 + R2) against\n"
            "U2/U1 (with --vout: of Vout against the wanted Vout) on a grid of 1e-12 of\n"
            "the wanted value (so rounding noise cannot decide), then the total nearer\n"
-           "Rges (or the window's geometric middle), then the smaller total.\n"
+           "Rges (or the window's geometric middle; for totals derived from the limits\n"
+           "the end they bound, or the middle when they bound both), then the smaller\n"
+           "total.\n"
            "The search is exhaustive: the parts are the series' values over the decades\n"
            "from two below the smaller resistor to two above the window; each divider\n"
            "appears once. Rows of 3 or 4 parts whose miss on that grid is not smaller\n"
@@ -45,16 +48,27 @@ std::string Footer() {
            " %\n"
            "without it.\n"
            "\n"
+           "Without a window and without a resistor bounded on both ends, the limits,\n"
+           "--part-min/--part-max and a single --r1-min ... bound the total where they\n"
+           "can (with that deviation): --max-current I at U1 needs at least |U1| / I,\n"
+           "--max-power P at least U1^2 / 4P, --min-current I at most |U1| / I (no\n"
+           "load), --max-rout and --part-max bound it above, --part-min below. An end\n"
+           "they leave open is searched up to " +
+           span + " times the other (or down to 1/" + span +
+           "),\n"
+           "and the result says that totals beyond it were not searched. Only a request\n"
+           "that nothing bounds is refused.\n"
+           "\n"
            "Limits: --min-current and --max-current bound the divider current at U1\n"
            "(with --vout: the current the divider draws from the output), --max-power\n"
            "the largest power of any one part, --max-rout the output resistance\n"
-           "R1 || R2 (|| RL), --part-max the value of every part (single or in a pair,\n"
-           "fixed with --r1 or --r2 too). When they leave no divider, stderr says for\n"
-           "each limit how many dividers it removed, counted over the dividers the\n"
-           "request finds without its limits (at most the best " +
+           "R1 || R2 (|| RL), --part-min and --part-max the value of every part (single\n"
+           "or in a pair, fixed with --r1 or --r2 too). When they leave no divider,\n"
+           "stderr says for each limit how many dividers it removed, counted over the\n"
+           "dividers the request finds without its limits (at most the best " +
            top +
-           " of each section),\n"
-           "and when only the limits together remove them all.\n"
+           " of\n"
+           "each section), and when only the limits together remove them all.\n"
            "\n"
            "Output bounds: --out-min and --out-max keep only dividers whose output\n"
            "(U2 with U1 held, or Vout) stays within them over its whole worst-case\n"

@@ -82,6 +82,9 @@ void AddLimitOptions(CLI::App& command, FindArguments& arguments) {
     AddEchoedValueOption(command, "--max-rout", arguments.maxRout,
                          "Largest output resistance R1 || R2 (|| RL) in ohms")
         ->type_name("R");
+    AddEchoedValueOption(command, "--part-min", arguments.partMin,
+                         "Smallest value of any one part in ohms, single or in a pair")
+        ->type_name("R");
     AddEchoedValueOption(command, "--part-max", arguments.partMax,
                          "Largest value of any one part in ohms, single or in a pair")
         ->type_name("R");
@@ -142,6 +145,8 @@ const char* LimitOption(Limit limit) {
         return "--max-power";
     case Limit::kMaxOutputResistance:
         return "--max-rout";
+    case Limit::kMinPart:
+        return "--part-min";
     case Limit::kMaxPart:
         break;
     }
@@ -158,6 +163,8 @@ const EchoedValue& LimitValue(const FindArguments& a, Limit limit) {
         return a.maxPower;
     case Limit::kMaxOutputResistance:
         return a.maxRout;
+    case Limit::kMinPart:
+        return a.partMin;
     case Limit::kMaxPart:
         break;
     }
@@ -182,6 +189,7 @@ void ApplyDesignOptions(const FindArguments& a, finder::FinderRequest& request) 
     request.limits.maxCurrent = ValueOf(a.maxCurrent);
     request.limits.maxPower = ValueOf(a.maxPower);
     request.limits.maxOutputResistance = ValueOf(a.maxRout);
+    request.limits.minPart = ValueOf(a.partMin);
     request.limits.maxPart = ValueOf(a.partMax);
     request.showAll = a.all;
     request.outMin = ValueOf(a.outMin);

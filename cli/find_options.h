@@ -18,7 +18,10 @@ namespace dravelin::cli {
 // --r2-min, --r2-max (the leg within a range, either end open).
 void AddLegOptions(CLI::App& command, FindArguments& arguments);
 
-// --min-current, --max-current, --max-power, --max-rout, --part-max.
+// --min-current, --max-current, --max-power, --max-rout, --part-min,
+// --part-max.
+void AddLimitOptions(CLI::App& command, FindArguments& arguments);
+
 // --out-min, --out-max and --rank.
 void AddOutputBoundOptions(CLI::App& command, FindArguments& arguments);
 
@@ -29,9 +32,9 @@ void AddLimitOptions(CLI::App& command, FindArguments& arguments);
 CLI::Option* AddRegulatorOptions(CLI::App& command, FindArguments& arguments);
 
 // Every limit, in the finder's order.
-inline constexpr std::array<finder::Limit, 5> kLimits = {
-    finder::Limit::kMinCurrent, finder::Limit::kMaxCurrent, finder::Limit::kMaxPower,
-    finder::Limit::kMaxOutputResistance, finder::Limit::kMaxPart};
+inline constexpr std::array<finder::Limit, 6> kLimits = {
+    finder::Limit::kMinCurrent,          finder::Limit::kMaxCurrent, finder::Limit::kMaxPower,
+    finder::Limit::kMaxOutputResistance, finder::Limit::kMinPart,    finder::Limit::kMaxPart};
 
 // The option of a limit ("--max-current") and its value as written.
 const char* LimitOption(finder::Limit limit);

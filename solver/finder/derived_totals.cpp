@@ -192,6 +192,7 @@ std::optional<DerivedWindow> DeriveTotalWindow(const FinderRequest& request, dou
     if (t.rmin > t.rmax) {
         // The limits leave no total: nothing to search.
         w.empty = true;
+        t.none = true;
         t.rmax = t.rmin;
     }
     // An end the search sets stops at the totals the finder takes; one the

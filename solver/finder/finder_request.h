@@ -297,6 +297,7 @@ struct DerivedTotals {
     double rmax = 0.0;
     bool lowCapped = false;
     bool highCapped = false;
+    bool none = false; // the limits leave no total at all (rmin = rmax, nothing searched)
 };
 
 // How far a derived window reaches beyond the one end the request bounds.

@@ -274,7 +274,9 @@ std::string NothingFitsText(const FinderRequest& request, const NothingFits& why
 
 std::string SearchExtentNote(const FinderResult& result, Language language) {
     std::string text;
-    if (result.derivedTotals) {
+    if (result.derivedTotals && result.derivedTotals->none) {
+        text += Words(language, TextId::kFinderDerivedNone);
+    } else if (result.derivedTotals) {
         const DerivedTotals& totals = *result.derivedTotals;
         text += Filled(
             language, TextId::kFinderDerivedTotals,

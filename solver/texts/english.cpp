@@ -338,6 +338,7 @@ constexpr std::array kEnglish = {
     CatalogueEntry{kFinderDerivedHighCapped, "Larger totals were not searched."},
     CatalogueEntry{kFinderFaultTotalTwice,
                    "Please give either Rtotal with a window or Rtotal min and max, not both."},
+    CatalogueEntry{kFinderDerivedNone, "The constraints allow no total resistance."},
     // (section end: total window from the limits)
     // (section: keep and share)
     CatalogueEntry{kPageCopyLinkAction, "Copy link"},

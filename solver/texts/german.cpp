@@ -342,6 +342,7 @@ constexpr std::array kGerman = {
     CatalogueEntry{kFinderDerivedHighCapped, "Größere Gesamtwiderstände wurden nicht durchsucht."},
     CatalogueEntry{kFinderFaultTotalTwice,
                    "Bitte entweder Rges mit Fenster oder Rges min und max angeben, nicht beides."},
+    CatalogueEntry{kFinderDerivedNone, "Die Vorgaben lassen keinen Gesamtwiderstand zu."},
     // (section end: total window from the limits)
     // (section: keep and share)
     CatalogueEntry{kPageCopyLinkAction, "Link kopieren"},

@@ -298,6 +298,7 @@ enum class TextId : std::uint16_t {
     kFinderDerivedLowCapped,
     kFinderDerivedHighCapped,
     kFinderFaultTotalTwice,
+    kFinderDerivedNone,
     // (section end: total window from the limits)
     // (section: keep and share)
     kPageCopyLinkAction,

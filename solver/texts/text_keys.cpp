@@ -290,6 +290,7 @@ constexpr std::array kKeys = {
     CatalogueEntry{kFinderDerivedLowCapped, "finder.note.derivedLowCapped"},
     CatalogueEntry{kFinderDerivedHighCapped, "finder.note.derivedHighCapped"},
     CatalogueEntry{kFinderFaultTotalTwice, "finder.field.totalTwice"},
+    CatalogueEntry{kFinderDerivedNone, "finder.note.derivedNone"},
     // (section end: total window from the limits)
     // (section: keep and share)
     CatalogueEntry{kPageCopyLinkAction, "page.link.copy"},

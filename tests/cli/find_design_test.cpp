@@ -7,6 +7,7 @@
 // options ask for. When limits leave nothing, stderr counts what each
 // removed, checked against a plain count over the unlimited rows.
 #include "run_program.h"
+#include "solver/finder/divider_figures.h"
 #include "solver/finder/find_dividers.h"
 #include "solver/finder_view/finder_report.h"
 #include "tests/support/finder_requests.h"
@@ -108,6 +109,48 @@ INSTANTIATE_TEST_SUITE_P(
                        return r;
                    },
                    [](const FoundDivider& d) { return d.current <= 100e-6; }},
+        // The same task as typed without the window: the current limit alone
+        // bounds the total from below, larger totals are searched up to 100
+        // times that and the report says that those beyond were not.
+        DesignCase{
+            "Adc24VTo3VCurrentLimitAlone",
+            {"--u1", "24", "--u2", "3", "--load", "100k", "--max-current", "100u", "--top", "3"},
+            [] {
+                FinderRequest r = Divider(24, 3);
+                r.load = 100e3;
+                r.limits.maxCurrent = 100e-6;
+                r.top = 3;
+                return r;
+            },
+            [](const FoundDivider& d) { return d.current <= 100e-6 && d.total >= 240e3; }},
+        // A battery monitor whose parts are bought up to 10 M: no part above it.
+        DesignCase{"BatteryMonitorPartsUpTo10M",
+                   {"--series", "E96", "--u1", "14.6", "--u2", "3.3", "--pairs", "--part-max",
+                    "10M", "--top", "2"},
+                   [] {
+                       FinderRequest r = Divider(14.6, 3.3);
+                       r.seriesSize = 96;
+                       r.allowPairs = true;
+                       r.limits.maxPart = 10e6;
+                       r.top = 2;
+                       return r;
+                   },
+                   [](const FoundDivider& d) {
+                       return std::max(LargestPart(d.r1), LargestPart(d.r2)) <= 10e6;
+                   }},
+        // Parts of at least 100 ohm and Rout up to 1 k bound the total both ways.
+        DesignCase{"PartMinAndRout",
+                   {"--u1", "12", "--u2", "5", "--part-min", "100", "--max-rout", "1k"},
+                   [] {
+                       FinderRequest r = Divider(12, 5);
+                       r.limits.minPart = 100;
+                       r.limits.maxOutputResistance = 1e3;
+                       return r;
+                   },
+                   [](const FoundDivider& d) {
+                       return std::min(SmallestPart(d.r1), SmallestPart(d.r2)) >= 100 &&
+                              d.outputResistance <= 1e3;
+                   }},
         // A pin current into the feedback pin, the reference's tolerance and
         // a part not in the series.
         DesignCase{"BottomWithPinCurrent",
@@ -222,6 +265,8 @@ bool Removes(const LimitArgument& l, const FoundDivider& d) {
         return std::max(d.powerR1, d.powerR2) > l.value;
     case Limit::kMaxOutputResistance:
         return d.outputResistance > l.value;
+    case Limit::kMinPart:
+        return std::min(SmallestPart(d.r1), SmallestPart(d.r2)) < l.value;
     case Limit::kMaxPart:
         break;
     }

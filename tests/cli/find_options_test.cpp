@@ -71,14 +71,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "--r1: invalid value '4k7x' (expected a decimal number with an optional "
                     "prefix p n u m k M G, or a resistor code such as 4k7, 2R2 or R47)"},
         RefusalCase{"NothingBounds", kDivider,
-                    "nothing bounds the resistors: give --rges or --rmin with --rmax, fix a "
-                    "resistor with --r1 or --r2, or bound one on both ends (--r1-min with "
-                    "--r1-max, --r2-min with --r2-max)"},
-        RefusalCase{"OneEndOnly", With(kDivider, {"--r1-min", "1k", "--r2-max", "5k"}),
-                    "--r1-min alone leaves R1 open above; --r2-max alone leaves R2 open below; "
-                    "nothing else bounds the resistors: give --rges or --rmin with --rmax, fix "
-                    "a resistor with --r1 or --r2, or bound one on both ends (--r1-min with "
-                    "--r1-max, --r2-min with --r2-max)"},
+                    "nothing bounds the total R1 + R2: give --rges or --rmin with --rmax, fix "
+                    "a resistor with --r1 or --r2 or bound it (--r1-min, --r1-max, --r2-min, "
+                    "--r2-max), or limit the divider with --max-current, --min-current, "
+                    "--max-power, --max-rout, --part-min or --part-max"},
+        // Under a load of 500 ohm, R2 || RL reaches what R1 up to 1k and the current
+        // allow at any R2: nothing bounds R2 from above, nor the total from below.
+        RefusalCase{"OpenUnderLoad",
+                    With(kDivider, {"--load", "500", "--r1-max", "1k", "--min-current", "1m"}),
+                    "nothing bounds the total R1 + R2 (given: --r1-max 1k and --min-current 1m; "
+                    "under --load R2 may grow without bound): give --rges or --rmin with "
+                    "--rmax, fix a resistor with --r1 or --r2 or bound it (--r1-min, --r1-max, "
+                    "--r2-min, --r2-max), or limit the divider with --max-current, "
+                    "--min-current, --max-power, --max-rout, --part-min or --part-max"},
         RefusalCase{"FixedOutsideWindow", With(kDivider, {"--rges", "10k", "--r1", "20k"}),
                     "--r1 20k leaves no total R1 + R2 within the window [9k, 11k] ohm of --rges"},
         RefusalCase{
@@ -102,6 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "--max-rout: '0' is not a positive limit"},
         RefusalCase{"PartMaxNegative", With(kDivider, {"--rges", "10k", "--part-max=-10M"}),
                     "--part-max: '-10M' is not a positive limit"},
+        RefusalCase{"PartMinZero", With(kDivider, {"--part-min", "0"}),
+                    "--part-min: '0' is not a positive limit"},
         RefusalCase{"MinCurrentNegative", With(kDivider, {"--rges", "10k", "--min-current", "-5u"}),
                     "--min-current: '-5u' is not a positive limit"},
         RefusalCase{

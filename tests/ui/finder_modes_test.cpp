@@ -147,9 +147,10 @@ void FinderModesTest::tabRunsThroughTheShownFieldsInOrder_data() {
     const QStringList total = {"FinderRges", "FinderWindowPercent", "FinderTolerance",
                                "FinderMaxDeviation", "FinderRows"};
     const QStringList vorgaben = {
-        "FinderR1Fixed", "FinderR1Min",  "FinderR1Max",      "FinderMinCurrent", "FinderR2Fixed",
-        "FinderR2Min",   "FinderR2Max",  "FinderMaxCurrent", "FinderPartMax",    "FinderMaxPower",
-        "FinderMaxRout", "FinderOutMin", "FinderOutMax",     "FinderRankWorst"};
+        "FinderR1Fixed",  "FinderR1Min",    "FinderR1Max",      "FinderMinCurrent", "FinderR2Fixed",
+        "FinderR2Min",    "FinderR2Max",    "FinderMaxCurrent", "FinderPartMin",    "FinderPartMax",
+        "FinderMaxPower", "FinderMaxRout",  "FinderTotalMin",   "FinderTotalMax",   "FinderOutMin",
+        "FinderOutMax",   "FinderRankWorst"};
     QTest::newRow("divider") << false << false
                              << QStringList{"FinderModeDivider"} + head +
                                     QStringList{"FinderU1", "FinderU2", "FinderLoad"} + total +

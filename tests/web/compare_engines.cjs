@@ -132,5 +132,7 @@ loadEngine().then(async (api) => {
     requests.engineerRequests(searches), finderRequestText);
   const boundsOk = await compareFinder(api, "find with output bounds and the worst ranking",
     requests.boundRequests(Math.ceil(searches / 4)), finderRequestText);
-  process.exit(calcOk && findOk && engineerOk && boundsOk ? 0 : 1);
+  const totalOk = await compareFinder(api, "find with the total from the limits",
+    requests.totalRequests(Math.ceil(searches / 10)), finderRequestText);
+  process.exit(calcOk && findOk && engineerOk && boundsOk && totalOk ? 0 : 1);
 });

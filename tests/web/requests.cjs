@@ -247,6 +247,9 @@ function finderArguments(request) {
   if (given("rges")) {
     args.push(`--rges=${t.rges}`, `--window=${t.window}`);
   }
+  if (given("totalMin") || given("totalMax")) {
+    args.push(`--rmin=${t.totalMin ?? ""}`, `--rmax=${t.totalMax ?? ""}`);
+  }
   args.push(`--top=${t.rows}`);
   if (request.pairs) {
     args.push("--pairs");
@@ -263,7 +266,7 @@ function finderArguments(request) {
   const options = [["tolerance", "tolerance"], ["maxDeviation", "max-error"], ["r1Fixed", "r1"], ["r1Min", "r1-min"],
     ["r1Max", "r1-max"], ["r2Fixed", "r2"], ["r2Min", "r2-min"], ["r2Max", "r2-max"], ["minCurrent", "min-current"],
     ["maxCurrent", "max-current"], ["maxPower", "max-power"], ["maxOutputResistance", "max-rout"],
-    ["partMax", "part-max"], ["outMin", "out-min"], ["outMax", "out-max"]];
+    ["partMax", "part-max"], ["partMin", "part-min"], ["outMin", "out-min"], ["outMax", "out-max"]];
   for (const [name, option] of options) {
     if (given(name)) {
       args.push(`--${option}=${t[name]}`);
@@ -286,5 +289,50 @@ function calculatorArguments(request) {
   return args;
 }
 
-module.exports = { calculatorRequests, finderRequests, engineerRequests, boundRequests, finderArguments,
+// Requests whose total only the limits bound (no Rges: a current, power or
+// Rout limit, the parts' bounds, one end of a leg), or that give the total
+// as a range; in both modes, some with pairs.
+function totalRequests(count, seed = 2024) {
+  const random = generator(seed);
+  const requests = [];
+  for (let i = 0; i < count; ++i) {
+    const texts = { window: "10", rows: String(pick(random, [1, 3, 5])), tolerance: "",
+      maxDeviation: random() < 0.5 ? String(pick(random, [0.5, 1, 2])) : "" };
+    const choices = { series: String(pick(random, SERIES.slice(0, 6))), showAll: random() < 0.2 };
+    choices.pairs = random() < 0.3 && Number(choices.series) <= 24;
+    let drive;
+    if (random() < 0.3) {
+      choices.mode = "regulator";
+      const vref = pick(random, [0.6, 0.8, 1.25]);
+      texts.vref = String(vref);
+      texts.vout = String(Number((vref * (1.5 + random() * 8)).toPrecision(3)));
+      choices.reference = random() < 0.5 ? "top" : "bottom";
+      drive = Number(texts.vout);
+    } else {
+      const u1 = pick(random, [3.3, 5, 12, 24, 48]);
+      texts.u1 = String(u1);
+      texts.u2 = String(Number((u1 * (0.05 + random() * 0.9)).toPrecision(3)));
+      texts.load = random() < 0.25 ? pick(random, ["100k", "1M", "47k"]) : "";
+      drive = u1;
+    }
+    const total = Number(`${Math.floor(random() * 90) + 10}e${Math.floor(random() * 4) + 2}`);
+    if (random() < 0.25) {
+      texts.totalMin = String(total);
+      texts.totalMax = String(Number((total * pick(random, [1.5, 3, 10])).toPrecision(3)));
+    } else {
+      const current = drive / total;
+      const [name, typical] = pick(random, [["maxCurrent", current], ["minCurrent", current],
+        ["maxPower", drive * current], ["maxOutputResistance", total / 4], ["partMax", total],
+        ["partMin", total / 10], ["r1Min", total / 2], ["r2Max", total / 2]]);
+      texts[name] = String(Number(typical.toPrecision(2)));
+      if (random() < 0.3) {
+        texts.partMax = String(Number((total * 2).toPrecision(2)));
+      }
+    }
+    requests.push(formState(texts, choices));
+  }
+  return requests;
+}
+
+module.exports = { calculatorRequests, finderRequests, engineerRequests, boundRequests, totalRequests, finderArguments,
   calculatorArguments };

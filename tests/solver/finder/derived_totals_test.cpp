@@ -241,6 +241,8 @@ TEST(DerivedWindowEmpty, FindsNothing) {
     const FinderResult result = FindDividers(request);
     EXPECT_EQ(result.status, FinderStatus::kNoCandidate);
     EXPECT_TRUE(result.sections.empty());
+    ASSERT_TRUE(result.derivedTotals);
+    EXPECT_TRUE(result.derivedTotals->none);
 }
 
 // The smallest part: the search's rows are the enumeration's over the
