@@ -50,7 +50,7 @@ struct FindArguments {
     finder::ReferenceSide reference = finder::ReferenceSide::kBottom;
     EchoedValue ifb;
     EchoedValue iadj;
-    std::optional<double> vrefTolerance; // percent
+    std::optional<double> vrefTolerance;              // percent
     std::optional<finder::Distribution> distribution; // --distribution, when given
     bool raw = false;
     bool csv = false;
