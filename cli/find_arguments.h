@@ -53,7 +53,7 @@ struct FindArguments {
     finder::ReferenceSide reference = finder::ReferenceSide::kBottom;
     EchoedValue ifb;
     EchoedValue iadj;
-    std::optional<double> vrefTolerance; // percent
+    std::optional<double> vrefTolerance;              // percent
     std::optional<finder::Distribution> distribution; // --distribution, when given
     // Bounds on the output's range, and the ranking.
     EchoedValue outMin;

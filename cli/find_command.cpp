@@ -289,8 +289,7 @@ void AddSearchOptions(CLI::App& command, FindArguments& arguments, GivenOptions&
         } else if (text == "normal") {
             arguments.distribution = finder::Distribution::kNormal;
         } else {
-            throw CLI::ValidationError("--distribution", "invalid distribution '" +
-                                                             EchoText(text) +
+            throw CLI::ValidationError("--distribution", "invalid distribution '" + EchoText(text) +
                                                              "' (expected uniform or normal)");
         }
     };
@@ -307,7 +306,8 @@ void AddOutputOptions(CLI::App& command, FindArguments& arguments) {
         "--raw", arguments.raw,
         "Print one line per divider for scripts, section by section: R1 kind first second, R2 "
         "kind first second, total, U2 (U1 held), its deviation, U1 (U2 held), its deviation, "
-        "current, largest part power of R1 and of R2, output resistance[, U2 low, U2 high, mean - 3 sigma, mean + "
+        "current, largest part power of R1 and of R2, output resistance[, U2 low, U2 high, mean - "
+        "3 sigma, mean + "
         "3 sigma[, yield]]; for a regulator: R1 and R2 as above, total, Vout, its deviation, "
         "current, the part powers, output resistance[, Vout low, Vout high, mean - 3 sigma, "
         "mean + 3 sigma[, yield]]; with --all a last field yes or no "

@@ -99,14 +99,18 @@ std::string Footer() {
            "--max-error bounds the deviation of Vout.\n"
            "\n"
            "Statistics: with --tolerance (or --vref-tolerance) each row also shows its\n"
-           "output over " + builds + " simulated builds, every part (and Vref) drawn on its\n"
+           "output over " +
+           builds +
+           " simulated builds, every part (and Vref) drawn on its\n"
            "own within its tolerance: evenly (--distribution uniform, the default) or\n"
            "normally with the tolerance as 3 standard deviations (--distribution normal,\n"
            "cut at 6). Its range is the mean -+ 3 standard deviations of those outputs;\n"
            "with --max-error the yield is the share of builds whose output stays within\n"
            "it. A load and the pin current are held exact. The draws are seeded from\n"
            "each row's parts: the same figures on every computer, whatever else is\n"
-           "listed; only the first " + spreadRows + " rows of each section are simulated.\n"
+           "listed; only the first " +
+           spreadRows +
+           " rows of each section are simulated.\n"
            "The yield is shown rounded down to 0.1 % (100 % only when every\n"
            "build passed); as an estimate it lies within 0.6 percentage points of the\n"
            "true share at worst (3 standard errors, at 50 %), within 0.04 near 99.9 %.\n"

@@ -19,9 +19,8 @@ using dravelin::finder::Distribution;
 using dravelin::finder::FinderRequest;
 
 FinderRequest TypicalE96Pairs() {
-    return dravelin::finder::testing::Request(96, 12.0, 3.3,
-                                              dravelin::finder::WindowAround(100000.0, 10.0),
-                                              true, 5);
+    return dravelin::finder::testing::Request(
+        96, 12.0, 3.3, dravelin::finder::WindowAround(100000.0, 10.0), true, 5);
 }
 
 // 0: no tolerance; 1: a tolerance of 1 % and the rows' statistics, even;

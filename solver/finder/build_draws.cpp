@@ -79,9 +79,9 @@ double NaturalLog(double x) {
     // The reciprocals 1/3, 1/5, ... 1/25 are fixed doubles: a product per
     // term instead of a division, the same in every build. Horner's scheme
     // from the smallest term up.
-    static constexpr double kInverse[] = {1.0 / 25, 1.0 / 23, 1.0 / 21, 1.0 / 19, 1.0 / 17,
-                                          1.0 / 15, 1.0 / 13, 1.0 / 11, 1.0 / 9,  1.0 / 7,
-                                          1.0 / 5,  1.0 / 3};
+    static constexpr double kInverse[] = {1.0 / 25, 1.0 / 23, 1.0 / 21, 1.0 / 19,
+                                          1.0 / 17, 1.0 / 15, 1.0 / 13, 1.0 / 11,
+                                          1.0 / 9,  1.0 / 7,  1.0 / 5,  1.0 / 3};
     const double z = (m - 1.0) / (m + 1.0);
     const double z2 = z * z;
     double sum = 0.0;

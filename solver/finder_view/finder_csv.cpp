@@ -99,8 +99,8 @@ std::string CsvHeader(const FinderRequest& request) {
         text += std::string(",") + voltage + " low (V)," + voltage + " high (V)";
     }
     if (HasSpread(request)) {
-        text += std::string(",") + voltage + " mean - 3 sigma (V)," + voltage +
-                " mean + 3 sigma (V)";
+        text +=
+            std::string(",") + voltage + " mean - 3 sigma (V)," + voltage + " mean + 3 sigma (V)";
         if (AcceptanceBand(request)) {
             text += ",yield (fraction)";
         }

@@ -175,8 +175,7 @@ void AppendDivider(std::string& text, const FinderRequest& request, const FoundD
     if (const std::string tolerance = ToleranceLine(request, d, language); !tolerance.empty()) {
         text += indent + tolerance + kLineEnd;
     }
-    if (const std::string statistics = StatisticsLine(request, d, language);
-        !statistics.empty()) {
+    if (const std::string statistics = StatisticsLine(request, d, language); !statistics.empty()) {
         text += indent + statistics + kLineEnd;
     }
     if (!d.improvesOnFewerParts) {

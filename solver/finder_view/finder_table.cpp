@@ -193,7 +193,8 @@ void AddStatisticsRules(std::vector<ColumnRule>& rules, const std::string& name,
         volts);
     if (const std::optional<VoltageRange> band = AcceptanceBand(request)) {
         const std::string heading = Words(language, TextId::kStatsYieldHeading);
-        add(ColumnId::kYield, heading,
+        add(
+            ColumnId::kYield, heading,
             Filled(language, TextId::kStatsYieldTitle,
                    {{"name", name},
                     {"low", FormatFigure(band->low, "V")},

@@ -300,14 +300,22 @@ constexpr std::array kEnglish = {
 
     // (section: statistics)
     CatalogueEntry{kStatsNormalLabel, "Nor&mal distribution"},
-    CatalogueEntry{kStatsNormalTip, "Parts and Vref vary with a normal distribution, the tolerance being 3σ; otherwise evenly within the tolerance"},
+    CatalogueEntry{kStatsNormalTip,
+                   "Parts and Vref vary with a normal distribution, the tolerance being 3σ; "
+                   "otherwise evenly within the tolerance"},
     CatalogueEntry{kStatsUniformWord, "uniform"},
     CatalogueEntry{kStatsNormalWord, "normal"},
-    CatalogueEntry{kStatsSpreadLowTitle, "{name}: mean − 3σ over {builds} simulated builds, parts {distribution} within the tolerance {tolerance}"},
-    CatalogueEntry{kStatsSpreadHighTitle, "{name}: mean + 3σ over {builds} simulated builds, parts {distribution} within the tolerance {tolerance}"},
+    CatalogueEntry{kStatsSpreadLowTitle,
+                   "{name}: mean − 3σ over {builds} simulated builds, parts {distribution} within "
+                   "the tolerance {tolerance}"},
+    CatalogueEntry{kStatsSpreadHighTitle,
+                   "{name}: mean + 3σ over {builds} simulated builds, parts {distribution} within "
+                   "the tolerance {tolerance}"},
     CatalogueEntry{kStatsYieldHeading, "Yield"},
-    CatalogueEntry{kStatsYieldTitle, "Share of the simulated builds with {name} from {low} to {high}"},
-    CatalogueEntry{kStatsReportLine, "Statistical ({distribution}): {name} = {low} to {high} (mean ± 3σ){yield}"},
+    CatalogueEntry{kStatsYieldTitle,
+                   "Share of the simulated builds with {name} from {low} to {high}"},
+    CatalogueEntry{kStatsReportLine,
+                   "Statistical ({distribution}): {name} = {low} to {high} (mean ± 3σ){yield}"},
     CatalogueEntry{kStatsReportYield, ", yield {yield} for {low} to {high}"},
     // (section end: statistics)
     // (section: output bounds)

@@ -304,14 +304,23 @@ constexpr std::array kGerman = {
 
     // (section: statistics)
     CatalogueEntry{kStatsNormalLabel, "Nor&malverteilt"},
-    CatalogueEntry{kStatsNormalTip, "Teile und Vref streuen normalverteilt, die Toleranz ist 3σ; sonst gleichverteilt innerhalb der Toleranz"},
+    CatalogueEntry{kStatsNormalTip,
+                   "Teile und Vref streuen normalverteilt, die Toleranz ist 3σ; sonst "
+                   "gleichverteilt innerhalb der Toleranz"},
     CatalogueEntry{kStatsUniformWord, "gleichverteilt"},
     CatalogueEntry{kStatsNormalWord, "normalverteilt"},
-    CatalogueEntry{kStatsSpreadLowTitle, "{name}: Mittelwert − 3σ über {builds} simulierte Aufbauten, Teile {distribution} in der Toleranz {tolerance}"},
-    CatalogueEntry{kStatsSpreadHighTitle, "{name}: Mittelwert + 3σ über {builds} simulierte Aufbauten, Teile {distribution} in der Toleranz {tolerance}"},
+    CatalogueEntry{kStatsSpreadLowTitle,
+                   "{name}: Mittelwert − 3σ über {builds} simulierte Aufbauten, Teile "
+                   "{distribution} in der Toleranz {tolerance}"},
+    CatalogueEntry{kStatsSpreadHighTitle,
+                   "{name}: Mittelwert + 3σ über {builds} simulierte Aufbauten, Teile "
+                   "{distribution} in der Toleranz {tolerance}"},
     CatalogueEntry{kStatsYieldHeading, "Ausbeute"},
-    CatalogueEntry{kStatsYieldTitle, "Anteil der simulierten Aufbauten mit {name} von {low} bis {high}"},
-    CatalogueEntry{kStatsReportLine, "Statistisch ({distribution}): {name} = {low} bis {high} (Mittelwert ± 3σ){yield}"},
+    CatalogueEntry{kStatsYieldTitle,
+                   "Anteil der simulierten Aufbauten mit {name} von {low} bis {high}"},
+    CatalogueEntry{kStatsReportLine,
+                   "Statistisch ({distribution}): {name} = {low} bis {high} (Mittelwert ± "
+                   "3σ){yield}"},
     CatalogueEntry{kStatsReportYield, ", Ausbeute {yield} für {low} bis {high}"},
     // (section end: statistics)
     // (section: output bounds)

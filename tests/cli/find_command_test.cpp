@@ -173,9 +173,8 @@ TEST(FindCommand, RawYieldAndDistributionAreTheEnginesFigures) {
     std::vector<double> widths[2];
     for (const bool normal : {false, true}) {
         const ProgramRun run = RunFind({"--series", "24", "--u1", "12", "--u2", "5", "--rges",
-                                        "10k", "--top", "3", "--tolerance", "2", "--max-error",
-                                        "2", "--distribution", normal ? "normal" : "uniform",
-                                        "--raw"});
+                                        "10k", "--top", "3", "--tolerance", "2", "--max-error", "2",
+                                        "--distribution", normal ? "normal" : "uniform", "--raw"});
         ASSERT_EQ(run.status, 0) << run.err;
         request.distribution = normal ? Distribution::kNormal : Distribution::kUniform;
         const FinderResult expected = FindDividers(request);
@@ -480,8 +479,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--series", "12", "--u1", "12", "--u2=-5", "--rges", "1k"},
                   "with the same sign"},
         ErrorCase{"UnknownDistribution",
-                  {"--u1", "12", "--u2", "5", "--rges", "1k", "--tolerance", "1",
-                   "--distribution", "gauss"},
+                  {"--u1", "12", "--u2", "5", "--rges", "1k", "--tolerance", "1", "--distribution",
+                   "gauss"},
                   "invalid distribution 'gauss' (expected uniform or normal)"},
         ErrorCase{"DistributionWithoutTolerance",
                   {"--u1", "12", "--u2", "5", "--rges", "1k", "--distribution", "normal"},

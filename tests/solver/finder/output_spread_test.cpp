@@ -62,8 +62,7 @@ Estimate Independent(const FoundDivider& d, const FinderRequest& request, double
                      double bandHigh) {
     std::mt19937_64 engine(20261218);
     const double t = request.tolerance.value_or(0.0);
-    const double tv =
-        request.regulator ? request.regulator->vrefTolerance.value_or(0.0) : 0.0;
+    const double tv = request.regulator ? request.regulator->vrefTolerance.value_or(0.0) : 0.0;
     const auto factor = [&](double tolerance) {
         if (request.distribution == Distribution::kNormal) {
             std::normal_distribution<double> normal(1.0, tolerance / 3.0);
@@ -179,8 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
         SpreadCase{"TwoPartsNormal", Single(5600), Single(3900),
                    With(kTwelveToFive, 0.05, Distribution::kNormal, 0.03), 0.01},
         SpreadCase{"PairsUniformUnderLoad", Series(6800, 330), Parallel(5600, 47000),
-                   Loaded(With(kTwelveToFive, 0.02, Distribution::kUniform, 0.01), 100000),
-                   -0.005},
+                   Loaded(With(kTwelveToFive, 0.02, Distribution::kUniform, 0.01), 100000), -0.005},
         SpreadCase{"PairsNormal", Parallel(8200, 39000), Series(4700, 1000),
                    With(kTwelveToFive, 0.01, Distribution::kNormal, 0.004), 0.002},
         SpreadCase{"RegulatorBottomUniform", Single(31600), Series(10000, 200),
@@ -286,16 +284,15 @@ TEST(OutputSpread, OnlyTheFirstRowsOfASectionAreSimulated) {
     const std::vector<FoundDivider>& rows = result.sections[0].dividers;
     ASSERT_EQ(rows.size(), static_cast<std::size_t>(kSpreadRows + 3));
     for (std::size_t row = 0; row < rows.size(); ++row) {
-        EXPECT_EQ(rows[row].spread.has_value(), row < static_cast<std::size_t>(kSpreadRows))
-            << row;
+        EXPECT_EQ(rows[row].spread.has_value(), row < static_cast<std::size_t>(kSpreadRows)) << row;
     }
 }
 
 // NaturalLog from the basic operations against the C library's.
 TEST(NaturalLog, MatchesTheLibraryToAFewUnitsInTheLastPlace) {
     for (const double x : {1e-300, 2.2250738585072014e-308, 1e-30, 0.001, 0.1, 0.5, 0.70710678,
-                           0.7071068, 0.9999999, 1.0, 1.0000001, 1.4142135, 1.4142136, 2.0,
-                           3.0, 10.0, 12345.678, 1e30, 1.7976931348623157e308}) {
+                           0.7071068, 0.9999999, 1.0, 1.0000001, 1.4142135, 1.4142136, 2.0, 3.0,
+                           10.0, 12345.678, 1e30, 1.7976931348623157e308}) {
         const double expected = std::log(x);
         EXPECT_NEAR(NaturalLog(x), expected, 4.0 * std::abs(expected) * 0x1p-52 + 1e-300) << x;
     }

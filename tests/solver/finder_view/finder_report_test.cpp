@@ -377,10 +377,19 @@ TEST(FormatFinderCsv, HeaderWithUnitsThenEveryRowToTwelveDigits) {
     EXPECT_EQ(lines[2].rfind("4,1,5820,series,5600,220,4170,series,3900,270,9990,", 0), 0u)
         << lines[2];
     const FoundDivider& d = result.sections[0].dividers[0];
-    const double figures[] = {
-        d.total,   d.u2AtU1,  d.u2Deviation,      d.u1AtU2,       d.u1Deviation,  d.current,
-        d.powerR1, d.powerR2, d.outputResistance, d.u2Range->low, d.u2Range->high,
-        d.spread->threeSigma.low, d.spread->threeSigma.high};
+    const double figures[] = {d.total,
+                              d.u2AtU1,
+                              d.u2Deviation,
+                              d.u1AtU2,
+                              d.u1Deviation,
+                              d.current,
+                              d.powerR1,
+                              d.powerR2,
+                              d.outputResistance,
+                              d.u2Range->low,
+                              d.u2Range->high,
+                              d.spread->threeSigma.low,
+                              d.spread->threeSigma.high};
     std::size_t at = 0;
     for (int comma = 0; comma < 10; ++comma) {
         at = lines[1].find(',', at) + 1;

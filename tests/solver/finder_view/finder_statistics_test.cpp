@@ -29,13 +29,11 @@ TEST_P(FormatYieldText, RoundsDownToATenthOfAPercent) {
 }
 
 // Counts over 65536 builds: all but one is no "100 %", one is no "0 %".
-INSTANTIATE_TEST_SUITE_P(Counts, FormatYieldText,
-                         ::testing::Values(YieldCase{1.0, "100 %"},
-                                           YieldCase{65535.0 / 65536.0, "99.9 %"},
-                                           YieldCase{0.5, "50.0 %"},
-                                           YieldCase{0.98779296875, "98.7 %"},
-                                           YieldCase{1.0 / 65536.0, "0.0 %"},
-                                           YieldCase{0.0, "0 %"}));
+INSTANTIATE_TEST_SUITE_P(
+    Counts, FormatYieldText,
+    ::testing::Values(YieldCase{1.0, "100 %"}, YieldCase{65535.0 / 65536.0, "99.9 %"},
+                      YieldCase{0.5, "50.0 %"}, YieldCase{0.98779296875, "98.7 %"},
+                      YieldCase{1.0 / 65536.0, "0.0 %"}, YieldCase{0.0, "0 %"}));
 
 // The report gives each row of a request with a tolerance one statistical
 // line, in the request's language and with its distribution, and the band
