@@ -21,6 +21,9 @@ CompactPlace CompactPlaceOf(ColumnId id) {
     case ColumnId::kRangeHigh:
     case ColumnId::kRangeDeviationLow:
     case ColumnId::kRangeDeviationHigh:
+    case ColumnId::kSpreadLow:
+    case ColumnId::kSpreadHigh:
+    case ColumnId::kYield:
     case ColumnId::kNote:
         break;
     }

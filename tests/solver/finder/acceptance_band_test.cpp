@@ -32,7 +32,10 @@ TEST_P(AcceptanceBandCase, JoinsTheDeviationAndTheOutputBounds) {
     request.outMin = c.outMin;
     request.outMax = c.outMax;
     if (c.regulator) {
-        request.regulator = RegulatorTarget{c.u2, 0.8};
+        RegulatorTarget target;
+        target.vout = c.u2;
+        target.vref = 0.8;
+        request.regulator = target;
     }
     const std::optional<VoltageRange> band = AcceptanceBand(request);
     ASSERT_EQ(band.has_value(), c.expected.has_value());
@@ -58,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         BandCase{"narrowedDeviation", 24, 3, 0.02, {}, 3.0, false,
                  VoltageRange{3 * (1 - 0.02), 3.0}},
         BandCase{"regulatorMin", 0, 5, {}, 4.9, {}, true, VoltageRange{4.9, kInfinity}}),
-    [](const testing::TestParamInfo<BandCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<BandCase>& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace dravelin::finder

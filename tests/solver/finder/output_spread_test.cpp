@@ -94,7 +94,7 @@ Estimate Independent(const FoundDivider& d, const FinderRequest& request, double
     }
     const double n = kIndependentBuilds;
     const double mean = sum / n;
-    return {mean, std::sqrt((squares - sum * mean) / (n - 1.0)), within / n};
+    return {mean, std::sqrt((squares - sum * mean) / (n - 1.0)), static_cast<double>(within) / n};
 }
 
 // A row and a request whose wanted output lies `offset` (a fraction)
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                    VrefWithin(With(kBottom, 0.01, Distribution::kUniform, 0.01), 0.015), 0.0},
         SpreadCase{"RegulatorTopNormal", Single(240), Parallel(2700, 100000),
                    VrefWithin(With(kTop, 0.01, Distribution::kNormal, 0.01), 0.02), -0.004}),
-    [](const ::testing::TestParamInfo<SpreadCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<SpreadCase>& row) { return row.param.name; });
 
 // Two equal parts: swapping their factors turns U2 into U1 - U2, so the
 // spread is symmetric about U1 / 2; to first order U2 = U1 / 2 * (1 + (e2 -

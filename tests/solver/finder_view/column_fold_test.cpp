@@ -103,6 +103,13 @@ void PrintTo(const LimitCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+// `limits` with one more limit set.
+DividerLimits Limits(std::optional<double> DividerLimits::*limit, double value,
+                     DividerLimits limits = {}) {
+    limits.*limit = value;
+    return limits;
+}
+
 class FoldRankWithLimits : public ::testing::TestWithParam<LimitCase> {};
 
 TEST_P(FoldRankWithLimits, KeepsTheLimitedFigures) {
@@ -121,13 +128,17 @@ INSTANTIATE_TEST_SUITE_P(
     Limits, FoldRankWithLimits,
     ::testing::Values(
         LimitCase{"none", {}, {}},
-        LimitCase{"max current", {.maxCurrent = 1e-3}, {ColumnId::kCurrent}},
-        LimitCase{"min current", {.minCurrent = 1e-3}, {ColumnId::kCurrent}},
-        LimitCase{"max power", {.maxPower = 0.1}, {ColumnId::kPowerR1, ColumnId::kPowerR2}},
-        LimitCase{"max rout", {.maxOutputResistance = 1e3}, {ColumnId::kOutputResistance}},
-        LimitCase{"largest part bounds no figure", {.maxPart = 1e6}, {}},
+        LimitCase{"max current", Limits(&DividerLimits::maxCurrent, 1e-3), {ColumnId::kCurrent}},
+        LimitCase{"min current", Limits(&DividerLimits::minCurrent, 1e-3), {ColumnId::kCurrent}},
+        LimitCase{"max power", Limits(&DividerLimits::maxPower, 0.1),
+                  {ColumnId::kPowerR1, ColumnId::kPowerR2}},
+        LimitCase{"max rout", Limits(&DividerLimits::maxOutputResistance, 1e3),
+                  {ColumnId::kOutputResistance}},
+        LimitCase{"largest part bounds no figure", Limits(&DividerLimits::maxPart, 1e6), {}},
         LimitCase{"all three",
-                  {.maxCurrent = 1e-3, .maxPower = 0.1, .maxOutputResistance = 1e3},
+                  Limits(&DividerLimits::maxOutputResistance, 1e3,
+                         Limits(&DividerLimits::maxPower, 0.1,
+                                Limits(&DividerLimits::maxCurrent, 1e-3))),
                   {ColumnId::kCurrent, ColumnId::kPowerR1, ColumnId::kPowerR2,
                    ColumnId::kOutputResistance}}));
 

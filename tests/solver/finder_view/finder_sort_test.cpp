@@ -58,6 +58,14 @@ std::optional<double> Behind(ColumnId column, const FinderRequest& request, cons
         return (range->low - wanted) / wanted;
     case ColumnId::kRangeDeviationHigh:
         return (range->high - wanted) / wanted;
+    case ColumnId::kSpreadLow:
+        return d.spread ? std::optional<double>(d.spread->mean - 3.0 * d.spread->sigma)
+                        : std::nullopt;
+    case ColumnId::kSpreadHigh:
+        return d.spread ? std::optional<double>(d.spread->mean + 3.0 * d.spread->sigma)
+                        : std::nullopt;
+    case ColumnId::kYield:
+        return d.spread ? d.spread->yield : std::nullopt;
     case ColumnId::kNote:
         return d.improvesOnFewerParts ? 0.0 : 1.0;
     }
