@@ -93,7 +93,8 @@ TEST_P(BoundedFind, RowsAreTheFindersWithinTheBounds) {
     for (std::string line; std::getline(lines, line); ++row) {
         ASSERT_LT(row, rows.size());
         const std::vector<std::string> f = Fields(line);
-        ASSERT_EQ(f.size(), 19u) << line;
+        // With the tolerance the statistical range's ends and the yield follow.
+        ASSERT_EQ(f.size(), 22u) << line;
         EXPECT_EQ(Number(f[2]), rows[row].r1.first) << line;
         EXPECT_EQ(Number(f[9]), rows[row].u2AtU1) << line;
         EXPECT_EQ(Number(f[17]), rows[row].u2Range->low) << line;

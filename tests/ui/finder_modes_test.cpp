@@ -154,12 +154,15 @@ void FinderModesTest::tabRunsThroughTheShownFieldsInOrder_data() {
     QTest::newRow("divider") << false << false
                              << QStringList{"FinderModeDivider"} + head +
                                     QStringList{"FinderU1", "FinderU2", "FinderLoad"} + total +
-                                    QStringList{"FinderConstraintsToggle", "FinderTable"};
+                                    QStringList{"FinderNormal", "FinderConstraintsToggle",
+                                                "FinderTable"};
     QTest::newRow("regulator with Vorgaben")
         << true << true
         << QStringList{"FinderModeRegulator"} + head +
                QStringList{"FinderVout", "FinderVref", "FinderReference", "FinderPinCurrent"} +
-               total + QStringList{"FinderVrefTolerance", "FinderConstraintsToggle"} + vorgaben +
+               total +
+               QStringList{"FinderVrefTolerance", "FinderNormal", "FinderConstraintsToggle"} +
+               vorgaben +
                QStringList{"FinderTable"};
 }
 

@@ -416,7 +416,7 @@ void FinderWindowTest::badFieldIsMarkedAndTheResultGreyed_data() {
     QTest::newRow("U2 above U1") << QByteArray("FinderU2") << "15"
                                  << "zwischen 0 und U1";
     QTest::newRow("Rges empty") << QByteArray("FinderRges") << ""
-                                << "Bitte einen Wert";
+                                << "Nichts begrenzt den Gesamtwiderstand";
     QTest::newRow("window 150 %") << QByteArray("FinderWindowPercent") << "150"
                                   << "unter 100";
     QTest::newRow("load negative") << QByteArray("FinderLoad") << "-1k"

@@ -128,7 +128,8 @@ TEST(FinderFieldsTest, GivesEachFaultedFieldTheEnginesReason) {
         std::vector<FinderField> marked; // among the faults
     };
     const Case cases[] = {
-        {"u1\t12\nu2\t13\nrges\t\nrows\tx", {FinderField::kRges, FinderField::kRows}},
+        // An empty Rges alone is no fault: the total may come from the limits.
+        {"u1\t12\nu2\t13\nrges\t\nrows\tx", {FinderField::kRows}},
         // A conflict marks each of its fields.
         {"u1\t12\nu2\t3.3\nr1Fixed\t10k\nr1Min\t1k", {FinderField::kR1Fixed, FinderField::kR1Min}},
         {"mode\tregulator\nvout\t5\nvref\t1.25\nrges\t1k\nminCurrent\t2m\nmaxCurrent\t1m",
@@ -149,9 +150,12 @@ TEST(FinderFieldsTest, GivesEachFaultedFieldTheEnginesReason) {
             EXPECT_EQ(reading.faults.count(field), 1u) << c.request << " " << FieldName(field);
         }
     }
+    // With nothing that bounds the total, Rges is marked with what would.
     EXPECT_EQ(ReadFieldsWithReasons(ParseFinderFieldTexts("u1\t12\nu2\t3.3\nrges\t"))
                   .faults.at(FinderField::kRges),
-              "Bitte einen Wert eingeben.");
+              "Nichts begrenzt den Gesamtwiderstand: bitte Rges oder Rges min und max angeben, R1 "
+              "bzw. R2 fest oder begrenzt vorgeben, oder eine Grenze für Strom, Leistung, Rout "
+              "oder den Wert je Teil.");
 }
 
 TEST(FinderFieldsTest, PassesTheRequestOn) {

@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"R1", "R2"},
                                   {"U2", "Abw."},
                                   {"Rges", "U1 für U2", "I", "P R1", "P R2", "Rout", "U2 min",
-                                   "U2 max", "Abw. min", "Abw. max", "Anm."}},
+                                   "U2 max", "Abw. min", "Abw. max", "U2 -3σ", "U2 +3σ",
+                                   "Anm."}},
                       CompactCase{"regulator",
                                   AdjustableRegulator(),
                                   {"R1", "R2"},
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                           {"R1", "R2"},
                           {"Vout", "Abw."},
                           {"Rges", "I", "P R1", "P R2", "Rout", "Vout min", "Vout max", "Abw. min",
-                           "Abw. max", "Anm."}}));
+                           "Abw. max", "Vout -3σ", "Vout +3σ", "Anm."}}));
 
 // What the compact row shows at a glance is never what the wide table
 // folds first when it runs out of room: the two rules agree.

@@ -74,19 +74,25 @@ std::optional<double> Behind(ColumnId column, const FinderRequest& request, cons
 
 // The rank of each row in the order asked for, by picking again and again
 // the first remaining row (in rank order) whose number no other remaining
-// row beats: a selection sort, apart from the engine's.
-std::vector<std::size_t> ExpectedOrder(const std::vector<double>& values, bool descending) {
+// row beats: a selection sort, apart from the engine's. Rows without a
+// number (a statistical figure of a row past those simulated) come last.
+std::vector<std::size_t> ExpectedOrder(const std::vector<std::optional<double>>& values,
+                                       bool descending) {
     std::vector<std::size_t> order;
     std::vector<bool> taken(values.size(), false);
+    const auto beats = [&values, descending](std::size_t i, std::size_t best) {
+        if (!values[i] || !values[best]) {
+            return values[i].has_value() && !values[best].has_value();
+        }
+        return descending ? *values[i] > *values[best] : *values[i] < *values[best];
+    };
     for (std::size_t n = 0; n < values.size(); ++n) {
         std::optional<std::size_t> best;
         for (std::size_t i = 0; i < values.size(); ++i) {
             if (taken[i]) {
                 continue;
             }
-            const bool beats =
-                best && (descending ? values[i] > values[*best] : values[i] < values[*best]);
-            if (!best || beats) {
+            if (!best || beats(i, *best)) {
                 best = i;
             }
         }
@@ -137,9 +143,9 @@ TEST_P(SortedResultTest, OrdersEachSectionByTheColumnsNumberKeepingRankOnTies) {
             ASSERT_EQ(sorted.sections.size(), found.sections.size());
             for (std::size_t s = 0; s < found.sections.size(); ++s) {
                 const std::vector<FoundDivider>& ranked = found.sections[s].dividers;
-                std::vector<double> values;
+                std::vector<std::optional<double>> values;
                 for (const FoundDivider& d : ranked) {
-                    values.push_back(*Behind(column.id, request, d));
+                    values.push_back(Behind(column.id, request, d));
                 }
                 const std::vector<std::size_t> order = ExpectedOrder(values, descending);
                 const std::vector<FoundDivider>& got = sorted.sections[s].dividers;
