@@ -255,6 +255,9 @@ void ThrowFault(RequestFault fault, const FindArguments& a, bool byRges) {
     case RequestFault::kCurrentConflict:
         throw CLI::ValidationError("--min-current " + EchoText(a.minCurrent.text) +
                                    " lies above --max-current " + EchoText(a.maxCurrent.text));
+    case RequestFault::kPartConflict:
+        throw CLI::ValidationError("--part-min " + EchoText(a.partMin.text) +
+                                   " lies above --part-max " + EchoText(a.partMax.text));
     case RequestFault::kBadRegulator:
         throw CLI::ValidationError(
             "--vref", "Vref must lie strictly between 0 and Vout (Vout = " +

@@ -32,8 +32,9 @@ void AddSortOptions(CLI::App& command, FindArguments& arguments) {
                         "order, and the numbers count the rows as listed. A column of the "
                         "table: " +
                             Joined(finder::SortKeysOfEveryColumn()) +
-                            " (u1 only for a divider, low to high-deviation only with a "
-                            "tolerance, note only with --all)")
+                            " (u1 only for a divider, low to spread-high only with a "
+                            "tolerance, yield only with it and --max-error or an output bound, "
+                            "note only with --all)")
             ->type_name("COLUMN");
     command.add_flag("--descending", arguments.descending, "With --sort: largest first")
         ->needs(sort);

@@ -56,6 +56,9 @@ RequestFault CheckLimits(const DividerLimits& limits) {
     if (limits.minCurrent && limits.maxCurrent && *limits.minCurrent > *limits.maxCurrent) {
         return RequestFault::kCurrentConflict;
     }
+    if (limits.minPart && limits.maxPart && *limits.minPart > *limits.maxPart) {
+        return RequestFault::kPartConflict;
+    }
     return RequestFault::kNone;
 }
 

@@ -15,7 +15,7 @@ const std::optional<double>& LimitValue(const DividerLimits& limits, Limit limit
 // The limits a request gives, in Limit order.
 std::vector<Limit> GivenLimits(const DividerLimits& limits);
 
-// kBadLimit for a limit that is not positive and finite, kCurrentConflict
+// kBadLimit for a limit that is not positive and finite, kCurrentConflict (or kPartConflict)
 // for a minimum current above the maximum; kNone otherwise.
 RequestFault CheckLimits(const DividerLimits& limits);
 

@@ -187,6 +187,7 @@ enum class RequestFault {
     kBadOutputBound,    // out-min or out-max not finite
     kOutputBoundsConflict, // out-min not below out-max
     kOutputOutsideBounds,  // the wanted output lies outside out-min .. out-max
+    kPartConflict,         // the smallest part's value above the largest's
 };
 
 // The kinds of leg are the kinds of realised resistor.

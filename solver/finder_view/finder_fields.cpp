@@ -197,6 +197,8 @@ std::vector<FinderField> RefusedFields(RequestFault fault, const FinderRequest& 
              {FinderField::kPartMax, request.limits.maxPart}})};
     case RequestFault::kCurrentConflict:
         return {FinderField::kMinCurrent, FinderField::kMaxCurrent};
+    case RequestFault::kPartConflict:
+        return {FinderField::kPartMin, FinderField::kPartMax};
     case RequestFault::kBadRegulator:
         return {FinderField::kVref, FinderField::kVout};
     case RequestFault::kBadPinCurrent:
@@ -273,6 +275,8 @@ TextId RefusalText(const FieldFault& refused) {
         return TextId::kFinderFaultBadLimit;
     case RequestFault::kCurrentConflict:
         return TextId::kFinderFaultCurrentConflict;
+    case RequestFault::kPartConflict:
+        return TextId::kFinderFaultPartConflict;
     case RequestFault::kBadRegulator:
         return TextId::kFinderFaultBadRegulator;
     case RequestFault::kBadPinCurrent:

@@ -254,6 +254,7 @@ constexpr std::array kEnglish = {
     CatalogueEntry{kFinderFaultFixedAndBounds, "{leg} fixed and {leg} min/max exclude each other."},
     CatalogueEntry{kFinderFaultMinAboveMax, "{leg} min lies above {leg} max."},
     CatalogueEntry{kFinderFaultCurrentConflict, "Current min lies above current max."},
+    CatalogueEntry{kFinderFaultPartConflict, "Part min lies above part max."},
     CatalogueEntry{kFinderFaultLegsOutsideWindow,
                    "With the bounds for R1 and R2 no sum lies in the window around Rtotal."},
     CatalogueEntry{kFinderFaultBadLimit, "The limit must be greater than 0."},

@@ -257,6 +257,7 @@ constexpr std::array kGerman = {
     CatalogueEntry{kFinderFaultFixedAndBounds, "{leg} fest und {leg} min/max schließen sich aus."},
     CatalogueEntry{kFinderFaultMinAboveMax, "{leg} min liegt über {leg} max."},
     CatalogueEntry{kFinderFaultCurrentConflict, "Strom min liegt über Strom max."},
+    CatalogueEntry{kFinderFaultPartConflict, "Teil min liegt über Teil max."},
     CatalogueEntry{kFinderFaultLegsOutsideWindow,
                    "Mit den Grenzen für R1 und R2 liegt keine Summe im Fenster um Rges."},
     CatalogueEntry{kFinderFaultBadLimit, "Die Grenze muss größer als 0 sein."},

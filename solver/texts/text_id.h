@@ -222,6 +222,7 @@ enum class TextId : std::uint16_t {
     kFinderFaultFixedAndBounds,
     kFinderFaultMinAboveMax,
     kFinderFaultCurrentConflict,
+    kFinderFaultPartConflict,
     kFinderFaultLegsOutsideWindow,
     kFinderFaultBadLimit,
     kFinderFaultBadRegulator,

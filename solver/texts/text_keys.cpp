@@ -215,6 +215,7 @@ constexpr std::array kKeys = {
     CatalogueEntry{kFinderFaultFixedAndBounds, "finder.field.fixedAndBounds"},
     CatalogueEntry{kFinderFaultMinAboveMax, "finder.field.minAboveMax"},
     CatalogueEntry{kFinderFaultCurrentConflict, "finder.field.currentConflict"},
+    CatalogueEntry{kFinderFaultPartConflict, "finder.field.partConflict"},
     CatalogueEntry{kFinderFaultLegsOutsideWindow, "finder.field.legsOutsideWindow"},
     CatalogueEntry{kFinderFaultBadLimit, "finder.field.badLimit"},
     CatalogueEntry{kFinderFaultBadRegulator, "finder.field.badRegulator"},

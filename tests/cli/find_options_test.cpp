@@ -115,6 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
             "CurrentsCrossed",
             With(kDivider, {"--rges", "10k", "--min-current", "1m", "--max-current", "100u"}),
             "--min-current 1m lies above --max-current 100u"},
+        RefusalCase{
+            "PartsCrossed",
+            With(kDivider, {"--rges", "10k", "--part-min", "1M", "--part-max", "100k"}),
+            "--part-min 1M lies above --part-max 100k"},
         RefusalCase{"CurrentText", With(kDivider, {"--rges", "10k", "--max-current", "100uA"}),
                     "--max-current: invalid value '100uA' (expected a decimal number with an "
                     "optional prefix p n u m k M G, or a resistor code such as 4k7, 2R2 or "

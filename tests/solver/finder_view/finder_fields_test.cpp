@@ -479,6 +479,14 @@ INSTANTIATE_TEST_SUITE_P(
                                   RequestFault::kCurrentConflict,
                                   {FinderField::kMinCurrent, FinderField::kMaxCurrent},
                                   "Strom min liegt über Strom max."},
+                      RefusalCase{"part min above part max",
+                                  [](FinderFieldTexts& f) {
+                                      f.partMin = "1M";
+                                      f.partMax = "100k";
+                                  },
+                                  RequestFault::kPartConflict,
+                                  {FinderField::kPartMin, FinderField::kPartMax},
+                                  "Teil min liegt über Teil max."},
                       RefusalCase{"max power zero",
                                   [](FinderFieldTexts& f) { f.maxPower = "0"; },
                                   RequestFault::kBadLimit,
