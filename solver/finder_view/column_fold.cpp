@@ -7,20 +7,23 @@
 namespace dravelin::finder {
 
 std::optional<int> FoldRank(ColumnId id, const DividerLimits& limits) {
+    // The figures one compares rows by (Rout, current, power, the total)
+    // stay longest; the derived ones (U1 for U2, the deviations of the
+    // range's ends, the statistical range) fold first.
     switch (id) {
     case ColumnId::kU1ForU2:
         return 0;
-    case ColumnId::kOutputResistance:
-        return limits.maxOutputResistance ? std::nullopt : std::optional<int>(1);
-    case ColumnId::kPowerR1:
-    case ColumnId::kPowerR2:
-        return limits.maxPower ? std::nullopt : std::optional<int>(2);
     case ColumnId::kRangeDeviationLow:
     case ColumnId::kRangeDeviationHigh:
-        return 3;
+        return 1;
     case ColumnId::kSpreadLow:
     case ColumnId::kSpreadHigh:
-        return 4;
+        return 2;
+    case ColumnId::kPowerR1:
+    case ColumnId::kPowerR2:
+        return limits.maxPower ? std::nullopt : std::optional<int>(3);
+    case ColumnId::kOutputResistance:
+        return limits.maxOutputResistance ? std::nullopt : std::optional<int>(4);
     case ColumnId::kTotal:
         return 5;
     case ColumnId::kCurrent:

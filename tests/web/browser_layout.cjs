@@ -32,11 +32,16 @@ function measure(page) {
     return {
       pageOverflow: document.documentElement.scrollWidth - document.documentElement.clientWidth,
       boxOverflow: box.scrollWidth - box.clientWidth,
-      headings: [...document.querySelectorAll("#find-table thead th")].filter(seen).length,
-      columns: document.querySelectorAll("#find-table thead th").length,
+      headings: [...document.querySelectorAll("#find-table thead th:not([hidden])")].filter(seen).length,
+      columns: document.querySelectorAll("#find-table thead th:not([hidden])").length,
+      // A wide table folds columns of the engine's fold ranks only, and
+      // stays side by side (its headings sort).
+      foldedWithoutRank: [...document.querySelectorAll("#find-table thead th[hidden]")]
+        .filter((th) => th.dataset.fold === undefined).length,
+      compact: box.classList.contains("compact"),
       rows: [...box.querySelectorAll("tr.row")].map((tr) => {
         const button = tr.querySelector("button.more");
-        return { index: Number(tr.dataset.index), cells: [...tr.querySelectorAll("td:not(.more)")].map(cell),
+        return { index: Number(tr.dataset.index), cells: [...tr.querySelectorAll("td:not(.more):not([hidden])")].map(cell),
           button: { seen: seen(button), name: button.getAttribute("aria-label"),
             expanded: button.getAttribute("aria-expanded"), within: within(button.getBoundingClientRect()) } };
       }),
@@ -59,6 +64,9 @@ function faultsAt(width, shown) {
   const wide = width > 1000;
   if (wide && shown.headings !== shown.columns) {
     faults.push(`${shown.headings} of ${shown.columns} headings seen`);
+  }
+  if (wide && (shown.compact || shown.foldedWithoutRank > 0)) {
+    faults.push(`wide, yet compact (${shown.compact}) or ${shown.foldedWithoutRank} columns folded that never fold`);
   }
   for (const row of shown.rows) {
     for (const c of row.cells) {

@@ -25,9 +25,9 @@ const ANSWER = [
   "chartbar\t4.8\t4.95\t5.05\t2",
   "chartheading\t4 Widerstände",
   "chartbar\t4.99\t5.001\t5.02\t1",
-  "column\tR1\tR1 aus einem oder zwei Teilen\t0\tr1\tasc\tparts",
-  "column\tVout\tAusgangsspannung\t1\tvoltage\tdesc\toutput",
-  "column\tI\tStrom\t1\tcurrent\tasc\tdetails",
+  "column\tR1\tR1 aus einem oder zwei Teilen\t0\tr1\tasc\tparts\t",
+  "column\tVout\tAusgangsspannung\t1\tvoltage\tdesc\toutput\t",
+  "column\tI\tStrom\t1\tcurrent\tasc\tdetails\t6",
   "sorted\tvoltage\tasc",
   "copyheadings\tTeile\tR1 (Ohm)\tVout (V)",
   "section\t2\t2 Widerstände",
@@ -52,8 +52,8 @@ test("rows are numbered within their sections, marks and notes kept", () => {
   assert.deepEqual([...answer.faults], [["r1Min", "R1 min liegt über R1 max."]]);
   assert.equal(answer.wanted, 5);
   assert.equal(answer.maxDeviation, 0.01);
-  assert.deepEqual(answer.columns.map((c) => [c.heading, c.number, c.place]),
-    [["R1", false, "parts"], ["Vout", true, "output"], ["I", true, "details"]]);
+  assert.deepEqual(answer.columns.map((c) => [c.heading, c.number, c.place, c.fold]),
+    [["R1", false, "parts", null], ["Vout", true, "output", null], ["I", true, "details", 6]]);
   // Each column's sort key and the direction a click on it gives; the order shown.
   assert.deepEqual(answer.columns.map((c) => [c.key, c.next]), [["r1", "asc"], ["voltage", "desc"], ["current", "asc"]]);
   assert.deepEqual(answer.sort, { key: "voltage", direction: "asc" });

@@ -4,6 +4,7 @@
 #include "web/bridge/finder_answer.h"
 
 #include "solver/finder/find_dividers.h"
+#include "solver/finder_view/column_fold.h"
 #include "solver/finder_view/compact_row.h"
 #include "solver/finder_view/finder_csv.h"
 #include "solver/finder_view/finder_table.h"
@@ -57,11 +58,14 @@ TEST(FinderAnswerTest, HoldsTheFindersRowsAndCsv) {
             ASSERT_EQ(line.size(), 5 + columns); // kind, parts, 3 numbers, the cells
             legs.push_back(line[5] + " | " + line[6]);
         } else if (line[0] == "column") {
-            ASSERT_EQ(line.size(), 7u); // with its sort key, a click's direction, its place
+            // with its sort key, a click's direction, its place and its fold rank
+            ASSERT_EQ(line.size(), 8u);
             ASSERT_LT(headings, columns);
             // Its place in a compact row, as the engine decides it.
             const finder::ColumnId id = finder::TableColumns(*reading.request)[headings].id;
             EXPECT_EQ(line[6], finder::CompactPlaceName(finder::CompactPlaceOf(id))) << line[1];
+            const std::optional<int> fold = finder::FoldRank(id, reading.request->limits);
+            EXPECT_EQ(line[7], fold ? std::to_string(*fold) : std::string()) << line[1];
             ++headings;
         } else if (line[0] == "copyheadings" || line[0] == "copy") {
             for (std::size_t i = 1; i < line.size(); ++i) {
@@ -269,7 +273,7 @@ TEST(FinderAnswerTest, SpeaksEnglishWhenAsked) {
     const texts::Language english = texts::Language::kEnglish;
     const std::string answer = AnswerFinderFields(ParseFinderFieldTexts(found), english);
     EXPECT_NE(answer.find("section\t2\t2 resistors\n"), std::string::npos) << answer;
-    EXPECT_NE(answer.find("column\tRtotal\tTotal resistance R1 + R2\t1\ttotal\tasc\tdetails\n"),
+    EXPECT_NE(answer.find("column\tRtotal\tTotal resistance R1 + R2\t1\ttotal\tasc\tdetails\t5\n"),
               std::string::npos);
     EXPECT_NE(answer.find("chartaxis\t"), std::string::npos);
     EXPECT_NE(answer.find("\tU2 at U1 / V\n"), std::string::npos) << answer;

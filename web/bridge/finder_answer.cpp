@@ -2,6 +2,7 @@
 #include "web/bridge/finder_answer.h"
 
 #include "solver/finder/find_dividers.h"
+#include "solver/finder_view/column_fold.h"
 #include "solver/finder_view/compact_row.h"
 #include "solver/finder_view/finder_chart.h"
 #include "solver/finder_view/finder_csv.h"
@@ -78,6 +79,11 @@ std::string ChartModelLines(const FinderRequest& request, const FinderResult& re
     return ChartLines(finder::BuildChartModel(request, result, language), language);
 }
 
+// A column's fold rank as the page reads it: "" for one that always stays.
+std::string FoldText(const std::optional<int>& rank) {
+    return rank ? std::to_string(*rank) : std::string();
+}
+
 std::string ColumnLines(const FinderRequest& request, texts::Language language,
                         const std::optional<finder::SortOrder>& sort) {
     std::string lines;
@@ -86,7 +92,8 @@ std::string ColumnLines(const FinderRequest& request, texts::Language language,
         lines += "column\t" + column.heading + "\t" + column.title + "\t" +
                  (column.number ? "1" : "0") + "\t" + std::string(finder::SortKey(column.id)) +
                  "\t" + std::string(finder::SortDirectionName(next.direction)) + "\t" +
-                 finder::CompactPlaceName(finder::CompactPlaceOf(column.id)) + "\n";
+                 finder::CompactPlaceName(finder::CompactPlaceOf(column.id)) + "\t" +
+                 FoldText(finder::FoldRank(column.id, request.limits)) + "\n";
     }
     if (sort) {
         lines += "sorted\t" + std::string(finder::SortKey(sort->column)) + "\t" +

@@ -25,12 +25,13 @@ namespace dravelin::web {
 //   chartbar <low> <nominal> <high> <nr>  a bar under the heading before it,
 //                                         numbered within its section as "Nr."
 // The chart's lines (chartheading, chartbar) stand from top to bottom.
-//   column <heading> <title> <1|0> <key> <asc|desc> <place>
+//   column <heading> <title> <1|0> <key> <asc|desc> <place> <fold>
 //                                     each column of the table, in order (1: a
 //                                     figure), its sort key (finder_sort.h), the
-//                                     direction a click on it sorts in, and its
+//                                     direction a click on it sorts in, its
 //                                     place in a compact row: parts, output or
-//                                     details (compact_row.h)
+//                                     details (compact_row.h), and its fold
+//                                     rank (column_fold.h; empty: it stays)
 //   sorted <key> <asc|desc>           when the rows stand in a column's order
 //   copyheadings <cells>              the heading row of the copy
 //   section <parts> <heading>         before the rows of each section searched

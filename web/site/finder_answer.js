@@ -85,7 +85,7 @@ function readLine(answer, cells) {
       break;
     case "column":
       answer.columns.push({ heading: cells[1], title: cells[2], number: cells[3] === "1", key: cells[4] ?? "",
-        next: cells[5] ?? "asc", place: cells[6] });
+        next: cells[5] ?? "asc", place: cells[6], fold: cells[7] ? Number(cells[7]) : null });
       break;
     case "sorted":
       answer.sort = { key: cells[1], direction: cells[2] };

@@ -64,6 +64,6 @@ export function createFinderState(wasmModule, api) {
     chart: chartFrame(view), // its chart: the engine's model and the view's words (finder_chart_view.js)
     selection: { selected: new Set(), current: -1, anchor: -1, painted: new Set() },
     // The drawn rows by row index; per section of a long answer its spacers and range.
-    table: { rowElements: [], sectionViews: [], windowPending: false },
+    table: { rowElements: [], sectionViews: [], windowPending: false, folded: new Set() },
   };
 }

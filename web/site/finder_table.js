@@ -28,16 +28,21 @@ function fillHeadings(finder) {
   const row = table.createTHead().insertRow();
   row.appendChild(heading(texts.numberHeading, `${texts.numberTitle}\n${texts.sortByRankHint}`,
     () => finder.sortBy(null)));
-  for (const column of finder.shown.columns) {
+  finder.shown.columns.forEach((column, i) => {
     const th = heading(column.heading, `${column.title}\n${texts.sortHint}`,
       () => finder.sortBy({ key: column.key, direction: column.next }));
     th.className = column.number ? "figure" : "text";
     th.dataset.sortKey = column.key;
+    th.dataset.col = String(i);
+    if (column.fold !== null) {
+      th.dataset.fold = String(column.fold); // folds, lowest first, where the columns do not fit
+    }
+    th.hidden = finder.table.folded.has(i);
     if (sort?.key === column.key) {
       th.setAttribute("aria-sort", sort.direction === "desc" ? "descending" : "ascending");
     }
     row.appendChild(th);
-  }
+  });
 }
 
 function sectionBody(table, section, width) {
@@ -71,12 +76,14 @@ function spacer(body, width) {
 export function fillTable(finder) {
   const { table } = finder.page;
   const shown = finder.shown;
+  finder.table.folded = new Set();
   fillHeadings(finder);
   for (const body of [...table.tBodies]) {
     body.remove();
   }
   finder.table.rowElements = [];
   finder.table.openRows = new Set();
+  finder.table.folded = new Set();
   finder.table.fitPending = true;
   // The number, the columns, and the cell of the compact row's button.
   const width = shown.columns.length + 2;
@@ -135,6 +142,8 @@ export function drawRow(finder, body, before, row) {
     // Its place in a compact row, where the cell names its column itself.
     td.className = `${column.number ? "figure" : "text"} ${column.place}`;
     td.dataset.heading = column.heading;
+    td.dataset.col = String(i);
+    td.hidden = finder.table.folded.has(i);
   });
   tr.insertCell().className = "more";
   tr.cells[tr.cells.length - 1].appendChild(detailsButton(finder, row, finder.shown.sections[row.section]));

@@ -8,23 +8,59 @@
 // width here.
 import { paintDetails } from "./finder_table.js";
 
+// Hides the columns in `finder.table.folded` (their headings and drawn
+// cells; rows drawn later hide them as they are drawn).
+function showFolds(finder) {
+  for (const cell of finder.page.table.querySelectorAll("[data-col]")) {
+    cell.hidden = finder.table.folded.has(Number(cell.dataset.col));
+  }
+}
+
+// Whether the columns side by side fit the box once the columns of the
+// engine's fold ranks are folded, the lowest rank first, as many ranks as
+// needed (as the window folds them, column_fold.h); `folded` holds them.
+function fitsFolded(finder, box) {
+  const ranks = [...new Set(finder.shown.columns.map((c) => c.fold).filter((r) => r !== null))]
+    .sort((a, b) => a - b);
+  for (const rank of ranks) {
+    if (box.scrollWidth <= box.clientWidth) {
+      return true;
+    }
+    finder.shown.columns.forEach((column, i) => {
+      if (column.fold === rank) {
+        finder.table.folded.add(i);
+      }
+    });
+    showFolds(finder);
+  }
+  return box.scrollWidth <= box.clientWidth;
+}
+
 // The table's form after a new answer or a new width, once the rows to
-// measure are drawn (of a long answer, those in view): the class "compact"
-// on the box when the columns side by side are wider than it. Returns
-// whether the form changed, which changes the rows' heights.
+// measure are drawn (of a long answer, those in view): side by side, with
+// the fewest fold ranks of columns folded that let it fit its box, else
+// compact (the class "compact" on the box, nothing folded). Returns whether
+// the form changed, which changes the rows' heights.
 export function fitTable(finder) {
   const { tableScroll: box } = finder.page;
   const { fitPending, rowElements } = finder.table;
   const waitsForRows = finder.shown !== null && finder.shown.rows.length > 0 && !rowElements.some(Boolean);
-  if (!fitPending || box.clientWidth === 0 || waitsForRows) {
+  if (!fitPending || box.clientWidth === 0 || waitsForRows || finder.shown === null) {
     return false;
   }
   finder.table.fitPending = false;
   const was = box.classList.contains("compact");
+  const wasFolded = finder.table.folded.size;
   box.classList.remove("compact");
-  const compact = box.scrollWidth > box.clientWidth;
+  finder.table.folded = new Set();
+  showFolds(finder);
+  const compact = !fitsFolded(finder, box);
+  if (compact) {
+    finder.table.folded = new Set();
+    showFolds(finder);
+  }
   box.classList.toggle("compact", compact);
-  return compact !== was;
+  return compact !== was || finder.table.folded.size !== wasFolded;
 }
 
 // The table's box has a new size: its form is measured again when its width changed.
