@@ -13,18 +13,6 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-double Lower(double x) {
-    return LowerByHair(x);
-}
-double Higher(double x) {
-    return HigherByHair(x);
-}
-
-void Intersect(ValueRange& range, ValueRange with) {
-    range.low = std::max(range.low, with.low);
-    range.high = std::min(range.high, with.high);
-}
-
 void AtLeast(ValueRange& range, double low) {
     range.low = std::max(range.low, low);
 }
@@ -49,7 +37,7 @@ ValueRange LegOfParts(const FinderRequest& request) {
         low /= 2.0;
         high *= 2.0;
     }
-    return {Lower(low), Higher(high)};
+    return {LowerByHair(low), HigherByHair(high)};
 }
 
 // The legs as the request bounds them, parts included. A fixed leg is one
@@ -71,11 +59,11 @@ ImpliedBounds DividerBounds(const FinderRequest& request, double d) {
     const DividerLimits& limits = request.limits;
     const double u = std::fabs(request.u1);
     const double q = request.u2 / request.u1;
-    const double lowRatio = Lower(q * (1.0 - d));
-    const double highRatio = Higher(q * (1.0 + d));
+    const double lowRatio = LowerByHair(q * (1.0 - d));
+    const double highRatio = HigherByHair(q * (1.0 + d));
     // The shares of T' across R1: 1 - rho.
-    const double lowShareR1 = highRatio < 1.0 ? Lower(1.0 - highRatio) : 0.0;
-    const double highShareR1 = Higher(1.0 - lowRatio);
+    const double lowShareR1 = highRatio < 1.0 ? LowerByHair(1.0 - highRatio) : 0.0;
+    const double highShareR1 = HigherByHair(1.0 - lowRatio);
     const double load = request.load.value_or(0.0);
     const bool loaded = load > 0.0;
     // The largest R2 whose R2 || RL stays at `seen` or below.
@@ -83,37 +71,39 @@ ImpliedBounds DividerBounds(const FinderRequest& request, double d) {
         if (!loaded) {
             return seen;
         }
-        return seen < Lower(load) ? Higher(1.0 / (1.0 / Higher(seen) - 1.0 / load)) : kInfinity;
+        return seen < LowerByHair(load)
+                   ? HigherByHair(1.0 / (1.0 / HigherByHair(seen) - 1.0 / load))
+                   : kInfinity;
     };
     if (limits.maxCurrent) {
-        const double t = Lower(u / Higher(*limits.maxCurrent));
-        AtLeast(b.r1, Lower(lowShareR1 * t));
-        AtLeast(b.r2, Lower(lowRatio * t));
+        const double t = LowerByHair(u / HigherByHair(*limits.maxCurrent));
+        AtLeast(b.r1, LowerByHair(lowShareR1 * t));
+        AtLeast(b.r2, LowerByHair(lowRatio * t));
         AtLeast(b.total, t);
     }
     if (limits.minCurrent) {
-        const double s = Higher(u / Lower(*limits.minCurrent));
-        AtMost(b.r1, Higher(highShareR1 * s));
-        AtMost(b.r2, r2UpTo(Higher(highRatio * s)));
+        const double s = HigherByHair(u / LowerByHair(*limits.minCurrent));
+        AtMost(b.r1, HigherByHair(highShareR1 * s));
+        AtMost(b.r2, r2UpTo(HigherByHair(highRatio * s)));
         if (!loaded) {
             AtMost(b.total, s);
         }
     }
     if (limits.maxPower) {
-        const double twice = Higher(2.0 * *limits.maxPower);
-        const double acrossR1 = Lower(lowShareR1 * u);
-        const double acrossR2 = Lower(lowRatio * u);
-        AtLeast(b.r1, Lower(acrossR1 * acrossR1 / twice));
-        AtLeast(b.r2, Lower(acrossR2 * acrossR2 / twice));
+        const double twice = HigherByHair(2.0 * *limits.maxPower);
+        const double acrossR1 = LowerByHair(lowShareR1 * u);
+        const double acrossR2 = LowerByHair(lowRatio * u);
+        AtLeast(b.r1, LowerByHair(acrossR1 * acrossR1 / twice));
+        AtLeast(b.r2, LowerByHair(acrossR2 * acrossR2 / twice));
         if (!loaded) {
-            AtLeast(b.total, Lower(u * u / Higher(4.0 * *limits.maxPower)));
+            AtLeast(b.total, LowerByHair(u * u / HigherByHair(4.0 * *limits.maxPower)));
         }
     }
     if (limits.maxOutputResistance) {
-        const double most = Higher(*limits.maxOutputResistance);
-        AtMost(b.r1, Higher(most / lowRatio));
+        const double most = HigherByHair(*limits.maxOutputResistance);
+        AtMost(b.r1, HigherByHair(most / lowRatio));
         if (lowShareR1 > 0.0) {
-            AtMost(b.r2, r2UpTo(Higher(most / lowShareR1)));
+            AtMost(b.r2, r2UpTo(HigherByHair(most / lowShareR1)));
         }
     }
     Intersect(b.r2, OtherLegOfRatio(request, true, b.r1, d));
@@ -126,32 +116,33 @@ ImpliedBounds RegulatorBounds(const FinderRequest& request, double d) {
     const DividerLimits& limits = request.limits;
     const RegulatorTarget& t = *request.regulator;
     const bool bottom = t.reference == ReferenceSide::kBottom;
-    const double vLow = Lower(t.vout * (1.0 - d));
-    const double vHigh = Higher(t.vout * (1.0 + d));
+    const double vLow = LowerByHair(t.vout * (1.0 - d));
+    const double vHigh = HigherByHair(t.vout * (1.0 + d));
     ValueRange& across = bottom ? b.r2 : b.r1; // Vref across it
     ValueRange& rest = bottom ? b.r1 : b.r2;   // Vout - Vref across it
     if (limits.maxPower) {
-        const double twice = Higher(2.0 * *limits.maxPower);
-        AtLeast(across, Lower(t.vref * t.vref / twice));
+        const double twice = HigherByHair(2.0 * *limits.maxPower);
+        AtLeast(across, LowerByHair(t.vref * t.vref / twice));
         if (vLow > t.vref) {
-            const double v = Lower(vLow - t.vref);
-            AtLeast(rest, Lower(v * v / twice));
+            const double v = LowerByHair(vLow - t.vref);
+            AtLeast(rest, LowerByHair(v * v / twice));
         }
     }
     if (!bottom) {
         if (limits.maxCurrent) {
-            AtLeast(b.r1, Lower(t.vref / Higher(*limits.maxCurrent)));
+            AtLeast(b.r1, LowerByHair(t.vref / HigherByHair(*limits.maxCurrent)));
         }
         if (limits.minCurrent) {
-            AtMost(b.r1, Higher(t.vref / Lower(*limits.minCurrent)));
+            AtMost(b.r1, HigherByHair(t.vref / LowerByHair(*limits.minCurrent)));
         }
     } else {
         if (limits.maxCurrent && vLow > t.vref) {
-            AtLeast(b.r1, Lower(Lower(vLow - t.vref) / Higher(*limits.maxCurrent)));
+            AtLeast(b.r1,
+                    LowerByHair(LowerByHair(vLow - t.vref) / HigherByHair(*limits.maxCurrent)));
         }
         if (limits.minCurrent) {
-            const double largest = Higher(std::max(vHigh - t.vref, t.vref - vLow));
-            AtMost(b.r1, Higher(largest / Lower(*limits.minCurrent)));
+            const double largest = HigherByHair(std::max(vHigh - t.vref, t.vref - vLow));
+            AtMost(b.r1, HigherByHair(largest / LowerByHair(*limits.minCurrent)));
         }
     }
     Intersect(b.r2, OtherLegOfVout(t, true, b.r1, d));
@@ -163,8 +154,8 @@ ImpliedBounds RegulatorBounds(const FinderRequest& request, double d) {
 
 ImpliedBounds ImpliedByLimits(const FinderRequest& request, double d) {
     ImpliedBounds b = request.regulator ? RegulatorBounds(request, d) : DividerBounds(request, d);
-    AtLeast(b.total, Lower(b.r1.low + b.r2.low));
-    AtMost(b.total, Higher(b.r1.high + b.r2.high));
+    AtLeast(b.total, LowerByHair(b.r1.low + b.r2.low));
+    AtMost(b.total, HigherByHair(b.r1.high + b.r2.high));
     return b;
 }
 

@@ -3,6 +3,7 @@
 
 #include "solver/finder/finder_request.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace dravelin::finder {
@@ -15,6 +16,12 @@ struct ValueRange {
 
     bool Contains(double value) const { return value >= low && value <= high; }
 };
+
+// Narrows `range` to its overlap with `with`.
+inline void Intersect(ValueRange& range, ValueRange with) {
+    range.low = std::max(range.low, with.low);
+    range.high = std::min(range.high, with.high);
+}
 
 // [fixed, fixed] for a fixed leg, else [min, max] with open ends open, the
 // ends widened so that a value equal to them in decimal lies within

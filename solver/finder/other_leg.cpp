@@ -13,13 +13,6 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-double Lower(double x) {
-    return LowerByHair(x);
-}
-double Higher(double x) {
-    return HigherByHair(x);
-}
-
 // A bound that an open end made undefined (0 times infinity, infinity over
 // infinity) is the loosest one.
 ValueRange Loosest(ValueRange range) {
@@ -39,27 +32,30 @@ ValueRange Loosest(ValueRange range) {
 ValueRange RatioOtherLeg(const FinderRequest& request, bool otherIsR2, ValueRange bounded,
                          double d) {
     const double q = request.u2 / request.u1;
-    const double lowRatio = Lower(q * (1.0 - d));
-    const double highRatio = Higher(q * (1.0 + d));
+    const double lowRatio = LowerByHair(q * (1.0 - d));
+    const double highRatio = HigherByHair(q * (1.0 + d));
     const double load = request.load.value_or(0.0);
     if (otherIsR2) {
-        const double lowSeen = Lower(bounded.low * (lowRatio / (1.0 - lowRatio)));
-        const double highSeen =
-            highRatio < 1.0 ? Higher(bounded.high * (highRatio / (1.0 - highRatio))) : kInfinity;
+        const double lowSeen = LowerByHair(bounded.low * (lowRatio / (1.0 - lowRatio)));
+        const double highSeen = highRatio < 1.0
+                                    ? HigherByHair(bounded.high * (highRatio / (1.0 - highRatio)))
+                                    : kInfinity;
         if (!(load > 0.0)) {
             return {lowSeen, highSeen};
         }
         if (lowSeen >= load) {
             return {kInfinity, kInfinity};
         }
-        const double high =
-            highSeen < load ? Higher(1.0 / (1.0 / Higher(highSeen) - 1.0 / load)) : kInfinity;
-        return {Lower(1.0 / (1.0 / Lower(lowSeen) - 1.0 / load)), high};
+        const double high = highSeen < load
+                                ? HigherByHair(1.0 / (1.0 / HigherByHair(highSeen) - 1.0 / load))
+                                : kInfinity;
+        return {LowerByHair(1.0 / (1.0 / LowerByHair(lowSeen) - 1.0 / load)), high};
     }
-    const double lowSeen = Lower(LoadedLeg(bounded.low, load));
-    const double highSeen = Higher(LoadedLeg(bounded.high, load));
-    const double low = highRatio < 1.0 ? Lower(lowSeen * ((1.0 - highRatio) / highRatio)) : 0.0;
-    return {low, Higher(highSeen * ((1.0 - lowRatio) / lowRatio))};
+    const double lowSeen = LowerByHair(LoadedLeg(bounded.low, load));
+    const double highSeen = HigherByHair(LoadedLeg(bounded.high, load));
+    const double low =
+        highRatio < 1.0 ? LowerByHair(lowSeen * ((1.0 - highRatio) / highRatio)) : 0.0;
+    return {low, HigherByHair(highSeen * ((1.0 - lowRatio) / lowRatio))};
 }
 
 // Regulator mode. Vout = vref * (1 + x / y) + i * x solved for x:
@@ -76,10 +72,10 @@ ValueRange SolvedForScaled(double vref, double i, double yLow, double yHigh, dou
     } else if (lowDenominator <= 0.0) {
         return {kInfinity, kInfinity};
     } else {
-        x.low = Lower((vLow - vref) / lowDenominator);
+        x.low = LowerByHair((vLow - vref) / lowDenominator);
     }
     const double highDenominator = vref / yHigh + i;
-    x.high = highDenominator > 0.0 ? Higher((vHigh - vref) / highDenominator) : kInfinity;
+    x.high = highDenominator > 0.0 ? HigherByHair((vHigh - vref) / highDenominator) : kInfinity;
     return x;
 }
 
@@ -94,15 +90,16 @@ ValueRange SolvedForDivisor(double vref, double i, double xLow, double xHigh, do
         return {kInfinity, kInfinity};
     }
     const double smallest = std::min((vLow - vref) / xLow, (vLow - vref) / xHigh) - i;
-    return {Lower(vref / largest), smallest > 0.0 ? Higher(vref / smallest) : kInfinity};
+    return {LowerByHair(vref / largest),
+            smallest > 0.0 ? HigherByHair(vref / smallest) : kInfinity};
 }
 
 // Regulator mode: the other leg's values for Vout within the deviation d.
 // At the bottom Vout = vref * (1 + R1 / R2) + i * R1, at the top the same
 // with the legs swapped.
 ValueRange VoutOtherLeg(const RegulatorTarget& t, bool otherIsR2, ValueRange bounded, double d) {
-    const double vLow = Lower(t.vout * (1.0 - d));
-    const double vHigh = Higher(t.vout * (1.0 + d));
+    const double vLow = LowerByHair(t.vout * (1.0 - d));
+    const double vHigh = HigherByHair(t.vout * (1.0 + d));
     const bool otherScales = (t.reference == ReferenceSide::kBottom) != otherIsR2;
     return otherScales
                ? SolvedForScaled(t.vref, t.pinCurrent, bounded.low, bounded.high, vLow, vHigh)

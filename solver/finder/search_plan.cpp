@@ -16,23 +16,11 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-double Lower(double x) {
-    return LowerByHair(x);
-}
-double Higher(double x) {
-    return HigherByHair(x);
-}
-
-void Intersect(ValueRange& range, ValueRange with) {
-    range.low = std::max(range.low, with.low);
-    range.high = std::min(range.high, with.high);
-}
-
 // The window without one: see SearchPlan.
 void DeriveWindow(const FinderRequest& request, SearchPlan& plan) {
     if (BoundedOnBothEnds(request.r1) && BoundedOnBothEnds(request.r2)) {
-        plan.window =
-            WindowBetween(Lower(plan.r1.low + plan.r2.low), Higher(plan.r1.high + plan.r2.high));
+        plan.window = WindowBetween(LowerByHair(plan.r1.low + plan.r2.low),
+                                    HigherByHair(plan.r1.high + plan.r2.high));
         return;
     }
     const double d = request.maxDeviation.value_or(kDerivedDeviation);
@@ -65,7 +53,8 @@ void DeriveWindow(const FinderRequest& request, SearchPlan& plan) {
         }
     }
     Intersect(otherLeg, other);
-    plan.window = WindowBetween(Lower(bounded.low + other.low), Higher(bounded.high + other.high));
+    plan.window = WindowBetween(LowerByHair(bounded.low + other.low),
+                                HigherByHair(bounded.high + other.high));
 }
 
 // The largest R2 whose own power, at least U^2 g(R2) / rmax^2 with
@@ -85,7 +74,7 @@ double LoadedR2UpTo(double c, double load, double rmax) {
     }
     const double s = std::sqrt(load * (load - 4.0 * c));
     const double x2 = load * (load - 2.0 * c + s) / (2.0 * c);
-    return rmax < Lower(x2) ? Higher(2.0 * c * load / (load - 2.0 * c + s)) : kInfinity;
+    return rmax < LowerByHair(x2) ? HigherByHair(2.0 * c * load / (load - 2.0 * c + s)) : kInfinity;
 }
 
 void TightenForDivider(const FinderRequest& request, SearchPlan& plan) {
@@ -93,23 +82,24 @@ void TightenForDivider(const FinderRequest& request, SearchPlan& plan) {
     const double u = std::fabs(request.u1);
     const bool loaded = request.load.has_value();
     if (limits.maxCurrent) {
-        plan.rmin = std::max(plan.rmin, Lower(u / *limits.maxCurrent));
+        plan.rmin = std::max(plan.rmin, LowerByHair(u / *limits.maxCurrent));
     }
     if (limits.minCurrent) {
-        const double reach = Higher(u / *limits.minCurrent);
+        const double reach = HigherByHair(u / *limits.minCurrent);
         plan.r1.high = std::min(plan.r1.high, reach);
         if (!loaded) {
             plan.rmax = std::min(plan.rmax, reach);
         }
     }
     if (limits.maxPower && !loaded) {
-        plan.rmin = std::max(plan.rmin, Lower(u * u / (4.0 * *limits.maxPower)));
+        plan.rmin = std::max(plan.rmin, LowerByHair(u * u / (4.0 * *limits.maxPower)));
     }
     if (limits.maxPower) {
         // R1 carries U^2 R1 / (R1 + R2')^2 >= U^2 R1 / rmax^2 (R2' <= R2),
         // its largest part at least half of that; R2 likewise, its own
         // power under a load as LoadedR2UpTo has it.
-        const double most = Higher(2.0 * *limits.maxPower * (plan.rmax / u) * (plan.rmax / u));
+        const double most =
+            HigherByHair(2.0 * *limits.maxPower * (plan.rmax / u) * (plan.rmax / u));
         plan.r1.high = std::min(plan.r1.high, most);
         plan.r2.high =
             std::min(plan.r2.high, LoadedR2UpTo(most, request.load.value_or(0.0), plan.rmax));
@@ -120,12 +110,12 @@ void TightenForDivider(const FinderRequest& request, SearchPlan& plan) {
         // carries at least half of V^2 / R.
         const double q = request.u2 / request.u1;
         const double d = *plan.maxDeviation;
-        const double acrossR2 = Lower(q * (1.0 - d) * u);
-        const double acrossR1 = Lower((1.0 - Higher(q * (1.0 + d))) * u);
+        const double acrossR2 = LowerByHair(q * (1.0 - d) * u);
+        const double acrossR1 = LowerByHair((1.0 - HigherByHair(q * (1.0 + d))) * u);
         const double twice = 2.0 * *limits.maxPower;
-        plan.r2.low = std::max(plan.r2.low, Lower(acrossR2 * acrossR2 / twice));
+        plan.r2.low = std::max(plan.r2.low, LowerByHair(acrossR2 * acrossR2 / twice));
         if (acrossR1 > 0.0) {
-            plan.r1.low = std::max(plan.r1.low, Lower(acrossR1 * acrossR1 / twice));
+            plan.r1.low = std::max(plan.r1.low, LowerByHair(acrossR1 * acrossR1 / twice));
         }
     }
 }
@@ -138,14 +128,14 @@ void TightenForRegulator(const FinderRequest& request, SearchPlan& plan) {
         // The leg across the reference: its largest part carries at least
         // half of vref^2 / R.
         ValueRange& across = bottom ? plan.r2 : plan.r1;
-        across.low = std::max(across.low, Lower(t.vref * t.vref / (2.0 * *limits.maxPower)));
+        across.low = std::max(across.low, LowerByHair(t.vref * t.vref / (2.0 * *limits.maxPower)));
     }
     if (!bottom) {
         if (limits.maxCurrent) {
-            plan.r1.low = std::max(plan.r1.low, Lower(t.vref / *limits.maxCurrent));
+            plan.r1.low = std::max(plan.r1.low, LowerByHair(t.vref / *limits.maxCurrent));
         }
         if (limits.minCurrent) {
-            plan.r1.high = std::min(plan.r1.high, Higher(t.vref / *limits.minCurrent));
+            plan.r1.high = std::min(plan.r1.high, HigherByHair(t.vref / *limits.minCurrent));
         }
         return;
     }
@@ -154,14 +144,14 @@ void TightenForRegulator(const FinderRequest& request, SearchPlan& plan) {
     }
     // |vout' - vref| within the deviation.
     const double d = *plan.maxDeviation;
-    const double vLow = Lower(t.vout * (1.0 - d));
-    const double vHigh = Higher(t.vout * (1.0 + d));
+    const double vLow = LowerByHair(t.vout * (1.0 - d));
+    const double vHigh = HigherByHair(t.vout * (1.0 + d));
     if (limits.maxCurrent && vLow > t.vref) {
-        plan.r1.low = std::max(plan.r1.low, Lower((vLow - t.vref) / *limits.maxCurrent));
+        plan.r1.low = std::max(plan.r1.low, LowerByHair((vLow - t.vref) / *limits.maxCurrent));
     }
     if (limits.minCurrent) {
         const double largest = std::max(vHigh - t.vref, t.vref - vLow);
-        plan.r1.high = std::min(plan.r1.high, Higher(largest / *limits.minCurrent));
+        plan.r1.high = std::min(plan.r1.high, HigherByHair(largest / *limits.minCurrent));
     }
 }
 
