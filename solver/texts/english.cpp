@@ -8,7 +8,9 @@ namespace {
 
 using enum TextId;
 
-constexpr std::array kEnglish = {
+// std::to_array: a deduction guide would fold over every entry, past
+// the nesting some compilers allow.
+constexpr auto kEnglish = std::to_array<CatalogueEntry>({
     CatalogueEntry{kDialogTitle, "Voltage divider"},
     CatalogueEntry{kDialogHintHeading, "Hint"},
     CatalogueEntry{kDialogHint, "Enter the known values. At least one of the two voltages must "
@@ -391,7 +393,7 @@ constexpr std::array kEnglish = {
     CatalogueEntry{kFinderDetailsAction, "More"},
     CatalogueEntry{kFinderDetailsName, "All figures of No. {number}, {section}"},
     // (section end: compact rows)
-};
+});
 
 } // namespace
 

@@ -8,7 +8,9 @@ namespace {
 
 using enum TextId;
 
-constexpr std::array kGerman = {
+// std::to_array: a deduction guide would fold over every entry, past
+// the nesting some compilers allow.
+constexpr auto kGerman = std::to_array<CatalogueEntry>({
     CatalogueEntry{kDialogTitle, "Dravelinsteiler"},
     CatalogueEntry{kDialogHintHeading, "Hinweis"},
     CatalogueEntry{kDialogHint, "Setzen Sie die bekannten Werte ein. Mindestens eine der beiden "
@@ -398,7 +400,7 @@ constexpr std::array kGerman = {
     CatalogueEntry{kFinderDetailsAction, "Mehr"},
     CatalogueEntry{kFinderDetailsName, "Alle Werte von Nr. {number}, {section}"},
     // (section end: compact rows)
-};
+});
 
 } // namespace
 

@@ -7,7 +7,9 @@ namespace {
 
 using enum TextId;
 
-constexpr std::array kKeys = {
+// std::to_array: a deduction guide would fold over every entry, past
+// the nesting some compilers allow.
+constexpr auto kKeys = std::to_array<CatalogueEntry>({
     CatalogueEntry{kDialogTitle, "dialog.title"},
     CatalogueEntry{kDialogHintHeading, "dialog.hintHeading"},
     CatalogueEntry{kDialogHint, "dialog.hint"},
@@ -328,7 +330,7 @@ constexpr std::array kKeys = {
     CatalogueEntry{kFinderDetailsAction, "finder.table.detailsAction"},
     CatalogueEntry{kFinderDetailsName, "finder.table.detailsName"},
     // (section end: compact rows)
-};
+});
 
 } // namespace
 
